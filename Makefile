@@ -1,0 +1,28 @@
+# make play: set up, build and start the game.  make test: set up, build, run every test (plain and sanitized).
+ARGS ?=
+.PHONY: setup build build-asan play test test-plain test-asan clean
+
+setup:
+	@./tools/setup.sh
+
+build: setup
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+
+build-asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+
+play: build
+	./build/hollowmere $(ARGS)
+
+test-plain: build
+	ctest --preset default
+
+test-asan: build-asan
+	ctest --preset asan
+
+test: test-plain test-asan
+
+clean:
+	rm -rf build build-asan

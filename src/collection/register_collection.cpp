@@ -1,0 +1,7 @@
+#include "platform/ClassRegistry.h"
+
+namespace hm {
+
+void registerCollectionClasses(ClassRegistry& registry) {}
+
+}  // namespace hm

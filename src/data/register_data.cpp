@@ -1,0 +1,7 @@
+#include "platform/ClassRegistry.h"
+
+namespace hm {
+
+void registerDataClasses(ClassRegistry& registry) {}
+
+}  // namespace hm

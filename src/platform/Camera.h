@@ -1,0 +1,35 @@
+// The main camera: an orthographic 2D view centred on its object, orthographicSize world units from
+// the centre to the top edge, fitted into a viewport rectangle of the screen (fractions 0..1).
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+namespace hm {
+
+class Camera : public Component {
+    HM_CLASS(Camera)
+public:
+    float orthographicSize = 5;
+    Rect viewport{0, 0, 1, 1};
+    bool isMain = true;
+    template <class F> void fields(F& f) {
+        f("orthographicSize", orthographicSize);
+        f("viewport", viewport);
+        f("isMain", isMain);
+    }
+
+    // The first enabled main camera of the loaded scenes, or none.
+    static Camera* main(const Engine& engine);
+
+    // Pixels of the screen this camera draws into (y down from the top, as screens count).
+    Rect pixelRect() const;
+    float aspect() const;
+    // Viewport (0,0) is the bottom left of the camera's rectangle, (1,1) the top right.
+    Vector3 viewportToWorld(Vector2 viewportPoint) const;
+    // Screen point in pixels with y up from the bottom of the screen.
+    Vector2 worldToScreen(Vector3 world) const;
+    Vector3 screenToWorld(Vector2 screenPoint) const;
+};
+
+}  // namespace hm

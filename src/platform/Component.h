@@ -1,0 +1,72 @@
+// The base of every scene component, state behaviour and flowchart command.
+//
+// Hooks are called by the engine (see Engine.h for their order) or, for behaviours and commands,
+// by the graph that holds them; nothing else calls them.
+#pragma once
+#include <memory>
+
+#include "platform/FieldVisitor.h"
+
+namespace hm {
+
+class GameObject;
+class Engine;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    // A copy (used by clone) carries the field values, never the owner or lifecycle state.
+    Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual const char* className() const = 0;
+    virtual void reflect(FieldVisitor&) {}
+    virtual std::shared_ptr<Component> cloneComponent() const = 0;
+    template <class F> void fields(F&) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    bool hasOwner() const { return owner_ != nullptr; }
+    Engine& engine() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isActiveAndEnabled() const;
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+    // Whether the scene's frame loop calls start/update/lateUpdate. Graph parts answer false: their
+    // graph drives them.
+    virtual bool runsInFrameLoop() const { return true; }
+
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationFocus(bool hasFocus) {}
+    virtual void onApplicationPause(bool paused) {}
+    virtual void onApplicationQuit() {}
+    // A tap or click landed on this component's object (sent by Engine::click).
+    virtual void onPointerClick() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace hm
+
+// Declares a class's name, its field walk and its clone. Put it first in the class body.
+#define HM_CLASS(Type)                                                                        \
+public:                                                                                       \
+    static constexpr const char* kClassName = #Type;                                          \
+    const char* className() const override { return kClassName; }                             \
+    void reflect(::hm::FieldVisitor& visitor) override { this->fields(visitor); }             \
+    std::shared_ptr<::hm::Component> cloneComponent() const override {                        \
+        return std::make_shared<Type>(*this);                                                 \
+    }

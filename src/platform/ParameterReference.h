@@ -1,0 +1,104 @@
+// A field that names one parameter of some container, and a field that is a constant or such a parameter.
+#pragma once
+#include <string>
+
+#include "platform/ParameterContainer.h"
+
+namespace hm {
+
+struct ParameterReference {
+    Ref<ParameterContainer> container;
+    std::string name;
+
+    template <class F> void fields(F& f) {
+        f("container", container);
+        f("name", name);
+    }
+    ParameterContainer* get() const { return container.get(); }
+    bool valid() const { return container && !name.empty(); }
+};
+
+template <class T, ParameterType Kind>
+struct TypedParameterReference : ParameterReference {
+    // The parameter's current value; 0 / false / empty / none when it is missing.
+    T value() const {
+        T out{};
+        if (ParameterContainer* c = container.get()) {
+            if constexpr (Kind == ParameterType::Int) c->tryGetInt(name, out);
+            else if constexpr (Kind == ParameterType::Float) c->tryGetFloat(name, out);
+            else if constexpr (Kind == ParameterType::Bool) c->tryGetBool(name, out);
+            else if constexpr (Kind == ParameterType::String) c->tryGetString(name, out);
+            else if constexpr (Kind == ParameterType::GameObject) c->tryGetObject(name, out);
+            else c->tryGetComponent(name, out);
+        }
+        return out;
+    }
+    // Changes nothing when the parameter is missing.
+    void set(T v) const {
+        if (ParameterContainer* c = container.get()) {
+            if constexpr (Kind == ParameterType::Int) c->setInt(name, v);
+            else if constexpr (Kind == ParameterType::Float) c->setFloat(name, v);
+            else if constexpr (Kind == ParameterType::Bool) c->setBool(name, v);
+            else if constexpr (Kind == ParameterType::String) c->setString(name, std::move(v));
+            else if constexpr (Kind == ParameterType::GameObject) c->setObject(name, v);
+            else c->setComponentValue(name, v);
+        }
+    }
+};
+
+using IntParameterReference = TypedParameterReference<int, ParameterType::Int>;
+using FloatParameterReference = TypedParameterReference<float, ParameterType::Float>;
+using BoolParameterReference = TypedParameterReference<bool, ParameterType::Bool>;
+using StringParameterReference = TypedParameterReference<std::string, ParameterType::String>;
+using GameObjectParameterReference = TypedParameterReference<GameObject*, ParameterType::GameObject>;
+using ComponentParameterReference = TypedParameterReference<Component*, ParameterType::Component>;
+
+enum class FlexibleType { Constant, Parameter };
+inline std::span<const char* const> hmEnumNames(FlexibleType) {
+    static const char* const names[] = {"Constant", "Parameter"};
+    return names;
+}
+
+// A constant, or bound to a parameter; reading it yields the current value.
+template <class T, class Reference>
+struct Flexible {
+    FlexibleType type = FlexibleType::Constant;
+    T constant{};
+    Reference parameter;
+
+    Flexible() = default;
+    Flexible(T c) : constant(std::move(c)) {}
+    static Flexible bound(Reference r) {
+        Flexible f;
+        f.type = FlexibleType::Parameter;
+        f.parameter = std::move(r);
+        return f;
+    }
+
+    template <class F> void fields(F& f) {
+        f("type", type);
+        if (type == FlexibleType::Constant) f("value", constant);
+        else f("parameter", parameter);
+    }
+    T value() const { return type == FlexibleType::Constant ? constant : parameter.value(); }
+};
+
+using FlexibleInt = Flexible<int, IntParameterReference>;
+using FlexibleFloat = Flexible<float, FloatParameterReference>;
+using FlexibleBool = Flexible<bool, BoolParameterReference>;
+using FlexibleString = Flexible<std::string, StringParameterReference>;
+
+// Flexible scene object: the constant is a reference, so it reads as none once destroyed.
+struct FlexibleGameObject {
+    FlexibleType type = FlexibleType::Constant;
+    Ref<GameObject> constant;
+    GameObjectParameterReference parameter;
+    template <class F> void fields(F& f) {
+        f("type", type);
+        if (type == FlexibleType::Constant) f("value", constant);
+        else f("parameter", parameter);
+    }
+    GameObject* value() const { return type == FlexibleType::Constant ? constant.get() : parameter.value(); }
+};
+
+}  // namespace hm

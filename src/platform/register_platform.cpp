@@ -1,0 +1,13 @@
+#include "platform/ClassRegistry.h"
+#include "platform/Camera.h"
+#include "platform/ParameterContainer.h"
+
+namespace hm {
+
+void registerPlatformClasses(ClassRegistry& registry) {
+    registry.add<ParameterContainer>();
+    registry.add<GlobalParameterContainer>();
+    registry.add<Camera>();
+}
+
+}  // namespace hm

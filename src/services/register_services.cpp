@@ -1,0 +1,7 @@
+#include "platform/ClassRegistry.h"
+
+namespace hm {
+
+void registerServicesClasses(ClassRegistry& registry) {}
+
+}  // namespace hm

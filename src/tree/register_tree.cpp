@@ -1,0 +1,7 @@
+#include "platform/ClassRegistry.h"
+
+namespace hm {
+
+void registerTreeClasses(ClassRegistry& registry) {}
+
+}  // namespace hm

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+namespace hm {
+namespace {
+
+TEST(TimeTest, IsoRoundTripKeepsEveryTick) {
+    const DateTime t = DateTime::fromCivil(2026, 3, 14, 15, 9, 26, 5358979);
+    EXPECT_EQ(t.toIso(), "2026-03-14T15:09:26.5358979Z");
+    EXPECT_EQ(DateTime::parseIso(t.toIso()), t);
+    EXPECT_EQ(DateTime::parseIso("2026-01-01T00:00:00Z"), DateTime::fromCivil(2026, 1, 1));
+    EXPECT_EQ(DateTime().toIso(), "0001-01-01T00:00:00.0000000Z");
+    EXPECT_EQ(DateTime::fromCivil(1970, 1, 1).unixSeconds(), 0);
+    for (const char* bad : {"", "2026-13-01T00:00:00Z", "2026-02-30T00:00:00Z", "2026-01-01T00:00:00", "tomorrow",
+                            "2026-01-01T00:00:00.Z", "2026-01-01T24:00:00Z"})
+        EXPECT_FALSE(DateTime::parseIso(bad)) << bad;
+    EXPECT_TRUE(DateTime::parseIso("2024-02-29T12:00:00+00:00"));
+}
+
+TEST(TimeTest, SpanPatterns) {
+    struct Case {
+        double seconds;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {90 - 25.4, "mm':'ss", "01:04"},   {3725 - 0.5, "mm':'ss", "02:04"}, {60 - 65, "mm':'ss", "00:05"},
+        {3 * 3600 + 7 * 60, "h':'mm", "3:07"}, {26 * 3600, "h':'mm", "2:00"}, {59.99, "mm\\:ss", "00:59"},
+    };
+    for (auto& c : cases) EXPECT_EQ(TimeSpan::fromSeconds(c.seconds).format(c.pattern), c.text) << c.seconds;
+}
+
+TEST(RandomTest, RangesAndDeterminism) {
+    SeededRandom a(7), b(7);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = a.rangeInt(1, 4);
+        EXPECT_EQ(v, b.rangeInt(1, 4));
+        ASSERT_GE(v, 1);
+        ASSERT_LT(v, 4);
+        sawLow |= v == 1;
+        sawHigh |= v == 3;
+        const float f = a.rangeFloat(-2, 2);
+        b.rangeFloat(-2, 2);
+        ASSERT_GE(f, -2);
+        ASSERT_LE(f, 2);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(a.rangeInt(45, 45), 45);
+}
+
+}  // namespace
+}  // namespace hm
