@@ -38,6 +38,11 @@ public:
     // graph drives them.
     virtual bool runsInFrameLoop() const { return true; }
 
+    // Storage hooks: the scene loader calls onAfterDeserialize once every field is set and every
+    // reference resolved, before awake.
+    virtual void onAfterDeserialize() {}
+    virtual void onBeforeSerialize() {}
+
     virtual void awake() {}
     virtual void start() {}
     virtual void update() {}

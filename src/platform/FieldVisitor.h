@@ -48,6 +48,10 @@ class StructSlot {
 public:
     virtual ~StructSlot() = default;
     virtual void visitFields(FieldVisitor& visitor) = 0;
+    // Storage hooks: a loader calls afterLoad once the record's fields are set, a writer calls
+    // beforeStore before reading them (records opt in with onAfterDeserialize / onBeforeSerialize).
+    virtual void afterLoad() {}
+    virtual void beforeStore() {}
 };
 
 class EnumSlot {
@@ -109,6 +113,12 @@ class StructAdapter final : public StructSlot {
 public:
     explicit StructAdapter(T& value) : value_(value) {}
     void visitFields(FieldVisitor& visitor) override { value_.fields(visitor); }
+    void afterLoad() override {
+        if constexpr (requires(T& t) { t.onAfterDeserialize(); }) value_.onAfterDeserialize();
+    }
+    void beforeStore() override {
+        if constexpr (requires(T& t) { t.onBeforeSerialize(); }) value_.onBeforeSerialize();
+    }
 
 private:
     T& value_;
