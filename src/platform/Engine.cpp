@@ -374,6 +374,7 @@ bool Engine::click(GameObject& object) {
     auto components = object.components_;
     for (auto& c : components)
         if (c->awoken_ && !c->destroyed_ && c->enabled_) callHook(*c, "onPointerClick", [&] { c->onPointerClick(); });
+    clicked_.emit(object);
     return true;
 }
 

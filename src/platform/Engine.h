@@ -32,6 +32,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Signal.h"
 
 namespace hm {
 
@@ -103,6 +104,8 @@ public:
     // Input. The front end (or a scripted run) hit-tests a tap and reports the object it landed on;
     // every enabled component of that object gets onPointerClick. Nothing arrives while input is off.
     bool click(GameObject& object);
+    // Called with every object that click() delivers to, after its components have had the tap.
+    Signal<GameObject&>& clicked() { return clicked_; }
     bool inputEnabled() const { return inputEnabled_; }
     void setInputEnabled(bool on) { inputEnabled_ = on; }
 
@@ -161,6 +164,7 @@ private:
     bool quit_ = false;
     bool inputEnabled_ = true;
     ScreenInfo screen_;
+    Signal<GameObject&> clicked_;
 };
 
 }  // namespace hm

@@ -1,4 +1,5 @@
 #include "platform/ClassRegistry.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/ParameterContainer.h"
 
@@ -8,6 +9,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<ParameterContainer>();
     registry.add<GlobalParameterContainer>();
     registry.add<Camera>();
+    registry.add<Button>();
 }
 
 }  // namespace hm

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/ParameterContainer.h"
 #include "support/TestEngine.h"
@@ -230,6 +231,23 @@ TEST_F(EngineTest, GlobalContainersShareOneSetAcrossSceneLoads) {
     t.engine.unloadScene("a");
     auto* second = make("b", 0);
     EXPECT_TRUE(second->getBool("Item1"));
+}
+
+TEST_F(EngineTest, ClicksReachButtonsOnlyWhileInteractableAndInputIsOn) {
+    Scene& s = t.engine.createScene("s");
+    GameObject& o = s.createObject("b");
+    auto& button = o.addComponent<Button>();
+    int pressed = 0, seen = 0;
+    button.onClick.subscribe([&] { ++pressed; });
+    t.engine.clicked().subscribe([&](GameObject& g) { seen += &g == &o; });
+    t.engine.click(o);
+    button.interactable = false;
+    t.engine.click(o);
+    button.interactable = true;
+    t.engine.setInputEnabled(false);
+    EXPECT_FALSE(t.engine.click(o));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(seen, 2);
 }
 
 }  // namespace
