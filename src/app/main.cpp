@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-    std::puts("hollowmere: the game is being built");
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return hm::runCommandLine(args, std::cout, std::cerr);
 }

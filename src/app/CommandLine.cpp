@@ -1,0 +1,277 @@
+#include "app/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+
+#include "app/HeadlessRunner.h"
+
+namespace hm {
+
+namespace {
+
+int runPlay(const Invocation& inv);
+int runHelp(const Invocation& inv);
+
+}  // namespace
+
+// Every flag the program knows. To add one: a row here, and its name in the commands that take it.
+const std::vector<FlagSpec>& flagTable() {
+    static const std::vector<FlagSpec> flags = {
+        {"--help", FlagValue::None, "", "show this text and exit"},
+        {"--headless", FlagValue::None, "", "run without a window: step the frames, then quit as the app quits"},
+        {"--frames", FlagValue::Count, "N", "frames to step before quitting (default 60)"},
+        {"--frame-seconds", FlagValue::Seconds, "S", "seconds the clock advances per frame (default 1/60)"},
+        {"--now", FlagValue::UtcTime, "TIME", "UTC start time, ISO-8601, e.g. 2026-01-01T09:00:00Z (default: now)"},
+        {"--save-dir", FlagValue::Text, "DIR",
+         "folder of save.db (default $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere)"},
+        {"--pause-every", FlagValue::Positive, "K",
+         "test hook: report a pause and a resume every K frames, so the game saves each time"},
+    };
+    return flags;
+}
+
+// Every command. To add one: a row here with its words, its flags and the function that runs it.
+const std::vector<CommandSpec>& commandTable() {
+    static const std::vector<CommandSpec> commands = {
+        {"", "", 0, 0, "play (until the window exists: run the main scene headless and say so)",
+         {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every"}, runPlay},
+        {"help", "", 0, 0, "show this text", {}, runHelp},
+    };
+    return commands;
+}
+
+namespace {
+
+const FlagSpec* findFlag(const std::string& name) {
+    for (auto& f : flagTable())
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+bool parseWhole(const std::string& text, long long& out) {
+    if (text.empty() || text.size() > 18) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::stoll(text);
+    return true;
+}
+
+bool parseReal(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end && *end == '\0' && std::isfinite(out);
+}
+
+// Empty when the value suits the flag, else what is wrong.
+std::string checkValue(const FlagSpec& flag, const std::string& value) {
+    long long n = 0;
+    double d = 0;
+    switch (flag.value) {
+        case FlagValue::None: return {};
+        case FlagValue::Count:
+            return parseWhole(value, n) ? "" : "wants a whole number, 0 or more";
+        case FlagValue::Positive:
+            return parseWhole(value, n) && n >= 1 ? "" : "wants a whole number, 1 or more";
+        case FlagValue::Seconds:
+            return parseReal(value, d) && d > 0 ? "" : "wants a number of seconds greater than 0";
+        case FlagValue::UtcTime:
+            return DateTime::parseIso(value) ? "" : "wants an ISO-8601 UTC time such as 2026-01-01T09:00:00Z";
+        case FlagValue::Text: return value.empty() ? "wants a value" : "";
+    }
+    return {};
+}
+
+const CommandSpec* matchCommand(const std::vector<std::string>& words, size_t& used) {
+    const CommandSpec* best = nullptr;
+    size_t bestWords = 0;
+    for (auto& c : commandTable()) {
+        if (c.words.empty()) {
+            if (!best) best = &c;
+            continue;
+        }
+        // Split the command's words and compare with the leading plain words of the line.
+        std::vector<std::string> parts;
+        size_t start = 0;
+        while (start <= c.words.size()) {
+            size_t sp = c.words.find(' ', start);
+            if (sp == std::string::npos) sp = c.words.size();
+            parts.push_back(c.words.substr(start, sp - start));
+            start = sp + 1;
+        }
+        if (parts.size() > words.size() || parts.size() <= bestWords) continue;
+        bool same = true;
+        for (size_t i = 0; i < parts.size(); ++i) same = same && parts[i] == words[i];
+        if (same) {
+            best = &c;
+            bestWords = parts.size();
+        }
+    }
+    used = bestWords;
+    return best;
+}
+
+std::string commandName(const CommandSpec& c) { return c.words.empty() ? "hollowmere" : "hollowmere " + c.words; }
+
+}  // namespace
+
+std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv, std::string& error) {
+    // The command is the leading words that are not flags.
+    std::vector<std::string> words;
+    for (auto& a : argv) {
+        if (a.rfind("-", 0) == 0) break;
+        words.push_back(a);
+    }
+    size_t used = 0;
+    const CommandSpec* command = matchCommand(words, used);
+    Invocation inv;
+    inv.command = command;
+    for (size_t i = used; i < argv.size(); ++i) {
+        const std::string& a = argv[i];
+        if (a.rfind("-", 0) != 0) {
+            inv.args.push_back(a);
+            continue;
+        }
+        std::string name = a, value;
+        bool inlineValue = false;
+        if (auto eq = a.find('='); eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+            inlineValue = true;
+        }
+        if (name == "-h") name = "--help";
+        const FlagSpec* flag = findFlag(name);
+        // --help is understood everywhere.
+        const bool taken = flag && (name == "--help" || std::find(command->flags.begin(), command->flags.end(),
+                                                                   name) != command->flags.end());
+        if (!taken) {
+            error = flag ? fmt::format("{} does not take {} (see --help)", commandName(*command), name)
+                         : fmt::format("unknown flag {} (see --help)", name);
+            return std::nullopt;
+        }
+        if (flag->value == FlagValue::None) {
+            if (inlineValue) {
+                error = fmt::format("{} takes no value", name);
+                return std::nullopt;
+            }
+        } else if (!inlineValue) {
+            if (i + 1 >= argv.size()) {
+                error = fmt::format("{} needs a value: {} {}", name, name, flag->valueName);
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+        if (std::string why = checkValue(*flag, value); !why.empty()) {
+            error = fmt::format("{} {}, got '{}'", name, why, value);
+            return std::nullopt;
+        }
+        inv.flags[name] = value;
+    }
+    if (inv.has("--help")) return inv;
+    const int n = int(inv.args.size());
+    if (n > command->maxArgs && command->words.empty()) {
+        // A word that is no command: say which commands start with it, if any.
+        std::string known;
+        for (auto& c : commandTable())
+            if (c.words.rfind(inv.args.front() + " ", 0) == 0)
+                known += (known.empty() ? "" : ", ") + c.words.substr(inv.args.front().size() + 1);
+        error = known.empty() ? fmt::format("unknown command '{}' (see --help)", inv.args.front())
+                              : fmt::format("'{}' wants one of: {} (see --help)", inv.args.front(), known);
+        return std::nullopt;
+    }
+    if (n > command->maxArgs) {
+        error = fmt::format("{}: unexpected argument '{}' (see --help)", commandName(*command),
+                            inv.args[size_t(command->maxArgs)]);
+        return std::nullopt;
+    }
+    if (n < command->minArgs) {
+        error = fmt::format("{} needs {} (see --help)", commandName(*command), command->argsUsage);
+        return std::nullopt;
+    }
+    return inv;
+}
+
+std::string helpText() {
+    std::string out = "Hollowmere: an idle collection game.\n\nUsage:\n";
+    for (auto& c : commandTable()) {
+        std::string usage = commandName(c);
+        if (!c.argsUsage.empty()) usage += " " + c.argsUsage;
+        for (auto& f : c.flags) {
+            const FlagSpec* spec = findFlag(f);
+            usage += spec && !spec->valueName.empty() ? fmt::format(" [{} {}]", f, spec->valueName)
+                                                      : fmt::format(" [{}]", f);
+        }
+        out += fmt::format("  {}\n      {}\n", usage, c.help);
+    }
+    out += "\nFlags:\n";
+    for (auto& f : flagTable()) {
+        std::string left = f.valueName.empty() ? f.name : f.name + " " + f.valueName;
+        out += fmt::format("  {:<20} {}\n", left, f.help);
+    }
+    out += "\nExit status: 0 done, 1 the command failed, 2 a bad command line.\n";
+    return out;
+}
+
+std::string Invocation::text(const std::string& flag, const std::string& fallback) const {
+    auto it = flags.find(flag);
+    return it == flags.end() ? fallback : it->second;
+}
+
+long long Invocation::integer(const std::string& flag, long long fallback) const {
+    auto it = flags.find(flag);
+    return it == flags.end() ? fallback : std::stoll(it->second);
+}
+
+double Invocation::seconds(const std::string& flag, double fallback) const {
+    auto it = flags.find(flag);
+    return it == flags.end() ? fallback : std::strtod(it->second.c_str(), nullptr);
+}
+
+std::optional<DateTime> Invocation::time(const std::string& flag) const {
+    auto it = flags.find(flag);
+    if (it == flags.end()) return std::nullopt;
+    return DateTime::parseIso(it->second);
+}
+
+int runCommandLine(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+    std::string error;
+    auto inv = parseCommandLine(argv, error);
+    if (!inv) {
+        err << "hollowmere: " << error << "\n";
+        return kExitUsage;
+    }
+    inv->out = &out;
+    inv->err = &err;
+    if (inv->has("--help")) return runHelp(*inv);
+    return inv->command->run(*inv);
+}
+
+namespace {
+
+int runHelp(const Invocation& inv) {
+    *inv.out << helpText();
+    return 0;
+}
+
+int runPlay(const Invocation& inv) {
+    HeadlessOptions options;
+    options.frames = inv.integer("--frames", options.frames);
+    options.frameSeconds = inv.seconds("--frame-seconds", options.frameSeconds);
+    options.now = inv.time("--now");
+    if (inv.has("--save-dir")) options.saveDir = inv.text("--save-dir");
+    options.pauseEvery = inv.integer("--pause-every", 0);
+    if (!inv.has("--headless"))
+        *inv.out << "hollowmere: there is no window yet, so the main scene runs headless ("
+                 << options.frames << " frames); see --help\n";
+    return runHeadless(options, *inv.out, *inv.err);
+}
+
+}  // namespace
+
+}  // namespace hm

@@ -1,0 +1,74 @@
+// The command line: every command and flag in two tables (CommandLine.cpp), parsed and checked before a
+// command runs, so a handler only ever sees values of the right kind.
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Time.h"
+
+namespace hm {
+
+// What a flag's value must be; checked at parse time.
+enum class FlagValue {
+    None,      // a switch: present or not
+    Count,     // a whole number, 0 or more
+    Positive,  // a whole number, 1 or more
+    Seconds,   // a real number of seconds, more than 0
+    UtcTime,   // an ISO-8601 UTC date-time, "2026-01-01T00:00:00Z"
+    Text,      // any text that is not empty (a path, a name)
+};
+
+struct FlagSpec {
+    std::string name;       // "--frames"
+    FlagValue value;
+    std::string valueName;  // "N", shown in --help
+    std::string help;
+};
+
+struct Invocation;
+
+struct CommandSpec {
+    std::string words;             // "save show"; empty for the default command (play)
+    std::string argsUsage;         // "[DIR]", shown in --help
+    int minArgs = 0, maxArgs = 0;  // positional arguments after the words
+    std::string help;
+    std::vector<std::string> flags;  // the flags this command takes, by name
+    std::function<int(const Invocation&)> run;  // the process's exit code
+};
+
+// A parsed command line: the command, its checked flags and its positional arguments.
+struct Invocation {
+    const CommandSpec* command = nullptr;
+    std::map<std::string, std::string> flags;  // as given, already checked against the flag's kind
+    std::vector<std::string> args;
+    std::ostream* out = nullptr;
+    std::ostream* err = nullptr;
+
+    bool has(const std::string& flag) const { return flags.count(flag) != 0; }
+    std::string text(const std::string& flag, const std::string& fallback = {}) const;
+    long long integer(const std::string& flag, long long fallback) const;
+    double seconds(const std::string& flag, double fallback) const;
+    std::optional<DateTime> time(const std::string& flag) const;
+};
+
+const std::vector<FlagSpec>& flagTable();
+const std::vector<CommandSpec>& commandTable();
+
+// Exit codes: 0 done, 1 the command failed, 2 the command line was wrong.
+constexpr int kExitUsage = 2;
+
+// Parses argv (without the program name) against the tables. On a bad command line, returns nullopt and
+// sets `error` to one line naming the flag or word and what is wrong with it.
+std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv, std::string& error);
+
+// The text of --help: every command and every flag.
+std::string helpText();
+
+// Parses and runs. Output goes to out, errors and the log to err.
+int runCommandLine(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
+
+}  // namespace hm

@@ -1,0 +1,54 @@
+#include "app/HeadlessRunner.h"
+
+#include <ostream>
+
+#include "app/GameClasses.h"
+#include "app/HeadlessSystemScene.h"
+
+namespace hm {
+
+HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed)
+    : clock_(start), random_(seed), log_(log), engine_(clock_, random_, log_) {
+    registerGameClasses(classes_);
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+void HeadlessRunner::boot() {
+    loadGameScene(engine_, classes_, "system", LoadSceneMode::Additive);
+    mainLoaded_ = loadGameScene(engine_, classes_, "main", LoadSceneMode::Additive);
+}
+
+void HeadlessRunner::frame(double seconds) {
+    clock_.advanceSeconds(seconds);
+    engine_.step(seconds);
+}
+
+void HeadlessRunner::quit() { engine_.quit(); }
+
+bool loadGameScene(Engine& engine, const ClassRegistry& classes, const std::string& name, LoadSceneMode mode) {
+    if (name == "system") {
+        // The system scene is resident: it is always loaded in addition to whatever is there.
+        engine.buildScene("system", buildSystemScene);
+        return true;
+    }
+    return false;
+}
+
+int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    Log log;
+    const DateTime start = options.now ? *options.now : SystemClock().utcNow();
+    HeadlessRunner runner(start, log, uint64_t(start.ticks));
+    runner.boot();
+    for (long long i = 1; i <= options.frames; ++i) {
+        runner.frame(options.frameSeconds);
+        if (options.pauseEvery > 0 && i % options.pauseEvery == 0) {
+            runner.engine().sendPause(true);
+            runner.engine().sendPause(false);
+        }
+    }
+    runner.quit();
+    return 0;
+}
+
+}  // namespace hm

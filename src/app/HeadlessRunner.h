@@ -1,0 +1,62 @@
+// Runs the game without a window: boots the scenes, steps frames on a manual clock, quits as the app quits.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ClassRegistry.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace hm {
+
+struct HeadlessOptions {
+    long long frames = 60;
+    double frameSeconds = 1.0 / 60;
+    std::optional<DateTime> now;   // none: the real time
+    std::filesystem::path saveDir;  // empty: the default save folder
+    long long pauseEvery = 0;       // test hook: a pause and a resume every K frames (0: never)
+};
+
+// One run of the game on a manual clock. Tests drive it frame by frame; the command line runs it whole.
+class HeadlessRunner {
+public:
+    HeadlessRunner(DateTime start, Log& log, uint64_t seed);
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    // Loads the system scene (once per run), then the main scene in addition if there is one.
+    void boot();
+    // Advances the clock and steps one frame.
+    void frame(double seconds);
+    // As the app quits: the quit event, then every scene torn down.
+    void quit();
+
+    Engine& engine() { return engine_; }
+    ManualClock& clock() { return clock_; }
+    const ClassRegistry& classes() const { return classes_; }
+    bool hasMainScene() const { return mainLoaded_; }
+
+private:
+    ManualClock clock_;
+    SeededRandom random_;
+    Log& log_;
+    ClassRegistry classes_;
+    Engine engine_;
+    bool mainLoaded_ = false;
+};
+
+// Loads a scene of the game by name; the system scene is built in code until scene files are read.
+// False when there is no such scene.
+bool loadGameScene(Engine& engine, const ClassRegistry& classes, const std::string& name, LoadSceneMode mode);
+
+// The whole headless run of the command line. Returns the exit code.
+int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace hm

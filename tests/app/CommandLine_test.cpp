@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/CommandLine.h"
+
+namespace hm {
+namespace {
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+TEST(CommandLineTest, BadLinesGetOneLineNamingTheFlagAndExitTwo) {
+    struct Case {
+        const char* line;
+        const char* mentions;
+    } cases[] = {
+        {"--frames", "--frames needs a value"},
+        {"--frames -3", "--frames wants a whole number"},
+        {"--frames 1.5", "--frames wants a whole number"},
+        {"--frame-seconds 0", "--frame-seconds wants a number of seconds"},
+        {"--frame-seconds nan", "--frame-seconds"},
+        {"--now 2026-01-01", "--now wants an ISO-8601 UTC time"},
+        {"--now 2026-01-01T00:00:00+09:00", "--now"},
+        {"--pause-every 0", "--pause-every wants a whole number, 1 or more"},
+        {"--bogus", "unknown flag --bogus"},
+        {"--headless=yes", "--headless takes no value"},
+        {"frobnicate", "unknown command 'frobnicate'"},
+        {"help --frames 3", "hollowmere help does not take --frames"},
+    };
+    for (auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runCommandLine(split(c.line), out, err), kExitUsage) << c.line;
+        const std::string text = err.str();
+        EXPECT_NE(text.find(c.mentions), std::string::npos) << c.line << " -> " << text;
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line for " << c.line;
+        EXPECT_EQ(out.str(), "") << c.line;
+    }
+}
+
+TEST(CommandLineTest, HelpListsEveryCommandAndFlag) {
+    std::ostringstream out, err;
+    ASSERT_EQ(runCommandLine({"--help"}, out, err), 0);
+    for (auto& c : commandTable()) EXPECT_NE(out.str().find("hollowmere " + c.words), std::string::npos) << c.words;
+    for (auto& f : flagTable()) EXPECT_NE(out.str().find(f.name), std::string::npos) << f.name;
+}
+
+TEST(CommandLineTest, ValuesParseInBothSpellingsAndAnywhereAfterTheCommand) {
+    std::string error;
+    auto inv = parseCommandLine(split("--frames=12 --headless --now 2026-05-01T10:00:00.5Z --frame-seconds 0.25"), error);
+    ASSERT_TRUE(inv) << error;
+    EXPECT_EQ(inv->command->words, "");
+    EXPECT_TRUE(inv->has("--headless"));
+    EXPECT_EQ(inv->integer("--frames", 0), 12);
+    EXPECT_DOUBLE_EQ(inv->seconds("--frame-seconds", 0), 0.25);
+    EXPECT_EQ(inv->time("--now"), DateTime::fromCivil(2026, 5, 1, 10, 0, 0, 5'000'000));
+    EXPECT_EQ(inv->integer("--pause-every", 7), 7);
+}
+
+}  // namespace
+}  // namespace hm
