@@ -1,0 +1,629 @@
+#include "platform/SceneLoader.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fmt/format.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace hm {
+
+std::string SceneProblem::text() const { return fmt::format("{}:{}: {}", file, line, message); }
+
+namespace {
+
+int lineOf(const YAML::Node& node) {
+    const YAML::Mark m = node.Mark();
+    return m.is_null() ? 0 : m.line + 1;
+}
+
+std::string scalarText(const YAML::Node& node) {
+    if (node.IsScalar()) return "\"" + node.Scalar() + "\"";
+    if (node.IsSequence()) return "a list";
+    if (node.IsMap()) return "a mapping";
+    return "nothing";
+}
+
+// One mapping's keys, so that the keys nobody asked for can be reported.
+struct KeyedMap {
+    struct Key {
+        std::string name;
+        YAML::Node key, value;
+        bool used = false;
+    };
+    std::vector<Key> keys;
+
+    explicit KeyedMap(const YAML::Node& map) {
+        for (auto it = map.begin(); it != map.end(); ++it)
+            keys.push_back({it->first.as<std::string>(""), it->first, it->second});
+    }
+    Key* find(std::string_view name) {
+        for (auto& k : keys)
+            if (k.name == name) {
+                k.used = true;
+                return &k;
+            }
+        return nullptr;
+    }
+};
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/#:@") == std::string_view::npos;
+}
+
+struct PendingComponent {
+    std::shared_ptr<Component> component;
+    GameObject* owner;
+    YAML::Node fields;  // may be undefined: no fields authored
+    std::string where;  // "/Root/Child WoodSystem"
+};
+
+class SceneBuild;
+
+// The field walk against YAML. The first pass sets values and notes the keys it used; the second
+// resolves references, once every object of the file exists, so references may point forward.
+class FieldReader final : public FieldVisitor {
+public:
+    enum class Pass { Values, References };
+    FieldReader(SceneBuild& build, Pass pass, GameObject* owner) : build_(build), pass_(pass), owner_(owner) {}
+
+    // Walks a component's or a record's fields against a node (a mapping, or a scalar for the first field).
+    void walkRecord(const YAML::Node& node, const std::string& where, const std::function<void()>& walk);
+
+    void visit(const char* name, int& v) override { plain(name, v, "an integer"); }
+    void visit(const char* name, bool& v) override { plain(name, v, "true or false"); }
+    void visit(const char* name, float& v) override { plain(name, v, "a number"); }
+    void visit(const char* name, double& v) override { plain(name, v, "a number"); }
+    void visit(const char* name, std::string& v) override;
+    void visit(const char* name, DateTime& v) override;
+    void visit(const char* name, ObjectRefSlot& v) override;
+    void visit(const char* name, ListSlot& v) override;
+    void visit(const char* name, StructSlot& v) override;
+    void visit(const char* name, EnumSlot& v) override;
+
+private:
+    struct Frame {
+        enum class Kind { Map, Seq, First } kind;
+        YAML::Node node;
+        std::unique_ptr<KeyedMap> map;
+        bool firstTaken = false;
+        std::string where;
+    };
+    std::optional<YAML::Node> take(const char* name);
+    std::string fieldName(const char* name) const;
+    template <class T>
+    void plain(const char* name, T& v, const char* expected);
+    void problem(const YAML::Node& at, const std::string& message);
+
+    SceneBuild& build_;
+    Pass pass_;
+    GameObject* owner_;
+    std::vector<Frame> frames_;
+};
+
+// Calls the storage hook of every record a component holds, innermost first.
+class AfterLoadWalker final : public FieldWalker {
+public:
+    void visit(const char*, StructSlot& record) override {
+        record.visitFields(*this);
+        record.afterLoad();
+    }
+};
+
+class SceneBuild {
+public:
+    SceneBuild(const ClassRegistry& registry, std::string file, Scene& scene,
+               std::function<Scene*(const std::string&)> otherScene)
+        : registry_(registry), file_(std::move(file)), scene_(scene), otherScene_(std::move(otherScene)) {}
+
+    std::vector<SceneProblem> problems;
+
+    void problem(const YAML::Node& at, std::string message) { problems.push_back({file_, lineOf(at), std::move(message)}); }
+    void problemAtLine(int line, std::string message) { problems.push_back({file_, line, std::move(message)}); }
+
+    // Objects, templates and components, without field values: enough for paths and component types.
+    void readStructure(const YAML::Node& root, const std::string& expectedName) {
+        if (!root.IsMap()) {
+            problem(root, "a scene file is a mapping with \"scene\", \"objects\" and \"templates\"");
+            return;
+        }
+        KeyedMap top(root);
+        if (auto* k = top.find("scene")) {
+            if (!k->value.IsScalar() || k->value.Scalar() != expectedName)
+                problem(k->value, fmt::format("scene name {} does not match the file name \"{}\"",
+                                              scalarText(k->value), expectedName));
+        }
+        if (auto* k = top.find("resident")) {
+            bool on = false;
+            if (k->value.IsScalar() && YAML::convert<bool>::decode(k->value, on))
+                scene_.setResident(on);
+            else
+                problem(k->value, "resident: expected true or false, got " + scalarText(k->value));
+        }
+        if (auto* k = top.find("objects")) readObjects(k->value, nullptr, false);
+        if (auto* k = top.find("templates")) readObjects(k->value, nullptr, true);
+        unknownKeys(top, "scene file");
+    }
+
+    void readFields() {
+        for (auto& p : components_) {
+            FieldReader reader(*this, FieldReader::Pass::Values, p.owner);
+            reader.walkRecord(p.fields, p.where, [&] { p.component->reflect(reader); });
+        }
+    }
+
+    void resolveReferences() {
+        for (auto& p : components_) {
+            FieldReader reader(*this, FieldReader::Pass::References, p.owner);
+            reader.walkRecord(p.fields, p.where, [&] { p.component->reflect(reader); });
+        }
+    }
+
+    void afterLoad() {
+        for (auto& p : components_) {
+            AfterLoadWalker walker;
+            p.component->reflect(walker);
+            p.component->onAfterDeserialize();
+        }
+    }
+
+    // A reference's text to its target; reports and answers false when it leads nowhere.
+    bool resolve(const YAML::Node& at, const std::string& field, const std::string& text, ObjectRefSlot& slot,
+                 GameObject* owner) {
+        std::string_view rest = text;
+        Scene* target = &scene_;
+        if (!rest.empty() && rest[0] != '/' && rest[0] != '@' && rest[0] != '#') {
+            const size_t colon = rest.find(':');
+            if (colon == std::string_view::npos) {
+                problem(at, fmt::format("{}: \"{}\" is not a reference (\"/Root/Child\", \"@Template\", "
+                                        "\"scene:/Root\" or \"#id\")",
+                                        field, text));
+                return false;
+            }
+            const std::string sceneName(rest.substr(0, colon));
+            rest.remove_prefix(colon + 1);
+            if (sceneName != scene_.name()) {
+                target = otherScene_ ? otherScene_(sceneName) : nullptr;
+                if (!target) {
+                    problem(at, fmt::format("{}: \"{}\" leads into scene \"{}\", which is not there", field, text,
+                                            sceneName));
+                    return false;
+                }
+            }
+        }
+        const size_t hash = rest.find('#');
+        const std::string_view path = rest.substr(0, hash);
+        const std::string id = hash == std::string_view::npos ? std::string() : std::string(rest.substr(hash + 1));
+        GameObject* object = nullptr;
+        if (path.empty()) {
+            if (target != &scene_ || hash == std::string_view::npos) {
+                problem(at, fmt::format("{}: \"{}\" names no object", field, text));
+                return false;
+            }
+            object = owner;
+        } else {
+            object = target->findByPath(path);
+        }
+        if (!object) {
+            problem(at, fmt::format("{}: no object at \"{}\"", field, text));
+            return false;
+        }
+        if (hash != std::string_view::npos) {
+            if (!slot.isComponentRef()) {
+                problem(at, fmt::format("{}: \"{}\" names a component, but the field wants an object", field, text));
+                return false;
+            }
+            Component* component = nullptr;
+            if (target == &scene_) {
+                auto it = ids_.find(object);
+                if (it != ids_.end())
+                    if (auto c = it->second.find(id); c != it->second.end()) component = c->second;
+            }
+            if (!component) {
+                problem(at, fmt::format("{}: no component with id \"{}\" on \"{}\"", field, id, object->path()));
+                return false;
+            }
+            if (!slot.assignComponent(component)) {
+                problem(at, fmt::format("{}: component \"{}\" is a {}, not a {}", field, id, component->className(),
+                                        slot.targetTypeName()));
+                return false;
+            }
+            return true;
+        }
+        if (!slot.assignObject(object)) {
+            problem(at, fmt::format("{}: no {} on \"{}\"", field, slot.targetTypeName(), object->path()));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void unknownKeys(KeyedMap& map, const std::string& where) {
+        for (auto& k : map.keys)
+            if (!k.used) problem(k.key, fmt::format("unknown key \"{}\" in {}", k.name, where));
+    }
+
+    void readObjects(const YAML::Node& list, GameObject* parent, bool templates) {
+        if (list.IsNull()) return;
+        if (!list.IsSequence()) {
+            problem(list, "expected a list of objects, got " + scalarText(list));
+            return;
+        }
+        std::set<std::string> names;
+        for (const auto& node : list) {
+            if (!node.IsMap()) {
+                problem(node, "an object is a mapping with at least a \"name\"");
+                continue;
+            }
+            KeyedMap keys(node);
+            std::string name;
+            if (auto* k = keys.find("name"); k && k->value.IsScalar()) {
+                name = k->value.Scalar();
+            }
+            if (!isPlainName(name)) {
+                problem(node, name.empty() ? std::string("an object needs a name")
+                                           : fmt::format("object name \"{}\" may not contain / # : @", name));
+                continue;
+            }
+            if (!names.insert(name).second) {
+                problem(node, fmt::format("two objects named \"{}\" in one place: paths would be ambiguous", name));
+            }
+            GameObject& object = parent ? scene_.createObject(name, parent)
+                                 : templates ? scene_.createTemplate(name)
+                                             : scene_.createObject(name);
+            const std::string where = object.path();
+            if (auto* k = keys.find("tag")) {
+                if (k->value.IsScalar())
+                    object.setTag(k->value.Scalar());
+                else
+                    problem(k->value, where + ": tag: expected a string, got " + scalarText(k->value));
+            }
+            if (auto* k = keys.find("active")) {
+                bool on = true;
+                if (k->value.IsScalar() && YAML::convert<bool>::decode(k->value, on))
+                    object.setActive(on);
+                else
+                    problem(k->value, where + ": active: expected true or false, got " + scalarText(k->value));
+            }
+            if (auto* k = keys.find("transform")) {
+                FieldReader reader(*this, FieldReader::Pass::Values, &object);
+                reader.walkRecord(k->value, where + " transform", [&] { object.transform().fields(reader); });
+            }
+            if (auto* k = keys.find("components")) readComponents(k->value, object);
+            if (auto* k = keys.find("children")) readObjects(k->value, &object, false);
+            unknownKeys(keys, "object \"" + where + "\"");
+        }
+    }
+
+    void readComponents(const YAML::Node& list, GameObject& object) {
+        if (list.IsNull()) return;
+        if (!list.IsSequence()) {
+            problem(list, "components: expected a list, got " + scalarText(list));
+            return;
+        }
+        for (const auto& node : list) {
+            if (!node.IsMap()) {
+                problem(node, "a component is a mapping with a \"class\"");
+                continue;
+            }
+            KeyedMap keys(node);
+            auto* cls = keys.find("class");
+            if (!cls || !cls->value.IsScalar()) {
+                problem(node, fmt::format("a component on \"{}\" needs a class", object.path()));
+                continue;
+            }
+            auto component = registry_.make(cls->value.Scalar());
+            if (!component) {
+                problem(cls->value, fmt::format("unknown class \"{}\"", cls->value.Scalar()));
+                continue;
+            }
+            object.addComponent(component);
+            const std::string where = object.path() + " " + component->className();
+            if (auto* k = keys.find("id")) {
+                if (!k->value.IsScalar() || !isPlainName(k->value.Scalar()))
+                    problem(k->value, where + ": id: expected a plain name, got " + scalarText(k->value));
+                else if (!ids_[&object].emplace(k->value.Scalar(), component.get()).second)
+                    problem(k->value, fmt::format("two components with id \"{}\" on \"{}\"", k->value.Scalar(),
+                                                  object.path()));
+            }
+            if (auto* k = keys.find("enabled")) {
+                bool on = true;
+                if (k->value.IsScalar() && YAML::convert<bool>::decode(k->value, on))
+                    component->setEnabled(on);
+                else
+                    problem(k->value, where + ": enabled: expected true or false, got " + scalarText(k->value));
+            }
+            YAML::Node fields;
+            if (auto* k = keys.find("fields")) fields = k->value;
+            components_.push_back({component, &object, fields, where});
+            unknownKeys(keys, "component " + where);
+        }
+    }
+
+    const ClassRegistry& registry_;
+    std::string file_;
+    Scene& scene_;
+    std::function<Scene*(const std::string&)> otherScene_;
+    std::vector<PendingComponent> components_;
+    std::map<GameObject*, std::map<std::string, Component*>> ids_;
+};
+
+// ---- FieldReader ----
+
+void FieldReader::problem(const YAML::Node& at, const std::string& message) { build_.problem(at, message); }
+
+std::string FieldReader::fieldName(const char* name) const {
+    const std::string& where = frames_.empty() ? std::string() : frames_.back().where;
+    if (name[0] == '[') return where + name;
+    return where.empty() ? std::string(name) : where + "." + name;
+}
+
+void FieldReader::walkRecord(const YAML::Node& node, const std::string& where, const std::function<void()>& walk) {
+    Frame frame;
+    frame.where = where;
+    frame.node = node;
+    if (!node.IsDefined() || node.IsNull()) {
+        // Nothing authored: every field keeps its default, but the walk still reaches nested records.
+        frame.kind = Frame::Kind::Map;
+        frame.map = std::make_unique<KeyedMap>(YAML::Node(YAML::NodeType::Map));
+    } else if (node.IsMap()) {
+        frame.kind = Frame::Kind::Map;
+        frame.map = std::make_unique<KeyedMap>(node);
+    } else if (node.IsScalar()) {
+        frame.kind = Frame::Kind::First;
+    } else {
+        if (pass_ == Pass::Values) problem(node, where + ": expected a mapping of fields, got " + scalarText(node));
+        return;
+    }
+    frames_.push_back(std::move(frame));
+    walk();
+    Frame done = std::move(frames_.back());
+    frames_.pop_back();
+    if (pass_ == Pass::Values && done.map)
+        for (auto& k : done.map->keys)
+            if (!k.used) problem(k.key, fmt::format("{}: unknown field \"{}\"", where, k.name));
+}
+
+std::optional<YAML::Node> FieldReader::take(const char* name) {
+    if (frames_.empty()) return std::nullopt;
+    Frame& f = frames_.back();
+    switch (f.kind) {
+        case Frame::Kind::Map:
+            if (auto* k = f.map->find(name)) return k->value;
+            return std::nullopt;
+        case Frame::Kind::Seq: {
+            const size_t index = std::stoul(std::string(name + 1));
+            const YAML::Node& seq = f.node;
+            if (index < seq.size()) return seq[index];
+            return std::nullopt;
+        }
+        case Frame::Kind::First:
+            if (f.firstTaken) return std::nullopt;
+            f.firstTaken = true;
+            return f.node;
+    }
+    return std::nullopt;
+}
+
+template <class T>
+void FieldReader::plain(const char* name, T& v, const char* expected) {
+    auto n = take(name);
+    if (!n || pass_ != Pass::Values) return;
+    T out{};
+    if (!n->IsScalar() || !YAML::convert<T>::decode(*n, out)) {
+        problem(*n, fmt::format("{}: expected {}, got {}", fieldName(name), expected, scalarText(*n)));
+        return;
+    }
+    v = out;
+}
+
+void FieldReader::visit(const char* name, std::string& v) {
+    auto n = take(name);
+    if (!n || pass_ != Pass::Values) return;
+    if (n->IsNull()) v.clear();
+    else if (n->IsScalar()) v = n->Scalar();
+    else problem(*n, fmt::format("{}: expected a string, got {}", fieldName(name), scalarText(*n)));
+}
+
+void FieldReader::visit(const char* name, DateTime& v) {
+    auto n = take(name);
+    if (!n || pass_ != Pass::Values) return;
+    std::optional<DateTime> t;
+    if (n->IsScalar()) t = DateTime::parseIso(n->Scalar());
+    if (!t) {
+        problem(*n, fmt::format("{}: expected a UTC date-time like 2026-01-01T00:00:00Z, got {}", fieldName(name),
+                                scalarText(*n)));
+        return;
+    }
+    v = *t;
+}
+
+void FieldReader::visit(const char* name, EnumSlot& v) {
+    auto n = take(name);
+    if (!n || pass_ != Pass::Values) return;
+    auto names = v.names();
+    if (n->IsScalar())
+        for (size_t i = 0; i < names.size(); ++i)
+            if (n->Scalar() == names[i]) {
+                v.setIndex(int(i));
+                return;
+            }
+    std::string choices;
+    for (size_t i = 0; i < names.size(); ++i) choices += (i ? ", " : "") + std::string(names[i]);
+    problem(*n, fmt::format("{}: {} is not one of {}", fieldName(name), scalarText(*n), choices));
+}
+
+void FieldReader::visit(const char* name, ObjectRefSlot& v) {
+    auto n = take(name);
+    if (!n) return;
+    if (n->IsNull()) {
+        if (pass_ == Pass::References) v.reset();
+        return;
+    }
+    if (!n->IsScalar()) {
+        if (pass_ == Pass::Values)
+            problem(*n, fmt::format("{}: expected a reference, got {}", fieldName(name), scalarText(*n)));
+        return;
+    }
+    if (pass_ == Pass::References) build_.resolve(*n, fieldName(name), n->Scalar(), v, owner_);
+}
+
+void FieldReader::visit(const char* name, ListSlot& v) {
+    auto n = take(name);
+    if (!n) {
+        // Absent: the list keeps its default, but its elements may hold references or records.
+        return;
+    }
+    if (n->IsNull()) {
+        if (pass_ == Pass::Values) v.resize(0);
+        return;
+    }
+    if (!n->IsSequence()) {
+        if (pass_ == Pass::Values)
+            problem(*n, fmt::format("{}: expected a list, got {}", fieldName(name), scalarText(*n)));
+        return;
+    }
+    if (pass_ == Pass::Values) v.resize(n->size());
+    Frame frame;
+    frame.kind = Frame::Kind::Seq;
+    frame.node = *n;
+    frame.where = fieldName(name);
+    frames_.push_back(std::move(frame));
+    const size_t count = std::min(v.size(), n->size());
+    for (size_t i = 0; i < count; ++i) v.visitElement(i, *this);
+    frames_.pop_back();
+}
+
+void FieldReader::visit(const char* name, StructSlot& v) {
+    auto n = take(name);
+    walkRecord(n ? *n : YAML::Node(), fieldName(name), [&] { v.visitFields(*this); });
+}
+
+}  // namespace
+
+// ---- SceneLoader ----
+
+SceneLoader::SceneLoader(const ClassRegistry& registry, std::string directory)
+    : registry_(&registry), directory_(std::move(directory)) {}
+
+std::string SceneLoader::fileFor(const std::string& sceneName) const { return directory_ + "/" + sceneName + ".yaml"; }
+
+namespace {
+
+// Reads a file, or notes why it cannot be read.
+std::optional<YAML::Node> parseFile(const std::string& file, std::vector<SceneProblem>& problems) {
+    try {
+        return YAML::LoadFile(file);
+    } catch (const YAML::BadFile&) {
+        problems.push_back({file, 0, "cannot read the file"});
+    } catch (const YAML::ParserException& e) {
+        problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
+    } catch (const YAML::Exception& e) {
+        problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
+    }
+    return std::nullopt;
+}
+
+std::string sceneNameOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+
+}  // namespace
+
+std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scene,
+                                            const std::function<Scene*(const std::string&)>& otherScene) const {
+    std::vector<SceneProblem> problems;
+    auto root = parseFile(file, problems);
+    if (!root) return problems;
+    SceneBuild build(*registry_, file, scene, otherScene);
+    try {
+        build.readStructure(*root, sceneNameOf(file));
+        build.readFields();
+        build.resolveReferences();
+        if (build.problems.empty()) build.afterLoad();
+    } catch (const YAML::Exception& e) {
+        build.problemAtLine(e.mark.is_null() ? 0 : e.mark.line + 1, e.msg);
+    }
+    return build.problems;
+}
+
+bool SceneLoader::load(Engine& engine, const std::string& sceneName, Scene& scene) const {
+    // Scene names come from authored content; keep them inside the scene folder all the same.
+    if (!isPlainName(sceneName) || sceneName.find_first_of("\\.") != std::string::npos) {
+        engine.log().error(fmt::format("scene \"{}\" not loaded: not a scene name", sceneName));
+        return false;
+    }
+    const std::string file = fileFor(sceneName);
+    if (!std::filesystem::exists(file)) {
+        engine.log().error(fmt::format("scene \"{}\" not loaded: no file {}", sceneName, file));
+        return false;
+    }
+    auto problems = read(file, scene, [&engine](const std::string& name) -> Scene* {
+        Scene* s = engine.findScene(name);
+        return s && s->isLoaded() ? s : nullptr;
+    });
+    if (problems.empty()) return true;
+    for (auto& p : problems) engine.log().error(p.text());
+    engine.log().error(fmt::format("scene \"{}\" not loaded: {} problem{} in {}", sceneName, problems.size(),
+                                   problems.size() == 1 ? "" : "s", file));
+    return false;
+}
+
+Engine::SceneSource SceneLoader::source() const {
+    SceneLoader copy = *this;
+    return [copy](Engine& engine, const std::string& name, Scene& scene) { return copy.load(engine, name, scene); };
+}
+
+std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const ClassRegistry& registry) {
+    std::vector<SceneProblem> problems;
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(directory, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".yaml") files.push_back(entry.path().string());
+    if (ec) {
+        problems.push_back({directory, 0, "cannot read the scene folder: " + ec.message()});
+        return problems;
+    }
+    std::sort(files.begin(), files.end());
+
+    // Scenes are built into a scratch engine that is never stepped, so nothing awakes.
+    ManualClock clock{DateTime::fromCivil(2026, 1, 1)};
+    SeededRandom random{1};
+    Log log;
+    log.setStderr(false);
+    Engine engine(clock, random, log);
+    const SceneLoader loader(registry, directory);
+    // Another scene, for references into it: built once from its own file, its own problems reported
+    // when that file's turn comes.
+    std::map<std::string, std::unique_ptr<Scene>> others;
+    std::function<Scene*(const std::string&)> otherScene = [&](const std::string& name) -> Scene* {
+        if (!isPlainName(name)) return nullptr;
+        if (auto it = others.find(name); it != others.end()) return it->second.get();
+        auto& slot = others[name];
+        const std::string file = loader.fileFor(name);
+        if (!std::filesystem::exists(file)) return nullptr;
+        slot = std::make_unique<Scene>(engine, name);
+        std::vector<SceneProblem> ignored;
+        if (auto root = parseFile(file, ignored)) {
+            SceneBuild build(registry, file, *slot, nullptr);
+            try {
+                build.readStructure(*root, name);
+            } catch (const YAML::Exception&) {
+            }
+        }
+        return slot.get();
+    };
+    for (auto& file : files) {
+        Scene scene(engine, sceneNameOf(file));
+        auto found = loader.read(file, scene, otherScene);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
+}  // namespace hm

@@ -1,0 +1,319 @@
+#include "platform/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/ParameterContainer.h"
+#include "platform/ParameterReference.h"
+#include "support/TestEngine.h"
+
+namespace hm {
+namespace {
+
+enum class Colour { black, white, rare };
+std::span<const char* const> hmEnumNames(Colour) {
+    static const char* const names[] = {"black", "white", "rare"};
+    return names;
+}
+
+std::vector<std::string>* gTrace = nullptr;
+
+struct Entry {
+    std::string label;
+    int count = 0;
+    bool loaded = false;
+    template <class F> void fields(F& f) {
+        f("label", label);
+        f("count", count);
+    }
+    void onAfterDeserialize() { loaded = true; }
+};
+
+class Sample : public Component {
+    HM_CLASS(Sample)
+public:
+    int number = 7;
+    float ratio = 0;
+    bool flag = false;
+    std::string text = "default";
+    DateTime when;
+    Colour colour = Colour::black;
+    std::vector<int> numbers;
+    std::vector<Entry> entries;
+    Entry single;
+    Ref<GameObject> target;
+    Ref<ParameterContainer> container;
+    Ref<Sample> peer;
+    IntParameterReference counter;
+    FlexibleInt flexible;
+    bool deserialized = false;
+
+    template <class F> void fields(F& f) {
+        f("number", number);
+        f("ratio", ratio);
+        f("flag", flag);
+        f("text", text);
+        f("when", when);
+        f("colour", colour);
+        f("numbers", numbers);
+        f("entries", entries);
+        f("single", single);
+        f("target", target);
+        f("container", container);
+        f("peer", peer);
+        f("counter", counter);
+        f("flexible", flexible);
+    }
+    void onAfterDeserialize() override {
+        deserialized = true;
+        if (gTrace) gTrace->push_back(gameObject().name() + ".deserialized");
+    }
+    void awake() override {
+        if (gTrace) gTrace->push_back(gameObject().name() + ".awake");
+    }
+};
+
+// A folder of scene files for one test, removed afterwards.
+struct SceneDir {
+    std::filesystem::path path;
+    explicit SceneDir(const std::string& name) : path(std::filesystem::path(::testing::TempDir()) / ("scenes_" + name)) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~SceneDir() { std::filesystem::remove_all(path); }
+    std::string write(const std::string& scene, const std::string& text) const {
+        const auto file = path / (scene + ".yaml");
+        std::ofstream(file) << text;
+        return file.string();
+    }
+};
+
+struct SceneLoaderTest : ::testing::Test {
+    test::TestEngine t;
+    ClassRegistry registry;
+    std::vector<std::string> trace;
+    void SetUp() override {
+        registerPlatformClasses(registry);
+        registry.add<Sample>();
+        gTrace = &trace;
+    }
+    void TearDown() override { gTrace = nullptr; }
+};
+
+const char* kGood = R"(scene: good
+objects:
+  - name: Holder
+    tag: Keeper
+    transform:
+      position: {x: 1, y: 2.5}
+    components:
+      - class: Sample
+        fields:
+          number: 12
+          ratio: 0.25
+          flag: true
+          text: 触手
+          when: 2026-03-04T05:06:07Z
+          colour: rare
+          numbers: [3, 1, 2]
+          entries:
+            - {label: a, count: 1}
+            - b
+          single: {label: s}
+          target: /Later/Leaf
+          container: /Later
+          peer: "#second"
+          counter: {container: /Later, name: taps}
+          flexible: {type: Parameter, parameter: {container: /Later, name: taps}}
+      - class: Sample
+        id: second
+        enabled: false
+  - name: Later
+    active: true
+    components:
+      - class: ParameterContainer
+        fields:
+          parameters:
+            - {name: taps, type: Int, value: 4}
+            - {name: seed, type: GameObject, value: "@Seed"}
+    children:
+      - name: Leaf
+templates:
+  - name: Seed
+    tag: shoku
+    components:
+      - class: Sample
+        fields: {target: "@Seed/Inner", text: template}
+    children:
+      - name: Inner
+)";
+
+TEST_F(SceneLoaderTest, LoadsEveryFieldKindAndResolvesForwardReferences) {
+    SceneDir dir("good");
+    dir.write("good", kGood);
+    t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
+    Scene* scene = t.engine.loadScene("good");
+    ASSERT_NE(scene, nullptr) << (t.logged.entries().empty() ? "" : t.logged.entries().front().text);
+
+    GameObject* holder = scene->findByPath("/Holder");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->tag(), "Keeper");
+    EXPECT_EQ(holder->transform().localPosition, (Vector3{1, 2.5f, 0}));
+    auto samples = holder->getComponents<Sample>();
+    ASSERT_EQ(samples.size(), 2u);
+    Sample& s = *samples[0];
+    EXPECT_EQ(s.number, 12);
+    EXPECT_FLOAT_EQ(s.ratio, 0.25f);
+    EXPECT_TRUE(s.flag);
+    EXPECT_EQ(s.text, "触手");
+    EXPECT_EQ(s.when, DateTime::fromCivil(2026, 3, 4, 5, 6, 7));
+    EXPECT_EQ(s.colour, Colour::rare);
+    EXPECT_EQ(s.numbers, (std::vector<int>{3, 1, 2}));
+    ASSERT_EQ(s.entries.size(), 2u);
+    EXPECT_EQ(s.entries[0].count, 1);
+    EXPECT_EQ(s.entries[1].label, "b");  // a scalar sets a record's first field
+    EXPECT_TRUE(s.entries[1].loaded);
+    EXPECT_TRUE(s.single.loaded);
+    EXPECT_EQ(s.target.get(), scene->findByPath("/Later/Leaf"));
+    EXPECT_EQ(s.container.get(), scene->findByPath("/Later")->getComponent<ParameterContainer>());
+    EXPECT_EQ(s.peer.get(), samples[1]);
+    EXPECT_FALSE(samples[1]->enabled());
+    EXPECT_EQ(samples[1]->number, 7);  // nothing authored keeps the defaults
+    EXPECT_EQ(s.counter.value(), 4);
+    EXPECT_EQ(s.flexible.value(), 4);
+    EXPECT_EQ(scene->findByPath("/Later")->getComponent<ParameterContainer>()->getObject("seed"),
+              scene->findByPath("@Seed"));
+
+    // Storage hooks ran before awake, for every component.
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace[0], "Holder.deserialized");
+    EXPECT_EQ(trace.back(), "Holder.awake");
+
+    // Templates do not awake; their clones do, with references rebased into the clone.
+    GameObject& tmpl = *scene->findByPath("@Seed");
+    EXPECT_FALSE(tmpl.activeInHierarchy());
+    GameObject& clone = t.engine.instantiate(tmpl);
+    EXPECT_EQ(clone.getComponent<Sample>()->target.get(), clone.findChild("Inner"));
+    EXPECT_EQ(t.engine.findWithTag("shoku"), &clone);
+}
+
+TEST_F(SceneLoaderTest, ReferencesReachIntoAnotherLoadedScene) {
+    SceneDir dir("cross");
+    dir.write("system", "scene: system\nresident: true\nobjects:\n  - name: Importer\n"
+                        "    components: [{class: ParameterContainer}]\n");
+    dir.write("main", "scene: main\nobjects:\n  - name: Tree\n    components:\n      - class: Sample\n"
+                      "        fields: {target: 'system:/Importer', container: 'system:/Importer'}\n");
+    t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
+    // Without the system scene the reference dangles and main is refused.
+    EXPECT_EQ(t.engine.loadScene("main"), nullptr);
+    EXPECT_TRUE(t.logged.contains(dir.path.string() + "/main.yaml:6: /Tree Sample.target: \"system:/Importer\" leads "
+                                                      "into scene \"system\", which is not there",
+                                  LogLevel::Error));
+    Scene* system = t.engine.loadScene("system");
+    ASSERT_NE(system, nullptr);
+    EXPECT_TRUE(system->resident());
+    Scene* main = t.engine.loadScene("main", LoadSceneMode::Additive);
+    ASSERT_NE(main, nullptr);
+    auto* s = main->findByPath("/Tree")->getComponent<Sample>();
+    EXPECT_EQ(s->target.get(), system->findByPath("/Importer"));
+    EXPECT_NE(s->container.get(), nullptr);
+    // The content check resolves the same reference against the other file.
+    EXPECT_TRUE(checkSceneFiles(dir.path.string(), registry).empty());
+}
+
+TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithEveryProblemByLine) {
+    struct Case {
+        const char* what;
+        const char* yaml;
+        std::vector<std::string> expected;  // "line: message"
+    };
+    const std::string head = "scene: broken\nobjects:\n  - name: A\n    components:\n";
+    const std::vector<Case> cases = {
+        {"unknown class", "      - class: Nope\n", {"5: unknown class \"Nope\""}},
+        {"unknown field", "      - class: Sample\n        fields: {number: 1, nubmer: 2}\n",
+         {"6: /A Sample: unknown field \"nubmer\""}},
+        {"wrong type", "      - class: Sample\n        fields:\n          number: twelve\n",
+         {"7: /A Sample.number: expected an integer, got \"twelve\""}},
+        {"wrong type in a list", "      - class: Sample\n        fields:\n          numbers: [1, 2.5]\n",
+         {"7: /A Sample.numbers[1]: expected an integer, got \"2.5\""}},
+        {"list where a scalar goes", "      - class: Sample\n        fields:\n          flag: [1]\n",
+         {"7: /A Sample.flag: expected true or false, got a list"}},
+        {"bad date", "      - class: Sample\n        fields:\n          when: yesterday\n",
+         {"7: /A Sample.when: expected a UTC date-time like 2026-01-01T00:00:00Z, got \"yesterday\""}},
+        {"bad enum name", "      - class: Sample\n        fields:\n          colour: green\n",
+         {"7: /A Sample.colour: \"green\" is not one of black, white, rare"}},
+        {"dangling object reference", "      - class: Sample\n        fields:\n          target: /A/Missing\n",
+         {"7: /A Sample.target: no object at \"/A/Missing\""}},
+        {"component reference to an object without one",
+         "      - class: Sample\n        fields:\n          container: /A\n",
+         {"7: /A Sample.container: no ParameterContainer on \"/A\""}},
+        {"unknown component id", "      - class: Sample\n        fields:\n          peer: '#other'\n",
+         {"7: /A Sample.peer: no component with id \"other\" on \"/A\""}},
+        {"dangling reference inside a record",
+         "      - class: Sample\n        fields:\n          counter: {container: /Gone, name: x}\n",
+         {"7: /A Sample.counter.container: no object at \"/Gone\""}},
+        {"field that does not apply to the chosen kind",
+         "      - class: Sample\n        fields:\n          flexible: {type: Constant, parameter: {name: x}}\n",
+         {"7: /A Sample.flexible: unknown field \"parameter\""}},
+        {"unknown object key", "      - class: Sample\n    colour: red\n", {"6: unknown key \"colour\" in object \"/A\""}},
+        {"every problem at once",
+         "      - class: Nope\n      - class: Sample\n        fields:\n          number: x\n          colour: green\n"
+         "          target: /Nowhere\n",
+         {"5: unknown class \"Nope\"", "8: /A Sample.number: expected an integer, got \"x\"",
+          "9: /A Sample.colour: \"green\" is not one of black, white, rare",
+          "10: /A Sample.target: no object at \"/Nowhere\""}},
+    };
+    SceneDir dir("broken");
+    t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = dir.write("broken", head + c.yaml);
+        t.logged.clear();
+        EXPECT_EQ(t.engine.loadScene("broken", LoadSceneMode::Additive), nullptr);
+        EXPECT_EQ(t.engine.findScene("broken"), nullptr);
+        std::vector<std::string> got;
+        for (auto& p : checkSceneFiles(dir.path.string(), registry)) {
+            EXPECT_EQ(p.file, file);
+            got.push_back(std::to_string(p.line) + ": " + p.message);
+        }
+        EXPECT_EQ(got, c.expected);
+        for (auto& e : c.expected)
+            EXPECT_TRUE(t.logged.contains(file + ":" + e, LogLevel::Error)) << e;
+        EXPECT_TRUE(trace.empty()) << "nothing of a refused file awakes";
+    }
+}
+
+TEST_F(SceneLoaderTest, UnreadableFilesAndNamesAreReported) {
+    struct Case {
+        const char* what;
+        const char* yaml;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"not YAML", "scene: odd\nobjects: [\n", "3: "},
+        {"wrong scene name", "scene: other\n", "1: scene name \"other\" does not match the file name \"odd\""},
+        {"object without a name", "scene: odd\nobjects:\n  - tag: x\n", "3: an object needs a name"},
+        {"two objects of one name", "scene: odd\nobjects:\n  - name: A\n  - name: A\n",
+         "4: two objects named \"A\" in one place: paths would be ambiguous"},
+    };
+    SceneDir dir("odd");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("odd", c.yaml);
+        auto problems = checkSceneFiles(dir.path.string(), registry);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ((std::to_string(problems[0].line) + ": " + problems[0].message).substr(0, c.expected.size()),
+                  c.expected);
+    }
+    t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
+    EXPECT_EQ(t.engine.loadScene("missing"), nullptr);
+    EXPECT_EQ(t.engine.loadScene("../odd"), nullptr);
+    EXPECT_EQ(t.logged.count(LogLevel::Error), 2);
+}
+
+}  // namespace
+}  // namespace hm
