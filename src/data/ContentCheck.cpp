@@ -1,0 +1,192 @@
+#include "data/ContentCheck.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "data/Sprits.h"
+#include "data/Storys.h"
+#include "data/TableReader.h"
+#include "data/UI.h"
+#include "data/memos.h"
+#include "data/tentacles.h"
+#include "data/tutorial.h"
+#include "data/woods.h"
+#include "platform/ContentFolder.h"
+
+namespace hm {
+namespace {
+
+// A table read with the line of each row kept, so later checks can point at the row.
+template <class Row>
+struct Loaded {
+    std::string file;
+    std::vector<Row> rows;
+    std::vector<int> lines;
+    bool ok = false;
+};
+
+template <class Row>
+Loaded<Row> load(const ContentFolder& folder, const char* relative, ContentProblems& problems) {
+    Loaded<Row> table;
+    table.file = folder.resolve(relative);
+    size_t before = problems.size();
+    table.rows = TableReader::read<Row>(table.file, table.file, problems, &table.lines);
+    table.ok = problems.size() == before;
+    return table;
+}
+
+// Ids must run 1, 2, ... with no gap and no repeat; returns the highest id when they do, else 0.
+template <class Row, class Key>
+int checkRun(const Loaded<Row>& table, Key key, const char* what, ContentProblems& problems) {
+    std::map<int, int> seen;  // id -> line
+    bool ok = true;
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        int id = key(table.rows[i]);
+        int line = table.lines[i];
+        if (id < 1) {
+            problems.push_back({table.file, line, fmt::format("{} {} is below 1", what, id)});
+            ok = false;
+        } else if (auto it = seen.find(id); it != seen.end()) {
+            problems.push_back({table.file, line, fmt::format("{} {} already stands on line {}", what, id, it->second)});
+            ok = false;
+        } else {
+            seen[id] = line;
+        }
+    }
+    if (seen.empty()) {
+        problems.push_back({table.file, 0, fmt::format("the table has no rows; it needs {} 1 upward", what)});
+        return 0;
+    }
+    int highest = seen.rbegin()->first;
+    for (int id = 1; id <= highest; ++id) {
+        if (!seen.count(id)) {
+            problems.push_back({table.file, 0, fmt::format("{} {} has no row (the table goes up to {})", what, id, highest)});
+            ok = false;
+        }
+    }
+    return ok ? highest : 0;
+}
+
+template <class Row>
+void checkTexts(const Loaded<Row>& table, ContentProblems& problems) {
+    if (table.rows.empty()) problems.push_back({table.file, 0, "the table has no rows"});
+    std::map<int, int> seen;
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const Row& row = table.rows[i];
+        int line = table.lines[i];
+        if (auto [it, fresh] = seen.emplace(row.Id(), line); !fresh)
+            problems.push_back({table.file, line, fmt::format("text id {} already stands on line {}", row.Id(), it->second)});
+        const std::pair<const char*, const std::string*> cells[] = {{"ja", &row.Ja()}, {"zh", &row.Zh()}, {"en", &row.En()}};
+        for (auto& [column, text] : cells)
+            if (text->empty()) problems.push_back({table.file, line, fmt::format("text id {} has no {} text", row.Id(), column)});
+    }
+}
+
+void checkTentacles(const Loaded<tentaclesData>& table, ContentProblems& problems) {
+    std::map<int, int> seen;
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const tentaclesData& row = table.rows[i];
+        int line = table.lines[i];
+        CreatureSlot slot = creatureSlot(row.Id());
+        if (!*slot.type) {
+            problems.push_back({table.file, line, fmt::format("creature id {} is outside 1 to 48", row.Id())});
+            continue;
+        }
+        if (auto [it, fresh] = seen.emplace(row.Id(), line); !fresh)
+            problems.push_back({table.file, line, fmt::format("creature id {} already stands on line {}", row.Id(), it->second)});
+        if (row.Type() != slot.type)
+            problems.push_back({table.file, line,
+                                fmt::format("creature {} has type '{}'; its id belongs to '{}'", row.Id(), row.Type(), slot.type)});
+        if (row.Color() != slot.color)
+            problems.push_back({table.file, line,
+                                fmt::format("creature {} has color '{}'; its id belongs to '{}'", row.Id(), row.Color(), slot.color)});
+        if (row.Rare() < 1 || row.Rare() > 5)
+            problems.push_back({table.file, line, fmt::format("creature {} has rare {}; rarity runs 1 to 5", row.Id(), row.Rare())});
+        if (row.Name().empty()) problems.push_back({table.file, line, fmt::format("creature {} has no name", row.Id())});
+    }
+    for (int id = 1; id <= 48; ++id)
+        if (!seen.count(id)) problems.push_back({table.file, 0, fmt::format("creature id {} has no row", id)});
+}
+
+void checkWoods(const Loaded<woodsData>& table, ContentProblems& problems) {
+    checkRun(table, [](const woodsData& r) { return r.Level(); }, "level", problems);
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const woodsData& row = table.rows[i];
+        int line = table.lines[i];
+        if (row.Respawntime() < 1)
+            problems.push_back({table.file, line,
+                                fmt::format("level {} has respawntime {}; seeds need at least 1 second between drops",
+                                            row.Level(), row.Respawntime())});
+        if (row.Timeunder() > row.Timeupper())
+            problems.push_back({table.file, line,
+                                fmt::format("level {} has timeunder {} above timeupper {}", row.Level(), row.Timeunder(),
+                                            row.Timeupper())});
+        if (row.Timeunder() < 0)
+            problems.push_back({table.file, line, fmt::format("level {} has a negative timeunder", row.Level())});
+        if (row.Shokusyu() < 1)
+            problems.push_back({table.file, line, fmt::format("level {} lets no seed out (shokusyu {})", row.Level(), row.Shokusyu())});
+    }
+}
+
+void checkStories(const Loaded<SpritsData>& sprits, const Loaded<StorysData>& storys, const Loaded<memosData>& memos,
+                  ContentProblems& problems) {
+    int spirits = checkRun(sprits, [](const SpritsData& r) { return r.Id(); }, "spirit id", problems);
+    int stories = checkRun(storys, [](const StorysData& r) { return r.Id(); }, "story id", problems);
+    int memories = checkRun(memos, [](const memosData& r) { return r.Id(); }, "memory id", problems);
+    if (!spirits || !stories || !memories) return;
+
+    // After the n-th purchase the next price is read from story n + 1, so the last spirit needs one
+    // story row beyond it.
+    if (stories < spirits + 1)
+        problems.push_back({storys.file, 0,
+                            fmt::format("{} spirits can be bought, so story ids must run to {} (the price after the "
+                                        "last purchase); they stop at {}",
+                                        spirits, spirits + 1, stories)});
+    for (int id = 1; id <= spirits; ++id)
+        if (id > memories)
+            problems.push_back({memos.file, 0, fmt::format("story {} has no memory row", id)});
+    for (size_t i = 0; i < memos.rows.size(); ++i)
+        if (memos.rows[i].Id() > stories)
+            problems.push_back({memos.file, memos.lines[i], fmt::format("memory {} has no story row", memos.rows[i].Id())});
+    for (size_t i = 0; i < storys.rows.size(); ++i) {
+        const StorysData& row = storys.rows[i];
+        if (row.Id() > spirits) continue;  // the row after the last spirit carries only its price
+        if (row.Icon() < 1 || row.Icon() > spirits)
+            problems.push_back({storys.file, storys.lines[i],
+                                fmt::format("story {} names spirit {}, which has no row", row.Id(), row.Icon())});
+        if (row.Spritprice() < 0)
+            problems.push_back({storys.file, storys.lines[i], fmt::format("story {} has a negative spritprice", row.Id())});
+    }
+}
+
+}  // namespace
+
+CreatureSlot creatureSlot(int id) {
+    static constexpr const char* families[] = {"mushi", "kusa", "uroko", "niku", "umi", "aku"};
+    if (id < 1 || id > 48) return {};
+    int inBlock = (id - 1) % 8;
+    const char* color = inBlock < 3 ? "black" : inBlock < 6 ? "white" : "rare";
+    return {families[(id - 1) / 8], color};
+}
+
+ContentProblems checkTables(const std::string& contentDir) {
+    ContentFolder folder(contentDir);
+    ContentProblems problems;
+    auto ui = load<UIData>(folder, kTableFiles[0], problems);
+    auto tutorialTable = load<tutorialData>(folder, kTableFiles[1], problems);
+    auto creatures = load<tentaclesData>(folder, kTableFiles[2], problems);
+    auto spirits = load<SpritsData>(folder, kTableFiles[3], problems);
+    auto stories = load<StorysData>(folder, kTableFiles[4], problems);
+    auto memories = load<memosData>(folder, kTableFiles[5], problems);
+    auto levels = load<woodsData>(folder, kTableFiles[6], problems);
+
+    if (ui.ok) checkTexts(ui, problems);
+    if (tutorialTable.ok) checkTexts(tutorialTable, problems);
+    if (creatures.ok) checkTentacles(creatures, problems);
+    if (spirits.ok && stories.ok && memories.ok) checkStories(spirits, stories, memories, problems);
+    if (levels.ok) checkWoods(levels, problems);
+    return problems;
+}
+
+}  // namespace hm

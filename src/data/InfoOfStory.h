@@ -1,0 +1,26 @@
+// One story chapter's columns. Made for one use: set ID and impoter, then call.
+#pragma once
+#include <string>
+
+#include "data/MasterDataImporter.h"
+
+namespace hm {
+
+class InfoOfStory {
+public:
+    int ID = 0;
+    GameObjectRef impoter;
+
+    // The spirit id that belongs to the story.
+    int StoryIcon();
+    std::string StoryName();
+    std::string StoryMap1();
+    std::string StoryMap2();
+    int SpritPrice();
+
+private:
+    const StorysData* row();
+    Ref<MasterDataImporter> script;
+};
+
+}  // namespace hm

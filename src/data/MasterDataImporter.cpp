@@ -1,0 +1,100 @@
+#include "data/MasterDataImporter.h"
+
+#include "platform/GameObject.h"
+
+namespace hm {
+namespace {
+
+template <class Row>
+const Row* findById(const std::vector<Row>& rows, int searchID) {
+    for (const Row& row : rows)
+        if (row.Id() == searchID) return &row;
+    return nullptr;
+}
+
+template <class Row>
+std::string textIn(const Row* row, setlanguage language) {
+    if (!row) return {};
+    switch (language) {
+        case setlanguage::日本語: return row->Ja();
+        case setlanguage::中国語: return row->Zh();
+        case setlanguage::英語: return row->En();
+    }
+    return {};
+}
+
+bool knownLanguage(setlanguage language) {
+    int value = int(language);
+    return value >= 0 && value <= 2;
+}
+
+template <class Sheet, class Row>
+void append(Ref<Sheet>& sheet, std::vector<Row>& list) {
+    Sheet* asset = sheet.get();
+    if (!asset) return;
+    asset->EnsureLoaded();
+    list.insert(list.end(), asset->dataArray.begin(), asset->dataArray.end());
+}
+
+}  // namespace
+
+void MasterDataImporter::awake() {
+    if (!namesAnySheet()) return;
+    ClearList();
+    CreateList();
+}
+
+MasterDataImporter* MasterDataImporter::From(const Ref<GameObject>& importer) {
+    GameObject* object = importer.get();
+    return object ? object->getComponent<MasterDataImporter>() : nullptr;
+}
+
+const UIData* MasterDataImporter::GetUI(int searchID) const { return findById(UILists, searchID); }
+const tutorialData* MasterDataImporter::Gettutorial(int searchID) const { return findById(tutorialLists, searchID); }
+const tentaclesData* MasterDataImporter::Gettentacles(int searchID) const { return findById(tentaclesLists, searchID); }
+const SpritsData* MasterDataImporter::GetSprits(int searchID) const { return findById(SpritsLists, searchID); }
+const StorysData* MasterDataImporter::GetStorys(int searchID) const { return findById(StorysLists, searchID); }
+const memosData* MasterDataImporter::Getmemos(int searchID) const { return findById(memosLists, searchID); }
+
+const woodsData* MasterDataImporter::Getwoods(int searchID) const {
+    for (const woodsData& row : woodsLists)
+        if (row.Level() == searchID) return &row;
+    return nullptr;
+}
+
+std::string MasterDataImporter::UISelect() const {
+    if (!knownLanguage(SetLanguage)) return {};
+    return textIn(GetUI(textID), SetLanguage);
+}
+
+std::string MasterDataImporter::tutorialSelect() const {
+    if (!knownLanguage(SetLanguage)) return {};
+    return textIn(Gettutorial(textID), SetLanguage);
+}
+
+void MasterDataImporter::CreateList() {
+    append(UIDataBase, UILists);
+    append(tutorialDataBase, tutorialLists);
+    append(tentaclesDataBase, tentaclesLists);
+    append(SpritsDataBase, SpritsLists);
+    append(StorysDataBase, StorysLists);
+    append(memosDataBase, memosLists);
+    append(woodsDataBase, woodsLists);
+}
+
+void MasterDataImporter::ClearList() {
+    UILists.clear();
+    tutorialLists.clear();
+    tentaclesLists.clear();
+    SpritsLists.clear();
+    StorysLists.clear();
+    memosLists.clear();
+    woodsLists.clear();
+}
+
+bool MasterDataImporter::namesAnySheet() const {
+    return UIDataBase || tutorialDataBase || tentaclesDataBase || SpritsDataBase || StorysDataBase || memosDataBase ||
+           woodsDataBase;
+}
+
+}  // namespace hm

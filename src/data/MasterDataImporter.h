@@ -1,0 +1,100 @@
+// The master-data registry on the importer object: its own copies of the seven tables, looked up by
+// key, and the language choice for the interface and tutorial texts.
+//
+// The lists are filled from the sheet assets by CreateList. Because our sheets read their CSV files
+// at load, the registry runs ClearList then CreateList when it wakes, whenever it names at least one
+// sheet; a registry that names none keeps the lists authored with it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/Sprits.h"
+#include "data/Storys.h"
+#include "data/UI.h"
+#include "data/memos.h"
+#include "data/setlanguage.h"
+#include "data/tentacles.h"
+#include "data/tutorial.h"
+#include "data/woods.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace hm {
+
+class MasterDataImporter : public Component {
+    HM_CLASS(MasterDataImporter)
+public:
+    Ref<UI> UIDataBase;
+    Ref<tutorial> tutorialDataBase;
+    Ref<tentacles> tentaclesDataBase;
+    Ref<Sprits> SpritsDataBase;
+    Ref<Storys> StorysDataBase;
+    Ref<memos> memosDataBase;
+    Ref<woods> woodsDataBase;
+    // Written by a caller just before UISelect or tutorialSelect.
+    int textID = 0;
+    setlanguage SetLanguage = setlanguage::日本語;
+    std::vector<UIData> UILists;
+    std::vector<tutorialData> tutorialLists;
+    std::vector<tentaclesData> tentaclesLists;
+    std::vector<SpritsData> SpritsLists;
+    std::vector<StorysData> StorysLists;
+    std::vector<memosData> memosLists;
+    std::vector<woodsData> woodsLists;
+
+    template <class F> void fields(F& f) {
+        f("UIDataBase", UIDataBase);
+        f("tutorialDataBase", tutorialDataBase);
+        f("tentaclesDataBase", tentaclesDataBase);
+        f("SpritsDataBase", SpritsDataBase);
+        f("StorysDataBase", StorysDataBase);
+        f("memosDataBase", memosDataBase);
+        f("woodsDataBase", woodsDataBase);
+        f("textID", textID);
+        f("SetLanguage", SetLanguage);
+        f("UILists", UILists);
+        f("tutorialLists", tutorialLists);
+        f("tentaclesLists", tentaclesLists);
+        f("SpritsLists", SpritsLists);
+        f("StorysLists", StorysLists);
+        f("memosLists", memosLists);
+        f("woodsLists", woodsLists);
+    }
+
+    void awake() override;
+
+    // The registry on an importer object, or null.
+    static MasterDataImporter* From(const Ref<GameObject>& importer);
+
+    // First row whose key equals searchID, in list order; null when none. Rows are the registry's own.
+    const UIData* GetUI(int searchID) const;
+    const tutorialData* Gettutorial(int searchID) const;
+    const tentaclesData* Gettentacles(int searchID) const;
+    const SpritsData* GetSprits(int searchID) const;
+    const StorysData* GetStorys(int searchID) const;
+    const memosData* Getmemos(int searchID) const;
+    // Keyed by level, not by position.
+    const woodsData* Getwoods(int searchID) const;
+
+    // The text of row textID in the chosen language, exactly as stored (an empty cell is empty, with
+    // no other language in its place); empty for a language outside the three or an absent row.
+    std::string UISelect() const;
+    std::string tutorialSelect() const;
+
+    std::vector<UIData>& GetUILists() { return UILists; }
+    std::vector<tutorialData>& GettutorialLists() { return tutorialLists; }
+    std::vector<tentaclesData>& GettentaclesLists() { return tentaclesLists; }
+    std::vector<SpritsData>& GetSpritsLists() { return SpritsLists; }
+    std::vector<StorysData>& GetStorysLists() { return StorysLists; }
+    std::vector<memosData>& GetmemosLists() { return memosLists; }
+    std::vector<woodsData>& GetwoodsLists() { return woodsLists; }
+
+    // Appends every sheet's rows to its list, without clearing first.
+    void CreateList();
+    void ClearList();
+
+private:
+    bool namesAnySheet() const;
+};
+
+}  // namespace hm

@@ -1,0 +1,19 @@
+// The family template sets, one STemplate per family code.
+#pragma once
+#include <vector>
+
+#include "data/STemplate.h"
+
+namespace hm {
+
+class STemplateDataBase : public Component {
+    HM_CLASS(STemplateDataBase)
+public:
+    std::vector<Ref<STemplate>> sTemplateLists;
+
+    template <class F> void fields(F& f) { f("sTemplateLists", sTemplateLists); }
+
+    std::vector<Ref<STemplate>>& GetSTemplates() { return sTemplateLists; }
+};
+
+}  // namespace hm

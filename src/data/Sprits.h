@@ -1,0 +1,27 @@
+// The spirits the player buys with spirit orbs.
+#pragma once
+#include "data/SheetAsset.h"
+
+namespace hm {
+
+class SpritsData {
+    HM_COLUMN(int, id, Id)
+    HM_COLUMN(std::string, name, Name)
+    HM_COLUMN(std::string, information, Information)
+    HM_COLUMN(std::string, flavor, Flavor)
+    HM_COLUMN(std::string, character, Character)
+public:
+    template <class F> void fields(F& f) {
+        f("id", id);
+        f("name", name);
+        f("information", information);
+        f("flavor", flavor);
+        f("character", character);
+    }
+};
+
+class Sprits : public SheetAsset<SpritsData> {
+    HM_CLASS(Sprits)
+};
+
+}  // namespace hm

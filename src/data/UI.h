@@ -1,0 +1,27 @@
+// The interface texts: one row per text id, a column per language.
+#pragma once
+#include "data/SheetAsset.h"
+
+namespace hm {
+
+class UIData {
+    HM_COLUMN(int, id, Id)
+    HM_COLUMN(std::string, ja, Ja)
+    HM_COLUMN(std::string, zh, Zh)
+    HM_COLUMN(std::string, en, En)
+    HM_COLUMN(std::string, coment, Coment)
+public:
+    template <class F> void fields(F& f) {
+        f("id", id);
+        f("ja", ja);
+        f("zh", zh);
+        f("en", en);
+        f("coment", coment);
+    }
+};
+
+class UI : public SheetAsset<UIData> {
+    HM_CLASS(UI)
+};
+
+}  // namespace hm
