@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "app/ContentCommand.h"
 #include "app/HeadlessRunner.h"
 
 namespace hm {
@@ -41,6 +42,10 @@ const std::vector<CommandSpec>& commandTable() {
         {"", "", 0, 0, "play (until the window exists: run the main scene headless and say so)",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every"}, runPlay},
         {"help", "", 0, 0, "show this text", {}, runHelp},
+        {"content check", "[DIR]", 0, 1,
+         "check the tables and scene files under DIR (default: the game's content folder); every problem as "
+         "file:line: message",
+         {}, runContentCheck},
     };
     return commands;
 }

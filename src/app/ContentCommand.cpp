@@ -1,0 +1,43 @@
+#include "app/ContentCommand.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/GameClasses.h"
+#include "data/ContentCheck.h"
+#include "platform/ContentFolder.h"
+#include "platform/SceneLoader.h"
+
+namespace hm {
+
+ContentProblems checkContent(const std::string& contentDir, const ClassRegistry& classes) {
+    ContentProblems problems = checkTables(contentDir);
+    const std::string scenes = (std::filesystem::path(contentDir) / "scenes").string();
+    if (std::filesystem::is_directory(scenes))
+        for (const SceneProblem& p : checkSceneFiles(scenes, classes)) problems.push_back({p.file, p.line, p.message});
+    return problems;
+}
+
+bool reportContent(const std::string& contentDir, std::ostream& err) {
+    ClassRegistry classes;
+    registerGameClasses(classes);
+    ContentProblems problems = checkContent(contentDir, classes);
+    for (const ContentProblem& p : problems) err << p.text() << "\n";
+    return problems.empty();
+}
+
+int runContentCheck(const Invocation& inv) {
+    const std::string dir = inv.args.empty() ? ContentFolder::defaultRoot() : inv.args.front();
+    if (!std::filesystem::is_directory(dir)) {
+        *inv.err << "hollowmere content check: " << dir << " is not a folder\n";
+        return 1;
+    }
+    if (!reportContent(dir, *inv.out)) return 1;
+    *inv.out << fmt::format("content check: {}: {} tables and the scene files are sound\n", dir, std::size(kTableFiles));
+    return 0;
+}
+
+}  // namespace hm

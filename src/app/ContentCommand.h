@@ -1,0 +1,21 @@
+// `hollowmere content check [DIR]`: every problem of the authored content, tables and scene files.
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "platform/ClassRegistry.h"
+#include "platform/ContentProblem.h"
+
+namespace hm {
+
+struct Invocation;
+
+// The problems of the tables under contentDir and of the scene files in its scenes folder, in that order.
+ContentProblems checkContent(const std::string& contentDir, const ClassRegistry& classes);
+
+// Prints each problem as "file:line: message" to err; true when there were none.
+bool reportContent(const std::string& contentDir, std::ostream& err);
+
+int runContentCheck(const Invocation& inv);
+
+}  // namespace hm
