@@ -1,0 +1,70 @@
+#include "Palette.h"
+
+#include <cassert>
+
+namespace art {
+
+std::string familyCode(Family f) {
+    switch (f) {
+        case Family::mushi: return "mushi";
+        case Family::kusa: return "kusa";
+        case Family::uroko: return "uroko";
+        case Family::niku: return "niku";
+        case Family::umi: return "umi";
+        case Family::aku: return "aku";
+    }
+    return "";
+}
+
+double familyHue(Family f) {
+    switch (f) {
+        case Family::mushi: return 38;   // amber beetle
+        case Family::kusa: return 105;   // leaf green
+        case Family::uroko: return 172;  // jade scales
+        case Family::niku: return 345;   // rosy flesh
+        case Family::umi: return 212;    // sea blue
+        case Family::aku: return 272;    // demon violet
+    }
+    return 0;
+}
+
+Palette creaturePalette(Family f, Grade g) {
+    double h = familyHue(f);
+    switch (g) {
+        case Grade::black:
+            // Dark bodies with bright markings so the grade reads at once and the shape still shows.
+            return {hsl(h, 0.30, 0.26), hsl(h, 0.32, 0.16), hsl(h, 0.30, 0.40), hsl(h + 12, 0.90, 0.62),
+                    hex(0x120c16), hsl(h, 0.8, 0.5)};
+        case Grade::white:
+            return {hsl(h, 0.40, 0.90), hsl(h, 0.30, 0.76), hsl(h, 0.5, 0.97), hsl(h, 0.65, 0.58),
+                    hsl(h, 0.35, 0.22), hsl(h, 0.6, 0.9)};
+        case Grade::rare:
+            // Gold, with the family hue only in the markings, like oil on metal.
+            return {hsl(45, 0.90, 0.60), hsl(35, 0.85, 0.42), hsl(52, 1.0, 0.85), hsl(h + 40, 0.85, 0.62),
+                    hex(0x3a2208), hsl(50, 1.0, 0.7)};
+    }
+    return {};
+}
+
+Palette familyPalette(Family f) {
+    double h = familyHue(f);
+    return {hsl(h, 0.55, 0.62), hsl(h, 0.45, 0.45), hsl(h, 0.7, 0.82), hsl(h + 30, 0.75, 0.55), kInk,
+            hsl(h, 0.8, 0.75)};
+}
+
+CreatureId creatureId(int id) {
+    assert(id >= 1 && id <= 48 && "creature ids run from 1 to 48");
+    CreatureId c;
+    c.id = id;
+    c.family = kFamilies[(id - 1) / 8];
+    c.index = (id - 1) % 8;
+    c.grade = c.index < 3 ? Grade::black : c.index < 6 ? Grade::white : Grade::rare;
+    // Rarity climbs within each grade; families made by synthesis sit one step higher.
+    static constexpr std::array<int, 8> basic{1, 1, 2, 2, 2, 3, 4, 5};
+    static constexpr std::array<int, 8> combined{2, 3, 3, 3, 3, 4, 4, 5};
+    bool isCombined = c.family == Family::niku || c.family == Family::umi || c.family == Family::aku;
+    c.rarity = (isCombined ? combined : basic)[c.index];
+    return c;
+}
+
+}  // namespace art

@@ -1,0 +1,16 @@
+// One entry point per group of pictures; main runs them all.
+#pragma once
+#include "Output.h"
+
+namespace art {
+
+void drawCreatureIcons(Output& out);
+void drawTrees(Output& out);
+void drawSeeds(Output& out);
+void drawUi(Output& out);
+void drawBackground(Output& out);
+void drawSpirits(Output& out);
+void drawStories(Output& out);
+void drawMap(Output& out);
+
+}  // namespace art
