@@ -7,5 +7,10 @@ namespace art {
 void drawCreatureIcons(Output& out);
 void drawTrees(Output& out);
 void drawSeeds(Output& out);
+void drawUi(Output& out);
+void drawBackground(Output& out);
+void drawSpirits(Output& out);
+void drawStories(Output& out);
+void drawMap(Output& out);
 
 }  // namespace art

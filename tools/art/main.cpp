@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
     art::drawTrees(out);
     art::drawSeeds(out);
     art::drawCreatureIcons(out);
+    art::drawUi(out);
+    art::drawBackground(out);
+    art::drawSpirits(out);
+    art::drawStories(out);
+    art::drawMap(out);
     fmt::print("hollowmere_art: {} pictures written to {}\n", out.written(), argv[1]);
     return out.failed() == 0 ? 0 : 1;
 }
