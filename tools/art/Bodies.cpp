@@ -415,7 +415,7 @@ void drawAku(cairo_t* cr, const Look& look) {
     drawTentacles(cr, look, {c.x, c.y + 34}, 105, 87, 20, false, false);
     auto body = [&] { ellipsePath(cr, c.x, c.y, rx, ry); };
     // Horns curve out of the head.
-    Rgb horn = look.who.grade == Grade::black ? hex(0xe8dcc8) : look.who.grade == Grade::white ? hex(0x5a4660) : hex(0xfff0c0);
+    Rgb horn = look.who.grade == Grade::black ? hex(0xe8dcc8) : look.who.grade == Grade::white ? hex(0x5a4660) : hex(0xa85a2a);
     for (int side : {-1, 1}) {
         Tentacle h;
         h.base = {c.x + side * 30, c.y - ry + 14};
