@@ -10,6 +10,7 @@
 
 #include "app/ContentCommand.h"
 #include "app/HeadlessRunner.h"
+#include "platform/ContentFolder.h"
 
 namespace hm {
 
@@ -271,6 +272,11 @@ int runPlay(const Invocation& inv) {
     options.now = inv.time("--now");
     if (inv.has("--save-dir")) options.saveDir = inv.text("--save-dir");
     options.pauseEvery = inv.integer("--pause-every", 0);
+    // Broken tables would leave the game without creatures or tree levels: refuse to start on them.
+    if (!reportTables(ContentFolder::defaultRoot(), *inv.err)) {
+        *inv.err << "hollowmere: the tables have problems (listed above); not starting\n";
+        return 1;
+    }
     if (!inv.has("--headless"))
         *inv.out << "hollowmere: there is no window yet, so the main scene runs headless ("
                  << options.frames << " frames); see --help\n";

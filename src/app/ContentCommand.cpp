@@ -29,6 +29,12 @@ bool reportContent(const std::string& contentDir, std::ostream& err) {
     return problems.empty();
 }
 
+bool reportTables(const std::string& contentDir, std::ostream& err) {
+    ContentProblems problems = checkTables(contentDir);
+    for (const ContentProblem& p : problems) err << p.text() << "\n";
+    return problems.empty();
+}
+
 int runContentCheck(const Invocation& inv) {
     const std::string dir = inv.args.empty() ? ContentFolder::defaultRoot() : inv.args.front();
     if (!std::filesystem::is_directory(dir)) {

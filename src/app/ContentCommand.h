@@ -16,6 +16,9 @@ ContentProblems checkContent(const std::string& contentDir, const ClassRegistry&
 // Prints each problem as "file:line: message" to err; true when there were none.
 bool reportContent(const std::string& contentDir, std::ostream& err);
 
+// The same for the tables alone: the game refuses to start on broken ones.
+bool reportTables(const std::string& contentDir, std::ostream& err);
+
 int runContentCheck(const Invocation& inv);
 
 }  // namespace hm
