@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ParameterContainer.h"
+#include "platform/fsm/DataSlot.h"
 
 namespace hm {
 
@@ -53,18 +54,20 @@ using StringParameterReference = TypedParameterReference<std::string, ParameterT
 using GameObjectParameterReference = TypedParameterReference<GameObject*, ParameterType::GameObject>;
 using ComponentParameterReference = TypedParameterReference<Component*, ParameterType::Component>;
 
-enum class FlexibleType { Constant, Parameter };
+enum class FlexibleType { Constant, Parameter, Slot };
 inline std::span<const char* const> hmEnumNames(FlexibleType) {
-    static const char* const names[] = {"Constant", "Parameter"};
+    static const char* const names[] = {"Constant", "Parameter", "Slot"};
     return names;
 }
 
-// A constant, or bound to a parameter; reading it yields the current value.
+// A constant, bound to a parameter, or connected to a graph node's output slot; reading it yields the
+// current value.
 template <class T, class Reference>
 struct Flexible {
     FlexibleType type = FlexibleType::Constant;
     T constant{};
     Reference parameter;
+    InputSlot<T> slot;
 
     Flexible() = default;
     Flexible(T c) : constant(std::move(c)) {}
@@ -78,9 +81,17 @@ struct Flexible {
     template <class F> void fields(F& f) {
         f("type", type);
         if (type == FlexibleType::Constant) f("value", constant);
-        else f("parameter", parameter);
+        else if (type == FlexibleType::Parameter) f("parameter", parameter);
+        else f("slot", slot);
     }
-    T value() const { return type == FlexibleType::Constant ? constant : parameter.value(); }
+    T value() const {
+        switch (type) {
+            case FlexibleType::Constant: return constant;
+            case FlexibleType::Parameter: return parameter.value();
+            case FlexibleType::Slot: return slot.value();
+        }
+        return constant;
+    }
 };
 
 using FlexibleInt = Flexible<int, IntParameterReference>;
@@ -93,12 +104,21 @@ struct FlexibleGameObject {
     FlexibleType type = FlexibleType::Constant;
     Ref<GameObject> constant;
     GameObjectParameterReference parameter;
+    InputSlotGameObject slot;
     template <class F> void fields(F& f) {
         f("type", type);
         if (type == FlexibleType::Constant) f("value", constant);
-        else f("parameter", parameter);
+        else if (type == FlexibleType::Parameter) f("parameter", parameter);
+        else f("slot", slot);
     }
-    GameObject* value() const { return type == FlexibleType::Constant ? constant.get() : parameter.value(); }
+    GameObject* value() const {
+        switch (type) {
+            case FlexibleType::Constant: return constant.get();
+            case FlexibleType::Parameter: return parameter.value();
+            case FlexibleType::Slot: return slot.value().get();
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace hm

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/Clock.h"
+#include "platform/LoadCheck.h"
 #include "platform/Random.h"
 
 namespace hm {
@@ -62,8 +63,36 @@ struct PendingComponent {
     std::shared_ptr<Component> component;
     GameObject* owner;
     YAML::Node fields;  // may be undefined: no fields authored
+    YAML::Node node;    // the whole entry, for lines when the fields say nothing
     std::string where;  // "/Root/Child WoodSystem"
 };
+
+// The node a field path ("states[1].behaviours[0]") leads to, as deep as the file goes.
+YAML::Node nodeAtPath(const YAML::Node& fields, const std::string& path) {
+    YAML::Node at = fields;
+    size_t i = 0;
+    while (i < path.size() && at.IsDefined()) {
+        if (path[i] == '.') ++i;
+        if (path[i] == '[') {
+            const size_t end = path.find(']', i);
+            const size_t index = std::stoul(path.substr(i + 1, end - i - 1));
+            if (!at.IsSequence() || index >= at.size()) break;
+            const YAML::Node& seq = at;
+            at.reset(seq[index]);  // reset rebinds; assignment would write into the document
+            i = end + 1;
+        } else {
+            const size_t end = path.find_first_of(".[", i);
+            const std::string key = path.substr(i, end == std::string::npos ? std::string::npos : end - i);
+            if (!at.IsMap()) break;
+            const YAML::Node& map = at;
+            YAML::Node next = map[key];
+            if (!next.IsDefined()) break;
+            at.reset(next);
+            i = end == std::string::npos ? path.size() : end;
+        }
+    }
+    return at;
+}
 
 class SceneBuild;
 
@@ -163,6 +192,23 @@ public:
         for (auto& p : components_) {
             FieldReader reader(*this, FieldReader::Pass::References, p.owner);
             reader.walkRecord(p.fields, p.where, [&] { p.component->reflect(reader); });
+        }
+    }
+
+    // Components that check how their values fit together, once every reference holds.
+    void checkLoaded() {
+        std::vector<LoadProblem> found;
+        for (auto& p : components_)
+            if (auto* check = dynamic_cast<const LoadCheck*>(p.component.get())) check->checkLoaded(found);
+        for (auto& f : found) {
+            auto it = std::find_if(components_.begin(), components_.end(),
+                                   [&](auto& p) { return p.component.get() == f.component; });
+            if (it == components_.end()) {
+                problemAtLine(0, f.field + ": " + f.message);
+                continue;
+            }
+            YAML::Node at = it->fields.IsDefined() && !it->fields.IsNull() ? nodeAtPath(it->fields, f.field) : it->node;
+            problem(at, fmt::format("{}.{}: {}", it->where, f.field, f.message));
         }
     }
 
@@ -342,7 +388,7 @@ private:
             }
             YAML::Node fields;
             if (auto* k = keys.find("fields")) fields = k->value;
-            components_.push_back({component, &object, fields, where});
+            components_.push_back({component, &object, fields, node, where});
             unknownKeys(keys, "component " + where);
         }
     }
@@ -545,6 +591,7 @@ std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scen
         build.readStructure(*root, sceneNameOf(file));
         build.readFields();
         build.resolveReferences();
+        if (build.problems.empty()) build.checkLoaded();
         if (build.problems.empty()) build.afterLoad();
     } catch (const YAML::Exception& e) {
         build.problemAtLine(e.mark.is_null() ? 0 : e.mark.line + 1, e.msg);

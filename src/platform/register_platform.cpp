@@ -2,6 +2,20 @@
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/ParameterContainer.h"
+#include "platform/flow/Call.h"
+#include "platform/flow/Dialogue.h"
+#include "platform/flow/Flowchart.h"
+#include "platform/flow/If.h"
+#include "platform/flow/Say.h"
+#include "platform/flow/SetVariable.h"
+#include "platform/flow/Wait.h"
+#include "platform/fsm/AddParameter.h"
+#include "platform/fsm/CompareParameterTransition.h"
+#include "platform/fsm/MessageTransition.h"
+#include "platform/fsm/SendMessage.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/fsm/TapTransition.h"
+#include "platform/fsm/TimeTransition.h"
 
 namespace hm {
 
@@ -10,6 +24,24 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<GlobalParameterContainer>();
     registry.add<Camera>();
     registry.add<Button>();
+
+    registry.add<StateMachine>();
+    registry.add<CompareParameterTransition>(ClassKind::StateBehaviour);
+    registry.add<AddParameter>(ClassKind::StateBehaviour);
+    registry.add<TapTransition>(ClassKind::StateBehaviour);
+    registry.add<TimeTransition>(ClassKind::StateBehaviour);
+    registry.add<MessageTransition>(ClassKind::StateBehaviour);
+    registry.add<SendMessage>(ClassKind::StateBehaviour);
+
+    registry.add<Flowchart>();
+    registry.add<Dialogue>();
+    registry.add<If>(ClassKind::Command);
+    registry.add<Else>(ClassKind::Command);
+    registry.add<End>(ClassKind::Command);
+    registry.add<SetVariable>(ClassKind::Command);
+    registry.add<Wait>(ClassKind::Command);
+    registry.add<Call>(ClassKind::Command);
+    registry.add<Say>(ClassKind::Command);
 }
 
 }  // namespace hm

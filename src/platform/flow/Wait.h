@@ -1,0 +1,28 @@
+// Goes on once a number of seconds of scaled time (the engine's deltaTime) have passed.
+#pragma once
+#include "platform/Engine.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class Wait : public Command {
+    HM_CLASS(Wait)
+public:
+    float duration = 1;
+    template <class F> void fields(F& f) { f("duration", duration); }
+
+    void onEnter() override {
+        elapsed_ = 0;
+        if (duration <= 0) continueFlow();
+    }
+    void onUpdate() override {
+        elapsed_ += engine().deltaTime();
+        if (elapsed_ >= double(duration)) continueFlow();
+    }
+    double elapsed() const { return elapsed_; }
+
+private:
+    double elapsed_ = 0;
+};
+
+}  // namespace hm

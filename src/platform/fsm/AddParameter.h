@@ -1,0 +1,40 @@
+// Adds an amount (negative to take away) to an integer or float parameter when its state begins.
+// A missing parameter is left alone.
+#pragma once
+#include "platform/LoadCheck.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class AddParameter : public StateBehaviour, public LoadCheck {
+    HM_CLASS(AddParameter)
+public:
+    ParameterReference parameter;
+    // Int or Float; decides which amount follows.
+    ParameterType type = ParameterType::Int;
+    FlexibleInt intAmount{1};
+    FlexibleFloat floatAmount{1.0f};
+
+    template <class F> void fields(F& f) {
+        f("parameter", parameter);
+        f("type", type);
+        if (type == ParameterType::Float) f("amount", floatAmount);
+        else f("amount", intAmount);
+    }
+
+    void onStateBegin() override {
+        ParameterContainer* c = parameter.get();
+        if (!c) return;
+        if (type == ParameterType::Float)
+            c->setFloat(parameter.name, c->getFloat(parameter.name) + floatAmount.value());
+        else
+            c->setInt(parameter.name, c->getInt(parameter.name) + intAmount.value());
+    }
+    void checkLoaded(std::vector<LoadProblem>& problems) const override {
+        if (type != ParameterType::Int && type != ParameterType::Float)
+            problems.push_back({this, "type", "adds to Int or Float parameters"});
+    }
+};
+
+}  // namespace hm

@@ -1,0 +1,192 @@
+#include "platform/fsm/StateMachine.h"
+
+#include <exception>
+#include <fmt/format.h>
+#include <set>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace hm {
+
+StateMachine* StateBehaviour::stateMachine() const { return static_cast<StateMachine*>(machine_.lock().get()); }
+
+bool StateBehaviour::stateActive() const {
+    StateMachine* m = stateMachine();
+    if (!m || !m->currentState()) return false;
+    for (auto& b : m->currentState()->behaviours)
+        if (b.get() == this) return true;
+    return false;
+}
+
+void StateBehaviour::transition(const StateLink& link) {
+    if (link.empty()) return;
+    if (StateMachine* m = stateMachine()) m->transition(link.to);
+}
+
+int StateMachine::indexOf(std::string_view name) const {
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return int(i);
+    return -1;
+}
+
+const State* StateMachine::findState(std::string_view name) const {
+    const int i = indexOf(name);
+    return i < 0 ? nullptr : &states[size_t(i)];
+}
+
+std::vector<StateBehaviour*> StateMachine::behavioursOf(int state) const {
+    std::vector<StateBehaviour*> out;
+    if (state < 0) return out;
+    for (auto& ref : states[size_t(state)].behaviours)
+        if (StateBehaviour* b = ref.get(); b && b->enabled()) out.push_back(b);
+    return out;
+}
+
+void StateMachine::awake() {
+    for (auto& s : states)
+        for (auto& ref : s.behaviours)
+            if (StateBehaviour* b = ref.get()) b->machine_ = weak_from_this();
+}
+
+void StateMachine::start() {
+    if (current_ >= 0 || states.empty()) return;
+    const int first = startState.empty() ? 0 : indexOf(startState);
+    if (first < 0) {
+        engine().log().error(fmt::format("StateMachine on {}: no start state \"{}\"", gameObject().path(), startState));
+        return;
+    }
+    moveTo(first);
+}
+
+template <class Fn>
+bool StateMachine::call(StateBehaviour& b, const char* hook, Fn&& fn) {
+    const long before = moves_;
+    ++hookDepth_;
+    // A failing behaviour is reported and the machine goes on, as the engine does for components.
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        engine().log().error(fmt::format("{} on {}: {} failed: {}", b.className(), gameObject().path(), hook, e.what()));
+    } catch (...) {
+        engine().log().error(fmt::format("{} on {}: {} failed", b.className(), gameObject().path(), hook));
+    }
+    --hookDepth_;
+    if (hookDepth_ == 0 && pending_ && !ending_) {
+        const int next = *pending_;
+        pending_.reset();
+        moveTo(next);
+    }
+    return moves_ != before;
+}
+
+void StateMachine::transition(std::string_view stateName) {
+    const int next = indexOf(stateName);
+    if (next < 0) {
+        engine().log().error(fmt::format("StateMachine on {}: no state \"{}\"", gameObject().path(), stateName));
+        return;
+    }
+    if (ending_) return;
+    if (hookDepth_ > 0) {
+        // The first request of a hook wins, as the link it followed is the one the author meant.
+        if (!pending_) pending_ = next;
+        return;
+    }
+    moveTo(next);
+}
+
+void StateMachine::moveTo(int state) {
+    const long frame = hasOwner() ? engine().frameCount() : 0;
+    if (frame != moveFrame_) {
+        moveFrame_ = frame;
+        movesThisFrame_ = 0;
+    }
+    if (++movesThisFrame_ > kMaxTransitionsPerFrame) {
+        if (movesThisFrame_ == kMaxTransitionsPerFrame + 1)
+            engine().log().error(fmt::format("StateMachine on {}: more than {} transitions in one frame, stopped in \"{}\"",
+                                             gameObject().path(), kMaxTransitionsPerFrame, currentStateName()));
+        return;
+    }
+    ++moves_;
+    updated_ = -1;
+    if (current_ >= 0) {
+        ending_ = true;
+        for (StateBehaviour* b : behavioursOf(current_)) call(*b, "onStateEnd", [b] { b->onStateEnd(); });
+        ending_ = false;
+        pending_.reset();
+    }
+    enter(state);
+}
+
+void StateMachine::enter(int state) {
+    current_ = state;
+    const long move = moves_;
+    entered.emit(states[size_t(state)].name);
+    if (moves_ != move) return;
+    for (StateBehaviour* b : behavioursOf(state)) {
+        b->machine_ = weak_from_this();
+        if (!b->stateAwoken_) {
+            b->stateAwoken_ = true;
+            if (call(*b, "onStateAwake", [b] { b->onStateAwake(); })) return;
+        }
+        if (call(*b, "onStateBegin", [b] { b->onStateBegin(); })) return;
+    }
+}
+
+void StateMachine::update() {
+    if (current_ < 0) return;
+    updated_ = current_;
+    for (StateBehaviour* b : behavioursOf(current_)) {
+        if (!b->behaviourStarted_) {
+            b->behaviourStarted_ = true;
+            if (call(*b, "start", [b] { b->start(); })) return;
+        }
+        if (call(*b, "onStateUpdate", [b] { b->onStateUpdate(); })) return;
+    }
+}
+
+void StateMachine::lateUpdate() {
+    if (current_ < 0 || current_ != updated_) return;
+    updated_ = -1;
+    for (StateBehaviour* b : behavioursOf(current_))
+        if (call(*b, "onStateLateUpdate", [b] { b->onStateLateUpdate(); })) return;
+}
+
+void StateMachine::receiveMessage(std::string_view message) {
+    if (current_ < 0) return;
+    for (StateBehaviour* b : behavioursOf(current_))
+        if (call(*b, "onStateMessage", [b, message] { b->onStateMessage(message); })) return;
+}
+
+void StateMachine::checkLoaded(std::vector<LoadProblem>& problems) const {
+    std::set<std::string> names;
+    for (size_t i = 0; i < states.size(); ++i) {
+        const std::string field = fmt::format("states[{}]", i);
+        if (states[i].name.empty())
+            problems.push_back({this, field, "a state needs a name"});
+        else if (!names.insert(states[i].name).second)
+            problems.push_back({this, field + ".name", fmt::format("two states named \"{}\"", states[i].name)});
+        for (size_t j = 0; j < states[i].behaviours.size(); ++j) {
+            StateBehaviour* b = states[i].behaviours[j].get();
+            if (b && hasOwner() && b->hasOwner() && &b->gameObject() != &gameObject())
+                problems.push_back({this, fmt::format("{}.behaviours[{}]", field, j),
+                                    "a state's behaviours are on the machine's own object"});
+        }
+    }
+    if (!startState.empty() && indexOf(startState) < 0)
+        problems.push_back({this, "startState", fmt::format("no state \"{}\"", startState)});
+    // Links are fields of the behaviours; each must name a state of this machine.
+    std::set<const StateBehaviour*> seen;
+    for (auto& s : states)
+        for (auto& ref : s.behaviours) {
+            StateBehaviour* b = ref.get();
+            if (!b || !seen.insert(b).second) continue;
+            StateLinkCollector links;
+            b->reflect(links);
+            for (auto& found : links.found)
+                if (!found.link->empty() && indexOf(found.link->to) < 0)
+                    problems.push_back({b, found.field, fmt::format("state link to \"{}\", which is not a state of the machine", found.link->to)});
+        }
+}
+
+}  // namespace hm

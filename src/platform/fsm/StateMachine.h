@@ -1,0 +1,97 @@
+// A state machine: a component holding named states, each a list of state behaviours on the same object.
+//
+// Hooks of a behaviour, in order:
+//  - onStateAwake: once in the behaviour's life, just before its state begins for the first time;
+//  - onStateBegin: each time its state is entered (behaviours in the state's order, each one's awake
+//    and begin together);
+//  - start: once, in the first update of the machine while its state is current, before onStateUpdate;
+//  - onStateUpdate: in the machine's update, every frame its state is current;
+//  - onStateLateUpdate: in the machine's late update, if its state was updated in that frame;
+//  - onStateEnd: when its state is left.
+// The machine enters its start state before its own first frame (in start). A transition asked for
+// inside a hook happens when that hook returns: the old state's remaining hooks of that pass are
+// skipped, it ends, and the new state begins at once; a state entered in a frame's update first
+// updates in the next frame. Asked for outside any hook (a tap between frames), it happens at once.
+// Requests made while a state ends are dropped. A graph that keeps moving within one frame is stopped
+// after kMaxTransitionsPerFrame moves and reported.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/LoadCheck.h"
+#include "platform/MessageReceiver.h"
+#include "platform/Ref.h"
+#include "platform/Signal.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+struct State {
+    std::string name;
+    std::vector<Ref<StateBehaviour>> behaviours;
+    template <class F> void fields(F& f) {
+        f("name", name);
+        f("behaviours", behaviours);
+    }
+};
+
+class StateMachine : public Component, public MessageReceiver, public LoadCheck {
+    HM_CLASS(StateMachine)
+public:
+    static constexpr int kMaxTransitionsPerFrame = 64;
+
+    // The state entered first; empty: the first state.
+    std::string startState;
+    std::vector<State> states;
+    template <class F> void fields(F& f) {
+        f("startState", startState);
+        f("states", states);
+    }
+
+    StateMachine() = default;
+    // A clone has the same graph and has not run.
+    StateMachine(const StateMachine& other)
+        : Component(other), MessageReceiver(), LoadCheck(), startState(other.startState), states(other.states) {}
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+
+    // The current state, or null before the machine starts.
+    const State* currentState() const { return current_ < 0 ? nullptr : &states[size_t(current_)]; }
+    std::string currentStateName() const { return current_ < 0 ? std::string() : states[size_t(current_)].name; }
+    const State* findState(std::string_view name) const;
+    // Moves to the named state (see the order above). A name that is not a state is logged and ignored.
+    void transition(std::string_view stateName);
+    // Passes the message to the current state's behaviours.
+    void receiveMessage(std::string_view message) override;
+
+    void checkLoaded(std::vector<LoadProblem>& problems) const override;
+
+    // Called with the state's name each time a state is entered, before its behaviours begin.
+    Signal<const std::string&> entered;
+
+private:
+    int indexOf(std::string_view name) const;
+    std::vector<StateBehaviour*> behavioursOf(int state) const;
+    // Runs one hook of one behaviour; answers true when the state changed because of it.
+    template <class Fn>
+    bool call(StateBehaviour& b, const char* hook, Fn&& fn);
+    void moveTo(int state);
+    void enter(int state);
+
+    int current_ = -1;
+    int updated_ = -1;
+    int hookDepth_ = 0;
+    bool ending_ = false;
+    std::optional<int> pending_;
+    long moves_ = 0;
+    long moveFrame_ = -1;
+    int movesThisFrame_ = 0;
+};
+
+}  // namespace hm

@@ -1,0 +1,42 @@
+// Follows its link when the player taps an object (its own object when none is set) or, when a button
+// is set, clicks that button, while its state is current.
+#pragma once
+#include "platform/Button.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class TapTransition : public StateBehaviour {
+    HM_CLASS(TapTransition)
+public:
+    Ref<GameObject> target;
+    Ref<Button> button;
+    StateLink nextState;
+
+    template <class F> void fields(F& f) {
+        f("target", target);
+        f("button", button);
+        f("nextState", nextState);
+    }
+
+    TapTransition() = default;
+    // Listening belongs to the running original, never to a clone.
+    TapTransition(const TapTransition& other)
+        : StateBehaviour(other), target(other.target), button(other.button), nextState(other.nextState) {}
+
+    void onStateBegin() override;
+    void onStateEnd() override { stopListening(); }
+    void onDestroy() override { stopListening(); }
+    // The number of taps taken since the state began.
+    int taps() const { return taps_; }
+
+private:
+    void tapped();
+    void stopListening();
+    int clickedId_ = 0;
+    int buttonId_ = 0;
+    Ref<Button> listenedButton_;
+    int taps_ = 0;
+};
+
+}  // namespace hm

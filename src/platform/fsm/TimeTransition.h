@@ -1,0 +1,32 @@
+// Follows its link once the state has run for a number of seconds of scaled time (the engine's
+// deltaTime, so a time scale of 0 holds it). Tested at each update, so it waits at least one frame.
+#pragma once
+#include "platform/Engine.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class TimeTransition : public StateBehaviour {
+    HM_CLASS(TimeTransition)
+public:
+    FlexibleFloat seconds{1.0f};
+    StateLink nextState;
+
+    template <class F> void fields(F& f) {
+        f("seconds", seconds);
+        f("nextState", nextState);
+    }
+
+    void onStateBegin() override { elapsed_ = 0; }
+    void onStateUpdate() override {
+        elapsed_ += engine().deltaTime();
+        if (elapsed_ >= double(seconds.value())) transition(nextState);
+    }
+    double elapsed() const { return elapsed_; }
+
+private:
+    double elapsed_ = 0;
+};
+
+}  // namespace hm
