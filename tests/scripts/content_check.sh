@@ -12,7 +12,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp -r "$src/content" "$tmp/content"
 # Creature 12 (line 13) gets a rarity of 9.
-sed -i '13s/^12,white,kusa,1,/12,white,kusa,9,/' "$tmp/content/tables/tentacles.csv"
+sed -i -E '13s/^12,white,kusa,[0-9]+,/12,white,kusa,9,/' "$tmp/content/tables/tentacles.csv"
 grep -q '^12,white,kusa,9,' "$tmp/content/tables/tentacles.csv" || fail "the test could not break the cell"
 out=$("$bin" content check "$tmp/content" 2>&1)
 rc=$?
