@@ -11,6 +11,8 @@
 #include "app/ContentCommand.h"
 #include "app/HeadlessRunner.h"
 #include "platform/ContentFolder.h"
+#include "platform/SaveStore.h"
+#include "state/SaveLayout.h"
 
 namespace hm {
 
@@ -18,6 +20,8 @@ namespace {
 
 int runPlay(const Invocation& inv);
 int runHelp(const Invocation& inv);
+int runSaveShow(const Invocation& inv);
+int runSaveVerify(const Invocation& inv);
 
 }  // namespace
 
@@ -42,6 +46,10 @@ const std::vector<CommandSpec>& commandTable() {
     static const std::vector<CommandSpec> commands = {
         {"", "", 0, 0, "play (until the window exists: run the main scene headless and say so)",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every"}, runPlay},
+        {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
+         runSaveShow},
+        {"save verify", "", 0, 0, "check that the save reads back whole (exit 0), or say what is wrong (exit 1)",
+         {"--save-dir"}, runSaveVerify},
         {"help", "", 0, 0, "show this text", {}, runHelp},
         {"content check", "[DIR]", 0, 1,
          "check the tables and scene files under DIR (default: the game's content folder); every problem as "
@@ -281,6 +289,58 @@ int runPlay(const Invocation& inv) {
         *inv.out << "hollowmere: there is no window yet, so the main scene runs headless ("
                  << options.frames << " frames); see --help\n";
     return runHeadless(options, *inv.out, *inv.err);
+}
+
+std::filesystem::path saveFile(const Invocation& inv) {
+    const std::filesystem::path folder =
+        inv.has("--save-dir") ? std::filesystem::path(inv.text("--save-dir")) : SaveStore::defaultFolder();
+    return folder / SaveStore::kFileName;
+}
+
+SaveStore::Inspection inspectSave(const std::filesystem::path& file) {
+    SaveStore store;
+    declareSaveLayout(store);
+    return store.inspect(file);
+}
+
+void reportProblems(const Invocation& inv, const std::filesystem::path& file, const SaveStore::Inspection& in) {
+    if (!in.unavailable.empty()) {
+        *inv.err << "hollowmere: save file '" << file.string() << "' cannot be opened: " << in.unavailable << "\n";
+        return;
+    }
+    *inv.err << "hollowmere: save file '" << file.string() << "' does not read back whole:\n";
+    for (auto& p : in.problems) *inv.err << "  " << p << "\n";
+}
+
+int runSaveShow(const Invocation& inv) {
+    const auto file = saveFile(inv);
+    const auto in = inspectSave(file);
+    if (!in.exists) {
+        *inv.err << "hollowmere: no save file at '" << file.string() << "' yet\n";
+        *inv.out << "{}\n";
+        return 0;
+    }
+    if (!in.whole()) {
+        reportProblems(inv, file, in);
+        return 1;
+    }
+    *inv.out << in.json << "\n";
+    return 0;
+}
+
+int runSaveVerify(const Invocation& inv) {
+    const auto file = saveFile(inv);
+    const auto in = inspectSave(file);
+    if (!in.exists) {
+        *inv.out << "no save file at '" << file.string() << "': the next start is a new game\n";
+        return 0;
+    }
+    if (!in.whole()) {
+        reportProblems(inv, file, in);
+        return 1;
+    }
+    *inv.out << "save file '" << file.string() << "' reads back whole (" << in.keys.size() << " keys)\n";
+    return 0;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SaveStore.h"
 
 namespace hm {
 
@@ -31,14 +32,16 @@ public:
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
-    // Loads the system scene (once per run), then the main scene in addition if there is one.
-    void boot();
+    // Opens the save in saveDir (the default folder when empty), then loads the system scene (once per
+    // run) and the main scene in addition, if there is one.
+    void boot(const std::filesystem::path& saveDir);
     // Advances the clock and steps one frame.
     void frame(double seconds);
     // As the app quits: the quit event, then every scene torn down.
     void quit();
 
     Engine& engine() { return engine_; }
+    SaveStore& saveStore() { return store_; }
     ManualClock& clock() { return clock_; }
     const ClassRegistry& classes() const { return classes_; }
     bool hasMainScene() const { return mainLoaded_; }
@@ -49,6 +52,7 @@ private:
     Log& log_;
     ClassRegistry classes_;
     Engine engine_;
+    SaveStore store_;
     bool mainLoaded_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ParameterContainer.h"
+#include "state/UserData.h"
 
 namespace hm {
 
@@ -16,6 +17,8 @@ constexpr int kChapters = 12;
 
 void buildSystemScene(Scene& scene) {
     scene.setResident(true);
+    // First, so that its creation step loads the saved game before anything else reads the containers.
+    auto& holder = scene.createObject("UserData").addComponent<UserData>();
     GameObject& containers = scene.createObject("Containers");
 
     auto& tentacle = scene.createObject("Tentacle", &containers).addComponent<ParameterContainer>();
@@ -40,6 +43,12 @@ void buildSystemScene(Scene& scene) {
                              "WoodTimeUnder", "WoodTimeUpper", "WoodRare", "MapChara", "MapObject", "engelHP"})
         object.addInt(name);
     object.addInt("WoodsLevel", 1);
+
+    holder.TentacleParameterContainer = &tentacle;
+    holder.StoryParameterContainer = &story;
+    holder.SceneParameterContainer = &flags;
+    holder.ZukanParameterContainer = &zukan;
+    holder.ObjectParameterContainer = &object;
 }
 
 }  // namespace hm

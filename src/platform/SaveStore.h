@@ -1,0 +1,142 @@
+// The key-value save file: lists of records and date-times under string keys, in one SQLite file.
+//
+// The file is `save.db` in the save folder, in WAL mode with synchronous=FULL, one table
+// `entries(key, kind, value)`. A value is JSON text: a list is an array of objects whose members are the
+// record's fields by name (walked with the record's fields(), so there is no second list of names), a
+// date-time is an integer count of 100 ns ticks. A group of writes between begin() and commit() lands
+// whole or not at all, so a crash in the middle of a save leaves the previous one intact.
+//
+// A file that does not read back whole is never written over: open() moves it aside under a
+// time-stamped name, logs one error naming it and what is wrong, and starts a new, empty store.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/FieldVisitor.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hm {
+
+enum class SaveKind { List, DateTime };
+
+class SaveStore {
+public:
+    static constexpr const char* kFileName = "save.db";
+    // $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere.
+    static std::filesystem::path defaultFolder();
+
+    SaveStore();
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    // What the game keeps under a key. Declared keys are checked whole when a file is opened or
+    // inspected; a key nobody declared is kept as it is.
+    template <class T>
+    void declareList(std::string key) {
+        declare(std::move(key), SaveKind::List, [] { return std::unique_ptr<OwnedList>(new OwnedVector<T>()); });
+    }
+    void declareDateTime(std::string key) { declare(std::move(key), SaveKind::DateTime, nullptr); }
+
+    // Opens folder/save.db, making it (and the folder) when there is none. False when no store could be
+    // opened at all (the folder cannot be made, the file is locked or unreadable for want of rights); the
+    // reason is in the log, and the store then reads as empty and refuses writes.
+    bool open(const std::filesystem::path& folder, const Clock& clock, Log& log);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    const std::filesystem::path& path() const { return path_; }
+
+    bool hasKey(const std::string& key) const;
+
+    // Writes replace what the key held. False (and the reason logged) when the write failed.
+    template <class T>
+    bool saveList(const std::string& key, std::vector<T>& list) {
+        VectorAdapter<T> slot(list);
+        return saveListSlot(key, slot);
+    }
+    // Replaces `out` with the stored list; false (out untouched) when the key is absent or does not read.
+    template <class T>
+    bool loadList(const std::string& key, std::vector<T>& out) const {
+        std::vector<T> read;
+        VectorAdapter<T> slot(read);
+        if (!loadListSlot(key, slot)) return false;
+        out = std::move(read);
+        return true;
+    }
+    bool saveDateTime(const std::string& key, DateTime value);
+    bool loadDateTime(const std::string& key, DateTime& out) const;
+
+    // One transaction: every write in between lands together at commit, or none does. commit() answers
+    // false (and nothing has changed) when any write in it, or the commit itself, failed.
+    bool begin();
+    bool commit();
+    void rollback();
+    bool inTransaction() const { return inTransaction_; }
+
+    // A look at a save file that changes nothing in it: what is wrong, and the whole save as one JSON
+    // object (one member per key, declared keys first; records by field name, date-times in ISO-8601).
+    struct Inspection {
+        bool exists = false;
+        // The file is there but could not be opened at all (locked, no rights): not a sign of damage.
+        std::string unavailable;
+        std::vector<std::string> problems;
+        std::vector<std::string> keys;  // in the order shown
+        std::string json;
+        bool whole() const { return unavailable.empty() && problems.empty(); }
+    };
+    Inspection inspect(const std::filesystem::path& file) const;
+
+    // A list held by the store's layout without knowing its element type.
+    class OwnedList {
+    public:
+        virtual ~OwnedList() = default;
+        virtual ListSlot& slot() = 0;
+    };
+
+private:
+    template <class T>
+    class OwnedVector final : public OwnedList {
+    public:
+        ListSlot& slot() override { return adapter_; }
+
+    private:
+        std::vector<T> items_;
+        VectorAdapter<T> adapter_{items_};
+    };
+    struct Declared {
+        std::string key;
+        SaveKind kind;
+        std::function<std::unique_ptr<OwnedList>()> makeList;
+    };
+
+    void declare(std::string key, SaveKind kind, std::function<std::unique_ptr<OwnedList>()> makeList);
+    const Declared* declared(const std::string& key) const;
+    bool saveListSlot(const std::string& key, ListSlot& list);
+    bool loadListSlot(const std::string& key, ListSlot& list) const;
+    bool write(const std::string& key, SaveKind kind, const std::string& value);
+    bool read(const std::string& key, SaveKind kind, std::string& value) const;
+    bool createFresh(std::string& why);
+    bool openConnection(std::string& why);
+    bool exec(const char* sql, std::string* why = nullptr);
+    void writeFailed(const std::string& what) const;
+
+    std::vector<Declared> layout_;
+    std::filesystem::path path_;
+    Log* log_ = nullptr;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* hasStmt_ = nullptr;
+    sqlite3_stmt* readStmt_ = nullptr;
+    sqlite3_stmt* writeStmt_ = nullptr;
+    bool inTransaction_ = false;
+    bool transactionFailed_ = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,13 @@
+// The moment of the last save ("MainTime").
+#pragma once
+#include "platform/Time.h"
+
+namespace hm {
+
+struct LastMainTimeData {
+    DateTime LastMainTime;
+
+    template <class F> void fields(F& f) { f("LastMainTime", LastMainTime); }
+};
+
+}  // namespace hm

@@ -1,0 +1,13 @@
+// A rewarded-video time record. The cooldown keeps its own time and key; nothing fills this one.
+#pragma once
+#include "platform/Time.h"
+
+namespace hm {
+
+struct LastTVrewardTimeData {
+    DateTime LastTVrewardTime;
+
+    template <class F> void fields(F& f) { f("LastTVrewardTime", LastTVrewardTime); }
+};
+
+}  // namespace hm

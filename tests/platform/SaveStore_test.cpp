@@ -1,0 +1,308 @@
+#include "platform/SaveStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Math.h"
+#include "state/TempFolder.h"
+
+namespace hm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sample {
+    int count = 0;
+    bool flag = false;
+    float ratio = 0;
+    std::string label;
+    Vector3 where;
+    DateTime when;
+    template <class F> void fields(F& f) {
+        f("count", count);
+        f("flag", flag);
+        f("ratio", ratio);
+        f("label", label);
+        f("where", where);
+        f("when", when);
+    }
+};
+
+struct SaveStoreTest : ::testing::Test {
+    test::TempFolder dir;
+    ManualClock clock{DateTime::fromCivil(2026, 4, 5, 6, 7, 8, 1234567)};
+    Log log;
+    MemoryLog logged{log};
+    SaveStore store;
+
+    SaveStoreTest() {
+        log.setStderr(false);
+        store.declareList<Sample>("Samples");
+        store.declareDateTime("When");
+    }
+    fs::path file() const { return dir / "save.db"; }
+    // Runs SQL on the save file with a connection of its own.
+    void sql(const std::string& text) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        char* err = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, text.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(db);
+    }
+};
+
+TEST_F(SaveStoreTest, ListsAndTimesRoundTripToTheTickByFieldName) {
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    EXPECT_FALSE(store.hasKey("Samples"));
+    std::vector<Sample> out = {
+        {7, true, 0.1f, "七", {1.5f, -2.25f, 0}, DateTime::fromCivil(2026, 1, 1, 0, 0, 0, 1)},
+        {-2147483647 - 1, false, -3e-8f, "", {}, DateTime::fromCivil(9999, 12, 31, 23, 59, 59, 9999999)},
+    };
+    ASSERT_TRUE(store.saveList("Samples", out));
+    std::vector<Sample> empty;
+    ASSERT_TRUE(store.saveList("Nothing", empty));
+    const DateTime when = DateTime::fromCivil(2026, 3, 14, 15, 9, 26, 5358979);
+    ASSERT_TRUE(store.saveDateTime("When", when));
+    store.close();
+
+    // A new store on the same file reads back the same values.
+    SaveStore again;
+    again.declareList<Sample>("Samples");
+    ASSERT_TRUE(again.open(dir.path(), clock, log));
+    std::vector<Sample> in;
+    ASSERT_TRUE(again.loadList("Samples", in));
+    ASSERT_EQ(in.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(in[i].count, out[i].count);
+        EXPECT_EQ(in[i].flag, out[i].flag);
+        EXPECT_EQ(in[i].ratio, out[i].ratio);
+        EXPECT_EQ(in[i].label, out[i].label);
+        EXPECT_EQ(in[i].where, out[i].where);
+        EXPECT_EQ(in[i].when, out[i].when);
+    }
+    EXPECT_TRUE(again.hasKey("Nothing"));
+    in.resize(3);
+    ASSERT_TRUE(again.loadList("Nothing", in));
+    EXPECT_TRUE(in.empty());
+    DateTime back;
+    ASSERT_TRUE(again.loadDateTime("When", back));
+    EXPECT_EQ(back, when);
+    EXPECT_FALSE(again.loadDateTime("Missing", back));
+    EXPECT_EQ(back, when);
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+
+    // Stored by field name, time stamps as ticks.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = 'Samples'", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    auto stored = nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_EQ(stored[0]["ratio"], 0.1);
+    EXPECT_EQ(stored[0]["where"]["y"], -2.25);
+    EXPECT_EQ(stored[0]["when"], out[0].when.ticks);
+}
+
+TEST_F(SaveStoreTest, ATransactionLandsWholeOrNotAtAll) {
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    std::vector<Sample> one = {{1}};
+    ASSERT_TRUE(store.saveList("Samples", one));
+
+    ASSERT_TRUE(store.begin());
+    std::vector<Sample> two = {{2}, {3}};
+    store.saveList("Samples", two);
+    store.saveDateTime("When", clock.utcNow());
+    store.rollback();
+    std::vector<Sample> in;
+    ASSERT_TRUE(store.loadList("Samples", in));
+    EXPECT_EQ(in.size(), 1u);
+    EXPECT_FALSE(store.hasKey("When"));
+
+    ASSERT_TRUE(store.begin());
+    store.saveList("Samples", two);
+    store.saveDateTime("When", clock.utcNow());
+    ASSERT_TRUE(store.commit());
+    ASSERT_TRUE(store.loadList("Samples", in));
+    EXPECT_EQ(in.size(), 2u);
+    EXPECT_TRUE(store.hasKey("When"));
+
+    // A save cut off before its commit leaves the one before.
+    ASSERT_TRUE(store.begin());
+    std::vector<Sample> three = {{4}, {5}, {6}};
+    store.saveList("Samples", three);
+    store.close();
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    ASSERT_TRUE(store.loadList("Samples", in));
+    EXPECT_EQ(in.size(), 2u);
+    EXPECT_FALSE(store.commit());
+}
+
+TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreStarts) {
+    // Each case makes save.db in a way that does not read back whole.
+    struct Case {
+        const char* what;
+        std::function<void(SaveStoreTest&)> make;
+        const char* reason;
+    } cases[] = {
+        {"garbage", [](SaveStoreTest& t) { test::writeFile(t.file(), std::string(4096, '\x5a') + "garbage"); },
+         "not a database"},
+        {"text", [](SaveStoreTest& t) { test::writeFile(t.file(), "{\"TentaclesList\": []}\n"); }, "not a database"},
+        {"empty file", [](SaveStoreTest& t) { test::writeFile(t.file(), ""); }, "empty"},
+        {"other database", [](SaveStoreTest& t) { t.sql("CREATE TABLE scores (n INTEGER)"); }, "no table 'entries'"},
+        {"other columns", [](SaveStoreTest& t) { t.sql("CREATE TABLE entries (key TEXT, value BLOB)"); },
+         "other columns"},
+        {"unknown kind",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('Samples', 'blob', '[]')");
+         },
+         "unknown kind"},
+        {"not json",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('Samples', 'list', '[{\"count\": ')");
+         },
+         "not JSON"},
+        {"wrong field type",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('Samples', 'list', "
+                   "'[{\"count\":\"many\",\"flag\":true,\"ratio\":1,\"label\":\"\",\"where\":{\"x\":0,\"y\":0,\"z\":0},"
+                   "\"when\":0}]')");
+         },
+         "\"Samples\"[0].count: wants a 32-bit integer"},
+        {"integer out of range",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('Samples', 'list', "
+                   "'[{\"count\":4294967296,\"flag\":true,\"ratio\":1,\"label\":\"\",\"where\":{\"x\":0,\"y\":0,\"z\":0},"
+                   "\"when\":0}]')");
+         },
+         "wants a 32-bit integer"},
+        {"missing field",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('Samples', 'list', '[{\"count\":1}]')");
+         },
+         "\"Samples\"[0].flag: missing"},
+        {"time stamp of the wrong kind",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('When', 'list', '[]')");
+         },
+         "holds a list, wants a datetime"},
+        {"negative time stamp",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('When', 'datetime', '-5')");
+         },
+         "wants a time stamp"},
+        {"truncated",
+         [](SaveStoreTest& t) {
+             {
+                 SaveStore s;
+                 ASSERT_TRUE(s.open(t.dir.path(), t.clock, t.log));
+                 std::vector<Sample> many(2000, Sample{1, true, 0.5f, std::string(40, 'x')});
+                 ASSERT_TRUE(s.saveList("Samples", many));
+             }
+             std::string bytes = test::readFile(t.file());
+             ASSERT_GT(bytes.size(), 8192u);
+             test::writeFile(t.file(), bytes.substr(0, 8192));
+             t.logged.clear();
+         },
+         "malformed"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+        c.make(*this);
+        const std::string before = test::readFile(file());
+        logged.clear();
+
+        SaveStore s;
+        s.declareList<Sample>("Samples");
+        s.declareDateTime("When");
+        ASSERT_TRUE(s.open(dir.path(), clock, log));
+
+        ASSERT_EQ(logged.count(LogLevel::Error), 1);
+        const std::string& error = logged.entries().back().text;
+        EXPECT_NE(error.find(file().string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        const fs::path aside = dir / "save.db.unreadable-2026-04-05T06-07-08.1234567Z";
+        ASSERT_TRUE(fs::exists(aside)) << error;
+        EXPECT_EQ(test::readFile(aside), before) << "kept as it was";
+        EXPECT_NE(error.find(aside.filename().string()), std::string::npos) << error;
+        // A new game: nothing saved, and the new file takes saves.
+        EXPECT_FALSE(s.hasKey("Samples"));
+        std::vector<Sample> one = {{1}};
+        EXPECT_TRUE(s.saveList("Samples", one));
+        EXPECT_TRUE(s.inspect(file()).whole());
+    }
+}
+
+TEST_F(SaveStoreTest, ASecondUnreadableFileAtTheSameMomentGetsANameOfItsOwn) {
+    test::writeFile(file(), "first garbage");
+    { SaveStore s; ASSERT_TRUE(s.open(dir.path(), clock, log)); }
+    fs::remove(file());
+    test::writeFile(file(), "second garbage");
+    { SaveStore s; ASSERT_TRUE(s.open(dir.path(), clock, log)); }
+    EXPECT_EQ(test::readFile(dir / "save.db.unreadable-2026-04-05T06-07-08.1234567Z"), "first garbage");
+    EXPECT_EQ(test::readFile(dir / "save.db.unreadable-2026-04-05T06-07-08.1234567Z-1"), "second garbage");
+}
+
+TEST_F(SaveStoreTest, InspectShowsEveryKeyByFieldNameWithIsoTimesAndChangesNothing) {
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    std::vector<Sample> list = {{3, true, 0.1f, "a", {1, 2, 3}, DateTime::fromCivil(2026, 1, 2, 3, 4, 5, 6)}};
+    store.saveList("Samples", list);
+    store.saveDateTime("When", DateTime::fromCivil(2026, 5, 6, 7, 8, 9, 1234567));
+    std::vector<Sample> other = {{9}};
+    store.saveList("Zother", other);
+    store.saveDateTime("Another", DateTime::fromCivil(2026, 1, 1));
+    const std::string bytes = test::readFile(file());
+
+    const auto in = store.inspect(file());
+    ASSERT_TRUE(in.whole()) << (in.problems.empty() ? in.unavailable : in.problems.front());
+    EXPECT_EQ(in.keys, (std::vector<std::string>{"Samples", "When", "Another", "Zother"}));
+    auto shown = nlohmann::json::parse(in.json);
+    EXPECT_EQ(shown["Samples"][0]["count"], 3);
+    EXPECT_EQ(shown["Samples"][0]["ratio"], 0.1);
+    EXPECT_EQ(shown["Samples"][0]["where"], (nlohmann::json{{"x", 1.0}, {"y", 2.0}, {"z", 3.0}}));
+    EXPECT_EQ(shown["Samples"][0]["when"], "2026-01-02T03:04:05.0000006Z");
+    EXPECT_EQ(shown["When"], "2026-05-06T07:08:09.1234567Z");
+    // A key nobody declared is shown as stored.
+    EXPECT_EQ(shown["Another"], "2026-01-01T00:00:00.0000000Z");
+    EXPECT_EQ(shown["Zother"][0]["count"], 9);
+    EXPECT_EQ(test::readFile(file()), bytes);
+
+    EXPECT_FALSE(store.inspect(dir / "none.db").exists);
+}
+
+TEST_F(SaveStoreTest, TheDefaultFolderFollowsXdgDataHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string keep = oldXdg ? oldXdg : "";
+    ::setenv("XDG_DATA_HOME", "/data/here", 1);
+    EXPECT_EQ(SaveStore::defaultFolder(), fs::path("/data/here/hollowmere"));
+    ::setenv("XDG_DATA_HOME", "", 1);
+    const char* home = std::getenv("HOME");
+    if (home) EXPECT_EQ(SaveStore::defaultFolder(), fs::path(home) / ".local/share/hollowmere");
+    if (oldXdg) ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(SaveStoreTest, AFolderThatCannotBeMadeMeansNoStoreAndNothingWritten) {
+    test::writeFile(dir / "plain", "a file, not a folder");
+    EXPECT_FALSE(store.open(dir / "plain" / "inner", clock, log));
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(logged.count(LogLevel::Error), 1);
+    std::vector<Sample> one = {{1}};
+    EXPECT_FALSE(store.saveList("Samples", one));
+    EXPECT_FALSE(store.hasKey("Samples"));
+}
+
+}  // namespace
+}  // namespace hm
