@@ -3,24 +3,30 @@
 #include <ostream>
 
 #include "app/GameClasses.h"
-#include "app/HeadlessSystemScene.h"
+#include "platform/SceneLoader.h"
 #include "state/SaveLayout.h"
 
 namespace hm {
 
-HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed)
-    : clock_(start), random_(seed), log_(log), engine_(clock_, random_, log_) {
+HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentFolder content)
+    : clock_(start), random_(seed), log_(log), content_(std::move(content)), engine_(clock_, random_, log_) {
     registerGameClasses(classes_);
+    engine_.provide<ContentFolder>(&content_);
+    engine_.setSceneSource(SceneLoader(classes_, content_.resolve("scenes")).source());
     declareSaveLayout(store_);
     engine_.provide<SaveStore>(&store_);
 }
 
 HeadlessRunner::~HeadlessRunner() = default;
 
-void HeadlessRunner::boot(const std::filesystem::path& saveDir) {
+bool HeadlessRunner::boot(const std::filesystem::path& saveDir) {
     store_.open(saveDir.empty() ? SaveStore::defaultFolder() : saveDir, clock_, log_);
-    loadGameScene(engine_, classes_, "system", LoadSceneMode::Additive);
-    mainLoaded_ = loadGameScene(engine_, classes_, "main", LoadSceneMode::Additive);
+    if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
+    // The main screen, once it is authored.
+    const SceneLoader loader(classes_, content_.resolve("scenes"));
+    if (std::filesystem::exists(loader.fileFor("main")))
+        mainLoaded_ = engine_.loadScene("main", LoadSceneMode::Additive) != nullptr;
+    return true;
 }
 
 void HeadlessRunner::frame(double seconds) {
@@ -30,21 +36,21 @@ void HeadlessRunner::frame(double seconds) {
 
 void HeadlessRunner::quit() { engine_.quit(); }
 
-bool loadGameScene(Engine& engine, const ClassRegistry& classes, const std::string& name, LoadSceneMode mode) {
-    if (name == "system") {
-        // The system scene is resident: it is always loaded in addition to whatever is there.
-        engine.buildScene("system", buildSystemScene);
-        return true;
-    }
-    return false;
-}
-
 int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    // The log goes to the error stream, as the game's log always does.
     Log log;
+    log.setStderr(false);
+    log.addSink([&err](const LogEntry& e) {
+        err << (e.level == LogLevel::Error ? "error: " : e.level == LogLevel::Warning ? "warning: " : "") << e.text
+            << "\n";
+    });
     const DateTime start = options.now ? *options.now : SystemClock().utcNow();
     // The same start time gives the same run.
     HeadlessRunner runner(start, log, uint64_t(start.ticks));
-    runner.boot(options.saveDir);
+    if (!runner.boot(options.saveDir)) {
+        err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
+        return 1;
+    }
     for (long long i = 1; i <= options.frames; ++i) {
         runner.frame(options.frameSeconds);
         if (options.pauseEvery > 0 && i % options.pauseEvery == 0) {

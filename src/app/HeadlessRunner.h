@@ -9,6 +9,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/Clock.h"
+#include "platform/ContentFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -27,14 +28,15 @@ struct HeadlessOptions {
 // One run of the game on a manual clock. Tests drive it frame by frame; the command line runs it whole.
 class HeadlessRunner {
 public:
-    HeadlessRunner(DateTime start, Log& log, uint64_t seed);
+    HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentFolder content = ContentFolder());
     ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
     // Opens the save in saveDir (the default folder when empty), then loads the system scene (once per
-    // run) and the main scene in addition, if there is one.
-    void boot(const std::filesystem::path& saveDir);
+    // run) and the main scene in addition, if there is one. False when the system scene cannot be loaded
+    // (the reasons are in the log); nothing is saved then.
+    bool boot(const std::filesystem::path& saveDir);
     // Advances the clock and steps one frame.
     void frame(double seconds);
     // As the app quits: the quit event, then every scene torn down.
@@ -51,14 +53,11 @@ private:
     SeededRandom random_;
     Log& log_;
     ClassRegistry classes_;
+    ContentFolder content_;
     Engine engine_;
     SaveStore store_;
     bool mainLoaded_ = false;
 };
-
-// Loads a scene of the game by name; the system scene is built in code until scene files are read.
-// False when there is no such scene.
-bool loadGameScene(Engine& engine, const ClassRegistry& classes, const std::string& name, LoadSceneMode mode);
 
 // The whole headless run of the command line. Returns the exit code.
 int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);

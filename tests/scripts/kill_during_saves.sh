@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Kills the game with SIGKILL at random moments while it saves in a loop, many times over, and checks
+# each time that the save still reads back whole and that the next start never had to put it aside.
+set -euo pipefail
+bin=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+RANDOM=20260101  # the same moments on every run
+rounds=25
+for round in $(seq 1 "$rounds"); do
+  # A save every frame; the frames never run out before the kill.
+  "$bin" --headless --frames 1000000000 --frame-seconds 1 --pause-every 1 --now "2026-01-01T00:00:00Z" \
+    --save-dir "$dir" >/dev/null 2>"$dir/log" &
+  pid=$!
+  sleep "0.$(printf '%03d' $((RANDOM % 200 + 5)))"
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  out=$("$bin" save verify --save-dir "$dir" 2>&1) || fail "round $round: $out"
+  if grep -q '^error: ' "$dir/log"; then fail "round $round: $(grep '^error: ' "$dir/log")"; fi
+  if ls "$dir" | grep -q unreadable; then fail "round $round: a save was put aside"; fi
+done
+"$bin" save show --save-dir "$dir" | grep -q '^  "MainTime": ' || fail "no save after $rounds rounds"
+echo "kill during saves: $rounds rounds, the save read back whole every time"
