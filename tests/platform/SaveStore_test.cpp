@@ -30,6 +30,13 @@ struct Sample {
     }
 };
 
+// Samples that differ only in their count.
+std::vector<Sample> counts(std::initializer_list<int> values) {
+    std::vector<Sample> out;
+    for (int v : values) out.push_back(Sample{v, false, 0, "", {}, {}});
+    return out;
+}
+
 struct SaveStoreTest : ::testing::Test {
     test::TempFolder dir;
     ManualClock clock{DateTime::fromCivil(2026, 4, 5, 6, 7, 8, 1234567)};
@@ -59,7 +66,7 @@ TEST_F(SaveStoreTest, ListsAndTimesRoundTripToTheTickByFieldName) {
     EXPECT_FALSE(store.hasKey("Samples"));
     std::vector<Sample> out = {
         {7, true, 0.1f, "七", {1.5f, -2.25f, 0}, DateTime::fromCivil(2026, 1, 1, 0, 0, 0, 1)},
-        {-2147483647 - 1, false, -3e-8f, "", {}, DateTime::fromCivil(9999, 12, 31, 23, 59, 59, 9999999)},
+        {-2147483647 - 1, false, -3e-8f, "", {0, 0, 0}, DateTime::fromCivil(9999, 12, 31, 23, 59, 59, 9999999)},
     };
     ASSERT_TRUE(store.saveList("Samples", out));
     std::vector<Sample> empty;
@@ -110,11 +117,11 @@ TEST_F(SaveStoreTest, ListsAndTimesRoundTripToTheTickByFieldName) {
 
 TEST_F(SaveStoreTest, ATransactionLandsWholeOrNotAtAll) {
     ASSERT_TRUE(store.open(dir.path(), clock, log));
-    std::vector<Sample> one = {{1}};
+    std::vector<Sample> one = counts({1});
     ASSERT_TRUE(store.saveList("Samples", one));
 
     ASSERT_TRUE(store.begin());
-    std::vector<Sample> two = {{2}, {3}};
+    std::vector<Sample> two = counts({2, 3});
     store.saveList("Samples", two);
     store.saveDateTime("When", clock.utcNow());
     store.rollback();
@@ -133,7 +140,7 @@ TEST_F(SaveStoreTest, ATransactionLandsWholeOrNotAtAll) {
 
     // A save cut off before its commit leaves the one before.
     ASSERT_TRUE(store.begin());
-    std::vector<Sample> three = {{4}, {5}, {6}};
+    std::vector<Sample> three = counts({4, 5, 6});
     store.saveList("Samples", three);
     store.close();
     ASSERT_TRUE(store.open(dir.path(), clock, log));
@@ -207,7 +214,7 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
              {
                  SaveStore s;
                  ASSERT_TRUE(s.open(t.dir.path(), t.clock, t.log));
-                 std::vector<Sample> many(2000, Sample{1, true, 0.5f, std::string(40, 'x')});
+                 std::vector<Sample> many(2000, Sample{1, true, 0.5f, std::string(40, 'x'), {}, {}});
                  ASSERT_TRUE(s.saveList("Samples", many));
              }
              std::string bytes = test::readFile(t.file());
@@ -239,7 +246,7 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
         EXPECT_NE(error.find(aside.filename().string()), std::string::npos) << error;
         // A new game: nothing saved, and the new file takes saves.
         EXPECT_FALSE(s.hasKey("Samples"));
-        std::vector<Sample> one = {{1}};
+        std::vector<Sample> one = counts({1});
         EXPECT_TRUE(s.saveList("Samples", one));
         EXPECT_TRUE(s.inspect(file()).whole());
     }
@@ -260,7 +267,7 @@ TEST_F(SaveStoreTest, InspectShowsEveryKeyByFieldNameWithIsoTimesAndChangesNothi
     std::vector<Sample> list = {{3, true, 0.1f, "a", {1, 2, 3}, DateTime::fromCivil(2026, 1, 2, 3, 4, 5, 6)}};
     store.saveList("Samples", list);
     store.saveDateTime("When", DateTime::fromCivil(2026, 5, 6, 7, 8, 9, 1234567));
-    std::vector<Sample> other = {{9}};
+    std::vector<Sample> other = counts({9});
     store.saveList("Zother", other);
     store.saveDateTime("Another", DateTime::fromCivil(2026, 1, 1));
     const std::string bytes = test::readFile(file());
@@ -289,7 +296,9 @@ TEST_F(SaveStoreTest, TheDefaultFolderFollowsXdgDataHome) {
     EXPECT_EQ(SaveStore::defaultFolder(), fs::path("/data/here/hollowmere"));
     ::setenv("XDG_DATA_HOME", "", 1);
     const char* home = std::getenv("HOME");
-    if (home) EXPECT_EQ(SaveStore::defaultFolder(), fs::path(home) / ".local/share/hollowmere");
+    if (home) {
+        EXPECT_EQ(SaveStore::defaultFolder(), fs::path(home) / ".local/share/hollowmere");
+    }
     if (oldXdg) ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
     else ::unsetenv("XDG_DATA_HOME");
 }
@@ -299,7 +308,7 @@ TEST_F(SaveStoreTest, AFolderThatCannotBeMadeMeansNoStoreAndNothingWritten) {
     EXPECT_FALSE(store.open(dir / "plain" / "inner", clock, log));
     EXPECT_FALSE(store.isOpen());
     EXPECT_EQ(logged.count(LogLevel::Error), 1);
-    std::vector<Sample> one = {{1}};
+    std::vector<Sample> one = counts({1});
     EXPECT_FALSE(store.saveList("Samples", one));
     EXPECT_FALSE(store.hasKey("Samples"));
 }
