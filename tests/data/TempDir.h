@@ -6,13 +6,16 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace hm::test {
 
 struct TempDir {
     std::filesystem::path path;
     TempDir() {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("hollowmere-") + info->test_suite_name() + "-" + info->name();
+        std::string name = std::string("hollowmere-") + info->test_suite_name() + "-" + info->name() + "-" +
+                           std::to_string(::getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         path = std::filesystem::temp_directory_path() / name;
