@@ -260,6 +260,28 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithEveryProblemByLine) {
          "      - class: Sample\n        fields:\n          flexible: {type: Constant, parameter: {name: x}}\n",
          {"7: /A Sample.flexible: unknown field \"parameter\""}},
         {"unknown object key", "      - class: Sample\n    colour: red\n", {"6: unknown key \"colour\" in object \"/A\""}},
+        {"state link to a state the machine lacks",
+         "      - {class: TimeTransition, id: w, fields: {nextState: Nowhere}}\n"
+         "      - class: StateMachine\n        fields: {states: [{name: S, behaviours: ['#w']}]}\n",
+         {"5: /A TimeTransition.nextState: state link to \"Nowhere\", which is not a state of the machine"}},
+        {"start state the machine lacks",
+         "      - class: StateMachine\n        fields:\n          startState: Begin\n          states: [{name: S}]\n",
+         {"7: /A StateMachine.startState: no state \"Begin\""}},
+        {"a state's behaviour that is not a behaviour",
+         "      - {class: ParameterContainer, id: p}\n"
+         "      - class: StateMachine\n        fields:\n          states:\n            - {name: S, behaviours: ['#p']}\n",
+         {"9: /A StateMachine.states[0].behaviours[0]: component \"p\" is a ParameterContainer, not a StateBehaviour"}},
+        {"two states of one name",
+         "      - class: StateMachine\n        fields:\n          states:\n            - {name: S}\n            - {name: S}\n",
+         {"9: /A StateMachine.states[1].name: two states named \"S\""}},
+        {"flowchart call to a block it lacks, and an Else without an If",
+         "      - {class: Call, id: c, fields: {block: Gone}}\n      - {class: Else, id: e}\n"
+         "      - class: Flowchart\n        fields:\n          blocks:\n            - {name: B, commands: ['#c', '#e']}\n",
+         {"5: /A Call.block: no block \"Gone\" in the flowchart",
+          "10: /A Flowchart.blocks[0].commands[1]: an Else without an If before it"}},
+        {"a behaviour that adds to a string",
+         "      - class: AddParameter\n        fields:\n          type: String\n",
+         {"7: /A AddParameter.type: adds to Int or Float parameters"}},
         {"every problem at once",
          "      - class: Nope\n      - class: Sample\n        fields:\n          number: x\n          colour: green\n"
          "          target: /Nowhere\n",

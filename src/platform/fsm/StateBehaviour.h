@@ -42,6 +42,7 @@ private:
     std::weak_ptr<Component> machine_;
     bool stateAwoken_ = false;
     bool behaviourStarted_ = false;
+    bool begun_ = false;  // began in the current run of its state
 };
 
 }  // namespace hm

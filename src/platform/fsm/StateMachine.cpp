@@ -111,7 +111,12 @@ void StateMachine::moveTo(int state) {
     updated_ = -1;
     if (current_ >= 0) {
         ending_ = true;
-        for (StateBehaviour* b : behavioursOf(current_)) call(*b, "onStateEnd", [b] { b->onStateEnd(); });
+        // Only behaviours that began end: a transition in an earlier one's begin skips the rest.
+        for (StateBehaviour* b : behavioursOf(current_))
+            if (b->begun_) {
+                b->begun_ = false;
+                call(*b, "onStateEnd", [b] { b->onStateEnd(); });
+            }
         ending_ = false;
         pending_.reset();
     }
@@ -129,6 +134,7 @@ void StateMachine::enter(int state) {
             b->stateAwoken_ = true;
             if (call(*b, "onStateAwake", [b] { b->onStateAwake(); })) return;
         }
+        b->begun_ = true;
         if (call(*b, "onStateBegin", [b] { b->onStateBegin(); })) return;
     }
 }

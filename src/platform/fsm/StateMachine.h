@@ -7,7 +7,7 @@
 //  - start: once, in the first update of the machine while its state is current, before onStateUpdate;
 //  - onStateUpdate: in the machine's update, every frame its state is current;
 //  - onStateLateUpdate: in the machine's late update, if its state was updated in that frame;
-//  - onStateEnd: when its state is left.
+//  - onStateEnd: when its state is left, for the behaviours that began in this run of it.
 // The machine enters its start state before its own first frame (in start). A transition asked for
 // inside a hook happens when that hook returns: the old state's remaining hooks of that pass are
 // skipped, it ends, and the new state begins at once; a state entered in a frame's update first
