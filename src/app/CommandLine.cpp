@@ -132,6 +132,8 @@ const CommandSpec* matchCommand(const std::vector<std::string>& words, size_t& u
 }
 
 std::string commandName(const CommandSpec& c) { return c.words.empty() ? "hollowmere" : "hollowmere " + c.words; }
+// How an error line names the command (the line itself starts with "hollowmere: ").
+std::string quotedCommand(const CommandSpec& c) { return c.words.empty() ? "playing" : "'" + c.words + "'"; }
 
 }  // namespace
 
@@ -165,7 +167,7 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
         const bool taken = flag && (name == "--help" || std::find(command->flags.begin(), command->flags.end(),
                                                                    name) != command->flags.end());
         if (!taken) {
-            error = flag ? fmt::format("{} does not take {} (see --help)", commandName(*command), name)
+            error = flag ? fmt::format("{} does not take {} (see --help)", quotedCommand(*command), name)
                          : fmt::format("unknown flag {} (see --help)", name);
             return std::nullopt;
         }
@@ -200,12 +202,12 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
         return std::nullopt;
     }
     if (n > command->maxArgs) {
-        error = fmt::format("{}: unexpected argument '{}' (see --help)", commandName(*command),
+        error = fmt::format("{}: unexpected argument '{}' (see --help)", quotedCommand(*command),
                             inv.args[size_t(command->maxArgs)]);
         return std::nullopt;
     }
     if (n < command->minArgs) {
-        error = fmt::format("{} needs {} (see --help)", commandName(*command), command->argsUsage);
+        error = fmt::format("{} needs {} (see --help)", quotedCommand(*command), command->argsUsage);
         return std::nullopt;
     }
     return inv;

@@ -30,7 +30,9 @@ TEST(CommandLineTest, BadLinesGetOneLineNamingTheFlagAndExitTwo) {
         {"--bogus", "unknown flag --bogus"},
         {"--headless=yes", "--headless takes no value"},
         {"frobnicate", "unknown command 'frobnicate'"},
-        {"help --frames 3", "hollowmere help does not take --frames"},
+        {"help --frames 3", "'help' does not take --frames"},
+        {"save show extra", "'save show': unexpected argument 'extra'"},
+        {"save", "'save' wants one of: show, verify"},
     };
     for (auto& c : cases) {
         std::ostringstream out, err;
