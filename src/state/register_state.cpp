@@ -1,4 +1,11 @@
 #include "platform/ClassRegistry.h"
+#include "state/CheckSaveData.h"
+#include "state/FormatData.h"
+#include "state/FormatDataFlow.h"
+#include "state/GlobalParamRead.h"
+#include "state/GlobalParamWrite.h"
+#include "state/SaveMainTime.h"
+#include "state/SaveMemory.h"
 #include "state/UserData.h"
 #include "state/lastDateTimeVariable.h"
 
@@ -7,6 +14,13 @@ namespace hm {
 void registerStateClasses(ClassRegistry& registry) {
     registry.add<UserData>();
     registry.add<lastDateTimeVariable>(ClassKind::Component);
+    registry.add<FormatData>();
+    registry.add<CheckSaveData>(ClassKind::StateBehaviour);
+    registry.add<GlobalParamRead>(ClassKind::StateBehaviour);
+    registry.add<GlobalParamWrite>(ClassKind::StateBehaviour);
+    registry.add<SaveMemory>(ClassKind::StateBehaviour);
+    registry.add<SaveMainTime>(ClassKind::StateBehaviour);
+    registry.add<FormatDataFlow>(ClassKind::Command);
 }
 
 }  // namespace hm

@@ -1,0 +1,57 @@
+// Synthesis: feeding a creature to a growing seed turns it into a creature of a combined family.
+#pragma once
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class ConporsionSystem : public StateBehaviour {
+    HM_CLASS(ConporsionSystem)
+public:
+    IntParameterReference ItemParameter;
+    GameObjectParameterReference Target;
+    GameObjectRef impoter;
+    FlexibleInt flexibleInt;   // the tree's rarity value
+    FlexibleInt flexibleInt2;  // the tree's level
+
+    template <class F> void fields(F& f) {
+        f("ItemParameter", ItemParameter);
+        f("Target", Target);
+        f("impoter", impoter);
+        f("flexibleInt", flexibleInt);
+        f("flexibleInt2", flexibleInt2);
+    }
+
+    void onStateAwake() override;
+    void onStateBegin() override;
+
+    // The result family, colour and id of the pair read by the run; called in this order.
+    std::string Type();
+    std::string Color();
+    int Result();
+
+    int lastResult() const { return result; }
+    const std::string& lastResultType() const { return resultType; }
+    const std::string& lastResultColor() const { return resultColor; }
+
+private:
+    int result = 0;
+    std::string resultType;
+    std::string resultColor;
+    int SeedID = 0;
+    std::string SeedType;
+    std::string SeedColor;
+    int ItemID = 0;
+    std::string ItemType;
+    std::string ItemColor;
+    int WoodsRare = 0;
+    int WoodLevel = 0;
+    std::string sType;
+    std::string sColor;
+    int sResult = 0;
+};
+
+}  // namespace hm

@@ -1,0 +1,25 @@
+// Writes the spirit id that belongs to a story chapter.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class ParameterFromDatabase : public StateBehaviour {
+    HM_CLASS(ParameterFromDatabase)
+public:
+    IntParameterReference inParameter;
+    IntParameterReference outParameter;
+    GameObjectRef impoter;
+
+    template <class F> void fields(F& f) {
+        f("inParameter", inParameter);
+        f("outParameter", outParameter);
+        f("impoter", impoter);
+    }
+
+    void onStateBegin() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,25 @@
+// Writes a creature's rarity (1 to 5) for the graph to branch on.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class RareCheck : public StateBehaviour {
+    HM_CLASS(RareCheck)
+public:
+    IntParameterReference inParameter;
+    IntParameterReference outParameter;
+    GameObjectRef impoter;
+
+    template <class F> void fields(F& f) {
+        f("inParameter", inParameter);
+        f("outParameter", outParameter);
+        f("impoter", impoter);
+    }
+
+    void onStateBegin() override;
+};
+
+}  // namespace hm

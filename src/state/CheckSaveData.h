@@ -1,0 +1,18 @@
+// Answers whether a saved game exists.
+#pragma once
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class CheckSaveData : public StateBehaviour {
+    HM_CLASS(CheckSaveData)
+public:
+    BoolParameterReference boolParameterReference;
+
+    template <class F> void fields(F& f) { f("boolParameterReference", boolParameterReference); }
+
+    void onStateBegin() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,16 @@
+#include "tree/SeedAutoGlow.h"
+
+#include "platform/Engine.h"
+#include "platform/ParameterContainer.h"
+
+namespace hm {
+
+void SeedAutoGlow::onStateBegin() {
+    seeds.clear();
+    for (GameObject* o : engine().findAllWithTag(Tag)) seeds.emplace_back(o);
+    for (auto& seed : seeds)
+        if (GameObject* o = seed.get())
+            if (auto* p = o->getComponent<ParameterContainer>()) p->setBool(ParameterName, Switch);
+}
+
+}  // namespace hm

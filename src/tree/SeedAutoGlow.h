@@ -1,0 +1,30 @@
+// Sets one boolean on every active object of a tag (all seeds at once, say).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class SeedAutoGlow : public StateBehaviour {
+    HM_CLASS(SeedAutoGlow)
+public:
+    std::string ParameterName;
+    bool Switch = false;
+    std::string Tag;
+
+    template <class F> void fields(F& f) {
+        f("ParameterName", ParameterName);
+        f("Switch", Switch);
+        f("Tag", Tag);
+    }
+
+    void onStateBegin() override;
+
+private:
+    std::vector<GameObjectRef> seeds;
+};
+
+}  // namespace hm

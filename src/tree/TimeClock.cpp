@@ -1,0 +1,14 @@
+#include "tree/TimeClock.h"
+
+#include "platform/Engine.h"
+
+namespace hm {
+
+void TimeClock::onStateBegin() {
+    BoolParameter.set(true);
+    if (!Template) return;
+    GameObject& made = engine().instantiate(*Template);
+    engine().dontDestroyOnLoad(made);
+}
+
+}  // namespace hm

@@ -1,0 +1,23 @@
+// Sets a flag and creates one object that outlives the screen.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class TimeClock : public StateBehaviour {
+    HM_CLASS(TimeClock)
+public:
+    BoolParameterReference BoolParameter;
+    GameObjectRef Template;
+
+    template <class F> void fields(F& f) {
+        f("BoolParameter", BoolParameter);
+        f("Template", Template);
+    }
+
+    void onStateBegin() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,35 @@
+#include "tree/TimeSeed.h"
+
+#include "platform/Engine.h"
+
+namespace hm {
+
+void TimeSeed::onStateAwake() {
+    lastDateTime_ = engine().utcNow();
+    SetMiniTime();
+    SetMaxTime();
+    respawnTime_ = engine().random().rangeInt(min, max);
+}
+
+void TimeSeed::onStateUpdate() {
+    if (GetTimeSpan() >= TimeSpan::fromSeconds(respawnTime_)) BoolParameter.set(true);
+}
+
+TimeSpan TimeSeed::GetTimeSpan() {
+    timeSpan = engine().utcNow() - lastDateTime_;
+    return timeSpan;
+}
+
+TimeSpan TimeSeed::GetLimitTime() { return TimeSpan::fromSeconds(respawnTime_) - GetTimeSpan(); }
+
+void TimeSeed::SetMiniTime() {
+    min = 0;
+    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt("WoodTimeUnder", min);
+}
+
+void TimeSeed::SetMaxTime() {
+    max = 0;
+    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt("WoodTimeUpper", max);
+}
+
+}  // namespace hm

@@ -1,0 +1,51 @@
+// A seed's grow timer, on the UTC clock: draws the grow time when it wakes, marks the seed grown after it.
+#pragma once
+#include "platform/ParameterContainer.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+#include "platform/Time.h"
+#include "state/SeedTimerValues.h"
+
+namespace hm {
+
+class TimeSeed : public StateBehaviour, public SeedTimerValues {
+    HM_CLASS(TimeSeed)
+public:
+    Ref<ParameterContainer> parameterContainer;
+    int min = 0;
+    int max = 0;
+    BoolParameterReference BoolParameter;
+
+    template <class F> void fields(F& f) {
+        f("parameterContainer", parameterContainer);
+        f("min", min);
+        f("max", max);
+        f("BoolParameter", BoolParameter);
+    }
+
+    // The grow time in whole seconds, and when it began.
+    int RESPAWN_TIME() const { return respawnTime_; }
+    void RESPAWN_TIME(int seconds) { respawnTime_ = seconds; }
+    DateTime lastDateTime() const { return lastDateTime_; }
+    void lastDateTime(DateTime t) { lastDateTime_ = t; }
+
+    void onStateAwake() override;
+    void onStateUpdate() override;
+
+    TimeSpan GetTimeSpan();
+    // Negative once the seed has grown.
+    TimeSpan GetLimitTime();
+    void SetMiniTime();
+    void SetMaxTime();
+
+    // What the save keeps of the timer.
+    DateTime seedStartTime() const override { return lastDateTime_; }
+    int seedGrowSeconds() const override { return respawnTime_; }
+
+private:
+    int respawnTime_ = 0;
+    DateTime lastDateTime_;
+    TimeSpan timeSpan;
+};
+
+}  // namespace hm

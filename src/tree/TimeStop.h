@@ -1,0 +1,15 @@
+// Stops scaled time while its state runs (animations pause; seeds, on the UTC clock, go on growing).
+#pragma once
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class TimeStop : public StateBehaviour {
+    HM_CLASS(TimeStop)
+public:
+    void onStateBegin() override;
+    // Back to normal speed, whatever the speed was before.
+    void onStateEnd() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,208 @@
+#include "tree/shokuManager.h"
+
+#include <string>
+
+#include "data/InfoOfItem.h"
+#include "data/TemplateOfTentacles.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/SaveStore.h"
+#include "state/UserData.h"
+#include "tree/WoodSystem.h"
+
+namespace hm {
+
+namespace {
+
+constexpr const char* kCurrent = "current";
+
+}  // namespace
+
+// The seed list is taken here, once: the player-state holder has loaded the save by the time the main
+// screen is built, and the holder keeps this list object for the rest of the run.
+shokuManager::shokuManager()
+    : sceneObjectSeedsList(UserData::listOfSeed().GetSceneObjectSeedsList()),
+      Randomlist1{1, 4, 7, 9, 12, 15, 17, 20, 23},
+      Randomlist2{1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17, 18, 20, 21, 23} {}
+
+shokuManager::shokuManager(const shokuManager& other)
+    : Component(other),
+      woods(other.woods),
+      MaxSeed(other.MaxSeed),
+      RESPAWN_TIME(other.RESPAWN_TIME),
+      seedTemplate(other.seedTemplate),
+      LoadedSeed(other.LoadedSeed),
+      parameterContainer(other.parameterContainer),
+      impoter(other.impoter),
+      sTemplateDataBase(other.sTemplateDataBase),
+      sceneObjectSeedsList(UserData::listOfSeed().GetSceneObjectSeedsList()),
+      Randomlist1(other.Randomlist1),
+      Randomlist2(other.Randomlist2) {}
+
+int shokuManager::currentCount() const {
+    int c = 0;
+    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt(kCurrent, c);
+    return c;
+}
+
+void shokuManager::start() {
+    // S1
+    GetWoodData();
+    // S2: saved seeds come back once per run of the app; later visits to the main screen find them alive.
+    if (sceneObjectSeedsList && !sceneObjectSeedsList->empty() && !LoadedSeed.value()) {
+        LoadSeedFromList();
+        LoadedSeed.set(true);
+    }
+    // S3
+    CreatDifferenceSeed();
+    // S4
+    lastDateTime = engine().utcNow();
+    // S5
+    if (Camera* camera = Camera::main(engine())) {
+        Vector3 lo = camera->viewportToWorld({0, 0});
+        Vector3 hi = camera->viewportToWorld({1, 1});
+        min = {lo.x, lo.y};
+        max = {hi.x, hi.y};
+    }
+    top = {0, 0};
+}
+
+void shokuManager::update() {
+    TimeCheckSeed();
+    SeedMoveClanp();
+}
+
+void shokuManager::GetWoodData() {
+    woodSystem = woods ? woods->getComponent<WoodSystem>() : nullptr;
+    if (!woodSystem) return;
+    MaxSeed = woodSystem->GetWoodsSeedsNumber();
+    RESPAWN_TIME = woodSystem->GetWoodsRepawnTime();
+}
+
+void shokuManager::RandomItemID() {
+    int level = 0;
+    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt("WoodsLevel", level);
+    int id;
+    if (level >= 8)
+        id = engine().random().rangeInt(1, 25);
+    else if (level >= 4)
+        id = GetRandom(engine().random(), Randomlist2);
+    else
+        id = GetRandom(engine().random(), Randomlist1);
+    ItemID = id;
+    if (seedTemplate)
+        if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt("ItemID", id);
+}
+
+void shokuManager::ChoiseImage() {
+    InfoOfItem item;
+    item.ItemID = ItemID;
+    item.impoter = impoter;
+    TemplateOfTentacles templates;
+    templates.typeName = item.ItemKind();
+    templates.sTemplateDataBase = sTemplateDataBase;
+    ImageTemplate = templates.SeedTemplate();
+    if (seedTemplate)
+        if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setObject("Image", ImageTemplate.get());
+}
+
+GameObject* shokuManager::cloneAt(Vector3 position) {
+    if (!seedTemplate) return nullptr;
+    GameObject& seed = engine().instantiate(*seedTemplate, position);
+    seed.setName(std::to_string(ItemID));
+    engine().dontDestroyOnLoad(seed);
+    return &seed;
+}
+
+GameObject& shokuManager::cloneAtRandomPlace() {
+    const float x = engine().random().rangeFloat(-2, 2);
+    const float y = engine().random().rangeFloat(-4, -1);
+    return *cloneAt({x, y, 0});
+}
+
+void shokuManager::CreatSeed() {
+    RandomItemID();
+    ChoiseImage();
+    if (seedTemplate) cloneAtRandomPlace();
+}
+
+void shokuManager::LoadSeedFromList() {
+    const DateTime now = engine().utcNow();
+    for (const SceneObjectSeedData& record : *sceneObjectSeedsList) {
+        ItemID = record.ItemID;
+        if (seedTemplate)
+            if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt("ItemID", ItemID);
+        ChoiseImage();
+        GameObject* seed = cloneAt(record.vector3);
+        if (!seed) continue;
+        auto* p = seed->getComponent<ParameterContainer>();
+        if (!p) continue;
+        p->setBool("Used", record.Used);
+        p->setBool("SeedGeted", record.SeedGeted);
+        p->setInt("TimeSpan", record.TimeSpan);
+        p->setInt("goseiID", record.goseiID);
+        p->setBool("doubleUP", record.doubleUP);
+        // Grown if its saved grow time has passed since it was planted, closed or not.
+        const bool grown = now - record.lastDateTime >= TimeSpan::fromSeconds(record.RESPAWN_TIME);
+        p->setBool("TimeUP", grown ? true : record.TimeUP);
+    }
+}
+
+void shokuManager::CreatDifferenceSeed() {
+    // Without a saved time there is no time away to make up for (the first start of all).
+    SaveStore* store = engine().service<SaveStore>();
+    DateTime saved;
+    if (!store || !store->loadDateTime("MainTime", saved)) return;
+    double t = (engine().utcNow() - saved).totalSeconds();
+    int c = currentCount();
+    const int r = RESPAWN_TIME;
+    t -= r;
+    while (t > 0 && c < MaxSeed) {
+        RandomItemID();
+        ChoiseImage();
+        if (!seedTemplate) return;
+        GameObject& seed = cloneAtRandomPlace();
+        int upper = 0;
+        if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt("WoodTimeUpper", upper);
+        if (t > upper)
+            if (auto* p = seed.getComponent<ParameterContainer>()) p->setBool("TimeUP", true);
+        ++c;
+        if (ParameterContainer* p = parameterContainer.get()) p->setInt(kCurrent, c);
+        t -= r;
+    }
+}
+
+void shokuManager::TimeCheckSeed() {
+    if (currentCount() >= MaxSeed) return;
+    const TimeSpan interval = TimeSpan::fromSeconds(RESPAWN_TIME);
+    // A zero interval would drop without end; the tree table never holds one.
+    if (interval.ticks <= 0) return;
+    TimeSpan e = engine().utcNow() - lastDateTime;
+    if (e < interval) return;
+    do {
+        CreatNewSeed();
+        e = e - interval;
+    } while (e >= interval);
+}
+
+void shokuManager::CreatNewSeed() {
+    const int c = currentCount();
+    lastDateTime = engine().utcNow();
+    if (c < MaxSeed) {
+        CreatSeed();
+        if (ParameterContainer* p = parameterContainer.get()) p->setInt(kCurrent, c + 1);
+    }
+}
+
+void shokuManager::SeedMoveClanp() {
+    if (!seedTemplate) return;
+    Transform& t = seedTemplate->transform();
+    Vector3 p = t.localPosition;
+    // Low bound first, as a clamp of a value against a range the wrong way round would still settle.
+    if (p.x < min.x) p.x = min.x; else if (p.x > max.x) p.x = max.x;
+    if (p.y < min.y) p.y = min.y; else if (p.y > top.y) p.y = top.y;
+    p.z = 0;
+    t.localPosition = p;
+}
+
+}  // namespace hm

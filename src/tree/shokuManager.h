@@ -1,0 +1,83 @@
+// The seed spawner: brings back the saved seeds, makes up for the seeds missed while the app was closed,
+// and drops new seeds on the real-time clock up to the tree's maximum.
+#pragma once
+#include <vector>
+
+#include "data/STemplateDataBase.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/ParameterContainer.h"
+#include "platform/ParameterReference.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "state/ListOfSceneObjectSeed.h"
+#include "tree/WoodSystem.h"
+
+namespace hm {
+
+
+class shokuManager : public Component {
+    HM_CLASS(shokuManager)
+public:
+    shokuManager();
+    shokuManager(const shokuManager& other);
+
+    GameObjectRef woods;
+    int MaxSeed = 0;
+    int RESPAWN_TIME = 1;
+    GameObjectRef seedTemplate;
+    BoolParameterReference LoadedSeed;
+    Ref<ParameterContainer> parameterContainer;
+    GameObjectRef impoter;
+    Ref<STemplateDataBase> sTemplateDataBase;
+
+    template <class F> void fields(F& f) {
+        f("woods", woods);
+        f("MaxSeed", MaxSeed);
+        f("RESPAWN_TIME", RESPAWN_TIME);
+        f("seedTemplate", seedTemplate);
+        f("LoadedSeed", LoadedSeed);
+        f("parameterContainer", parameterContainer);
+        f("impoter", impoter);
+        f("sTemplateDataBase", sTemplateDataBase);
+    }
+
+    void start() override;
+    void update() override;
+
+    void GetWoodData();
+    void LoadSeedFromList();
+    void CreatDifferenceSeed();
+    void TimeCheckSeed();
+    void CreatNewSeed();
+    void CreatSeed();
+    void RandomItemID();
+    void ChoiseImage();
+    void SeedMoveClanp();
+
+    template <class T>
+    static T GetRandom(Random& random, const std::vector<T>& list) {
+        return list[size_t(random.rangeInt(0, int(list.size())))];
+    }
+
+    DateTime lastDrop() const { return lastDateTime; }
+    const std::vector<int>& randomList1() const { return Randomlist1; }
+    const std::vector<int>& randomList2() const { return Randomlist2; }
+
+private:
+    int currentCount() const;
+    GameObject* cloneAt(Vector3 position);
+    GameObject& cloneAtRandomPlace();
+
+    Ref<WoodSystem> woodSystem;
+    DateTime lastDateTime;
+    int ItemID = 0;
+    GameObjectRef ImageTemplate;
+    std::shared_ptr<std::vector<SceneObjectSeedData>> sceneObjectSeedsList;
+    std::vector<int> Randomlist1;
+    std::vector<int> Randomlist2;
+    Vector2 min, max, top;
+};
+
+}  // namespace hm

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "platform/fsm/StateMachine.h"
+#include "tree/SeedAutoGlow.h"
+#include "tree/SeedGetImage.h"
+#include "tree/SpawnerWorld.h"
+#include "tree/TimeClock.h"
+#include "tree/TimeSeed.h"
+#include "tree/TimeStop.h"
+
+namespace hm {
+namespace {
+
+// One seed object with its own parameters and its timer, as the seed template carries them.
+struct Seed : test::TreeWorld {
+    GameObject* seed = nullptr;
+    ParameterContainer* params = nullptr;
+    TimeSeed* timer = nullptr;
+    explicit Seed(int under = 30, int upper = 60) {
+        object->setInt("WoodTimeUnder", under);
+        object->setInt("WoodTimeUpper", upper);
+        main = &t.engine.buildScene("main", [&](Scene& s) {
+            seed = &s.createObject("4");
+            seed->setTag("shoku");
+            params = &seed->addComponent<ParameterContainer>();
+            params->addInt("ItemID", 4);
+            params->addObject("Image");
+            params->addBool("TimeUP");
+            params->addObject("Self", seed);
+            timer = &seed->addComponent<TimeSeed>();
+            timer->parameterContainer = object;
+            timer->BoolParameter = {{params, "TimeUP"}};
+        });
+    }
+};
+
+TEST(TimeSeedTest, GrowTimeLiesWithinTheTreeBounds) {
+    struct Case {
+        int under, upper, lo, hi;
+    };
+    const Case cases[] = {{30, 60, 30, 59}, {45, 45, 45, 45}, {0, 1, 0, 0}};
+    for (const Case& c : cases) {
+        int lo = 1 << 30, hi = -1;
+        for (int i = 0; i < 300; ++i) {
+            Seed s(c.under, c.upper);
+            s.t.random.reseed(uint64_t(i));
+            s.timer->onStateAwake();
+            lo = std::min(lo, s.timer->RESPAWN_TIME());
+            hi = std::max(hi, s.timer->RESPAWN_TIME());
+            EXPECT_EQ(s.timer->lastDateTime(), s.t.clock.utcNow());
+            EXPECT_EQ(s.timer->seedGrowSeconds(), s.timer->RESPAWN_TIME());
+        }
+        EXPECT_EQ(lo, c.lo);
+        EXPECT_EQ(hi, c.hi);
+    }
+}
+
+TEST(TimeSeedTest, MissingBoundsGrowAtOnce) {
+    Seed s;
+    s.timer->parameterContainer = nullptr;
+    s.timer->onStateAwake();
+    EXPECT_EQ(s.timer->RESPAWN_TIME(), 0);
+    s.timer->onStateUpdate();
+    EXPECT_TRUE(s.params->getBool("TimeUP"));
+}
+
+TEST(TimeSeedTest, GrownOnTheFirstUpdateAtItsTime) {
+    Seed s(90, 90);
+    s.timer->onStateAwake();
+    s.t.clock.advanceSeconds(89.9);
+    s.timer->onStateUpdate();
+    EXPECT_FALSE(s.params->getBool("TimeUP"));
+    // Scaled time does not slow growth.
+    s.t.engine.setTimeScale(0);
+    s.t.clock.advanceSeconds(0.1);
+    s.timer->onStateUpdate();
+    EXPECT_TRUE(s.params->getBool("TimeUP"));
+    s.t.clock.advanceSeconds(10);
+    s.timer->onStateUpdate();
+    EXPECT_TRUE(s.params->getBool("TimeUP"));
+}
+
+TEST(SeedGetImageTest, LastFlagSetWins) {
+    Seed s;
+    auto& image = s.seed->addComponent<SeedGetImage>();
+    image.ParameterContainer = s.params;
+    image.impoter = s.importer;
+    test::setField(image, "sTemplateDataBase", s.templates);
+    GameObject* hana = s.system->findByPath("@hana-mushi");
+    GameObject* get = s.system->findByPath("@get-mushi");
+    image.hana = true;
+    image.onStateBegin();
+    EXPECT_EQ(s.params->getObject("Image"), hana);
+    image.Seed = true;
+    image.GetAnime = true;
+    image.onStateBegin();
+    EXPECT_EQ(s.params->getObject("Image"), get);
+    // No flag: the previous choice stands.
+    image.Seed = image.hana = image.GetAnime = false;
+    s.params->setObject("Image", nullptr);
+    image.onStateBegin();
+    EXPECT_EQ(s.params->getObject("Image"), get);
+}
+
+TEST(SeedAutoGlowTest, SetsTheFlagOnEveryTaggedObject) {
+    Seed s;
+    GameObject& other = s.main->createObject("9");
+    other.setTag("shoku");
+    auto& p = other.addComponent<ParameterContainer>();
+    p.addBool("Glow");
+    s.params->addBool("Glow");
+    auto& glow = s.seed->addComponent<SeedAutoGlow>();
+    glow.ParameterName = "Glow";
+    glow.Switch = true;
+    glow.Tag = "shoku";
+    glow.onStateBegin();
+    EXPECT_TRUE(s.params->getBool("Glow"));
+    EXPECT_TRUE(p.getBool("Glow"));
+    glow.Tag = "nobody";
+    glow.Switch = false;
+    glow.onStateBegin();
+    EXPECT_TRUE(p.getBool("Glow"));
+}
+
+TEST(TimeClockAndStopTest, FlagObjectAndTimeScale) {
+    Seed s;
+    s.params->addBool("Clock");
+    GameObject& made = s.main->createTemplate("Clock");
+    auto& clock = s.seed->addComponent<TimeClock>();
+    clock.BoolParameter = {{s.params, "Clock"}};
+    clock.Template = &made;
+    clock.onStateBegin();
+    EXPECT_TRUE(s.params->getBool("Clock"));
+    GameObject* clone = s.t.engine.find("Clock");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->scene(), &s.t.engine.persistentScene());
+
+    auto& stop = s.seed->addComponent<TimeStop>();
+    s.t.engine.setTimeScale(0.5f);
+    stop.onStateBegin();
+    EXPECT_EQ(s.t.engine.timeScale(), 0);
+    stop.onStateEnd();
+    EXPECT_EQ(s.t.engine.timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "state/UserData.h"
+#include "tree/SpawnerWorld.h"
+
+namespace hm {
+namespace {
+
+using test::SpawnerWorld;
+
+const std::set<int> kLow = {1, 4, 7, 9, 12, 15, 17, 20, 23};
+const std::set<int> kMiddle = {1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17, 18, 20, 21, 23};
+
+std::set<int> range(int lo, int hi) {
+    std::set<int> s;
+    for (int i = lo; i <= hi; ++i) s.insert(i);
+    return s;
+}
+
+struct SpawnerTest : ::testing::Test {
+    void TearDown() override { UserData::listOfSeed().GetSceneObjectSeedsList()->clear(); }
+};
+
+TEST_F(SpawnerTest, IdListsByLevel) {
+    struct Case {
+        int level;
+        std::set<int> ids;
+    };
+    const Case cases[] = {{-1, kLow}, {0, kLow},          {2, kLow},          {3, kLow},           {4, kMiddle},
+                          {7, kMiddle}, {8, range(1, 24)}, {10, range(1, 24)}};
+    for (const Case& c : cases) {
+        SpawnerWorld w;
+        w.buildMain();
+        w.object->setInt("WoodsLevel", c.level);
+        std::set<int> seen;
+        for (int i = 0; i < 2000; ++i) {
+            w.spawner->RandomItemID();
+            seen.insert(w.seedTemplate->getComponent<ParameterContainer>()->getInt("ItemID"));
+        }
+        // Every entry comes up, and nothing else does.
+        EXPECT_EQ(seen, c.ids) << "level " << c.level;
+    }
+}
+
+TEST_F(SpawnerTest, NewSeedTakesFamilyPictureNamePlaceAndTag) {
+    SpawnerWorld w;
+    w.buildMain();
+    w.t.frame(0);
+    for (int i = 0; i < 40; ++i) w.spawner->CreatSeed();
+    auto seeds = w.seeds();
+    ASSERT_EQ(seeds.size(), 40u);
+    for (GameObject* s : seeds) {
+        auto* p = s->getComponent<ParameterContainer>();
+        const int id = p->getInt("ItemID");
+        EXPECT_EQ(s->name(), std::to_string(id));
+        EXPECT_EQ(p->getObject("Image"), w.seedPicture(test::familyOfId(id)));
+        const Vector3 pos = s->worldPosition();
+        EXPECT_GE(pos.x, -2);
+        EXPECT_LE(pos.x, 2);
+        EXPECT_GE(pos.y, -4);
+        EXPECT_LE(pos.y, -1);
+        EXPECT_EQ(pos.z, 0);
+        // Seeds outlive the main screen.
+        EXPECT_EQ(s->scene(), &w.t.engine.persistentScene());
+    }
+    // Made seeds are not counted by CreatSeed itself.
+    EXPECT_EQ(w.objectInt("current"), 0);
+}
+
+TEST_F(SpawnerTest, StartTakesTreeValues) {
+    SpawnerWorld w({{1, 100, 1, 1, 5, 30, 60, 0, 60}, {2, 200, 2, 2, 7, 40, 90, 1, 45}});
+    w.object->setInt("WoodsLevel", 2);
+    w.buildMain();
+    w.spawner->MaxSeed = 99;
+    w.spawner->RESPAWN_TIME = 99;
+    w.t.frame(0);
+    EXPECT_EQ(w.spawner->MaxSeed, 7);
+    EXPECT_EQ(w.spawner->RESPAWN_TIME, 45);
+}
+
+// Catch-up: the n-th missed seed has had T - n·R seconds to grow; grown only when that beats the
+// level's longest grow time.
+TEST_F(SpawnerTest, CatchUpCountsMissedSeeds) {
+    struct Case {
+        double away;
+        int current;
+        int made;
+        int grown;
+    };
+    const Case cases[] = {
+        {250, 1, 4, 2},  // 190 and 130 > 120; 70 and 10 not
+        {120, 0, 1, 0},  // T = 60, then 0 stops
+        {60, 0, 0, 0},
+        {240, 0, 3, 1},  // 180, 120 (equal: not grown), 60
+        {10000, 0, 5, 5},
+        {10000, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SpawnerWorld w({{1, 100, 1, 1, 5, 30, 120, 0, 60}});
+        w.object->setInt("current", c.current);
+        w.store.saveDateTime("MainTime", w.t.clock.utcNow() - TimeSpan::fromSeconds(c.away));
+        w.buildMain();
+        w.t.frame(0);
+        auto seeds = w.seeds();
+        EXPECT_EQ(int(seeds.size()), c.made) << c.away;
+        EXPECT_EQ(int(std::count_if(seeds.begin(), seeds.end(), SpawnerWorld::grown)), c.grown) << c.away;
+        EXPECT_EQ(w.objectInt("current"), c.current + c.made) << c.away;
+        if (c.made == 4) {
+            // The older seeds come first.
+            EXPECT_TRUE(SpawnerWorld::grown(seeds[0]));
+            EXPECT_TRUE(SpawnerWorld::grown(seeds[1]));
+            EXPECT_FALSE(SpawnerWorld::grown(seeds[2]));
+        }
+        EXPECT_EQ(w.spawner->lastDrop(), w.t.clock.utcNow());
+    }
+}
+
+TEST_F(SpawnerTest, NoSavedTimeMeansNothingToMakeUp) {
+    SpawnerWorld w;
+    w.buildMain();
+    w.t.frame(0);
+    EXPECT_TRUE(w.seeds().empty());
+    EXPECT_EQ(w.objectInt("current"), 0);
+}
+
+TEST_F(SpawnerTest, PerFrameDropsUpToMaximum) {
+    SpawnerWorld w({{1, 100, 1, 1, 5, 30, 120, 0, 60}});
+    w.object->setInt("current", 5);
+    w.buildMain();
+    w.t.frame(0);
+    const DateTime started = w.spawner->lastDrop();
+    // Full: nothing drops and the interval does not move on, however long.
+    w.t.frame(500);
+    EXPECT_TRUE(w.seeds().empty());
+    EXPECT_EQ(w.spawner->lastDrop(), started);
+    // Two places free after 200 s: two seeds, not three, and the interval restarts at this frame.
+    w.object->setInt("current", 3);
+    w.t.clock.set(started + TimeSpan::fromSeconds(200));
+    w.t.engine.step(0);
+    EXPECT_EQ(w.seeds().size(), 2u);
+    EXPECT_EQ(w.objectInt("current"), 5);
+    EXPECT_EQ(w.spawner->lastDrop(), w.t.clock.utcNow());
+    for (GameObject* s : w.seeds()) EXPECT_FALSE(SpawnerWorld::grown(s));
+}
+
+TEST_F(SpawnerTest, PerFrameOneSeedPerInterval) {
+    SpawnerWorld w({{1, 100, 1, 1, 3, 30, 120, 0, 60}});
+    w.buildMain();
+    w.t.frame(0);
+    w.t.frame(59.9);
+    EXPECT_EQ(w.seeds().size(), 0u);
+    w.t.frame(0.1);
+    EXPECT_EQ(w.seeds().size(), 1u);
+    w.t.frame(60);
+    w.t.frame(60);
+    w.t.frame(60);
+    EXPECT_EQ(w.seeds().size(), 3u);
+    EXPECT_EQ(w.objectInt("current"), 3);
+}
+
+TEST_F(SpawnerTest, SavedSeedsComeBackOncePerRun) {
+    auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
+    SpawnerWorld w({{1, 100, 1, 1, 5, 30, 600, 0, 60}});
+    const DateTime now = w.t.clock.utcNow();
+    SceneObjectSeedData ripe;
+    ripe.ID = 1;
+    ripe.vector3 = {1.5f, -2.5f, 0};
+    ripe.ItemID = 12;
+    ripe.goseiID = 3;
+    ripe.TimeSpan = 7;
+    ripe.Used = true;
+    ripe.doubleUP = true;
+    ripe.RESPAWN_TIME = 300;
+    ripe.lastDateTime = now - TimeSpan::fromSeconds(400);
+    SceneObjectSeedData young = ripe;
+    young.ID = 2;
+    young.ItemID = 20;
+    young.lastDateTime = now - TimeSpan::fromSeconds(100);
+    young.Used = false;
+    saved = {ripe, young};
+    w.object->setInt("current", 2);
+
+    w.buildMain();
+    w.t.frame(0);
+    auto seeds = w.seeds();
+    ASSERT_EQ(seeds.size(), 2u);
+    auto* a = seeds[0]->getComponent<ParameterContainer>();
+    auto* b = seeds[1]->getComponent<ParameterContainer>();
+    EXPECT_EQ(seeds[0]->name(), "12");
+    EXPECT_EQ(seeds[0]->worldPosition(), (Vector3{1.5f, -2.5f, 0}));
+    EXPECT_EQ(a->getObject("Image"), w.seedPicture("kusa"));
+    EXPECT_TRUE(a->getBool("TimeUP"));
+    EXPECT_TRUE(a->getBool("Used"));
+    EXPECT_TRUE(a->getBool("doubleUP"));
+    EXPECT_EQ(a->getInt("goseiID"), 3);
+    EXPECT_EQ(a->getInt("TimeSpan"), 7);
+    EXPECT_FALSE(b->getBool("TimeUP"));
+    EXPECT_EQ(b->getObject("Image"), w.seedPicture("uroko"));
+    // Already counted when they first dropped.
+    EXPECT_EQ(w.objectInt("current"), 2);
+    EXPECT_TRUE(w.sceneFlags->getBool("LoadedSeed"));
+
+    // Back on the main screen in the same run: the seeds are still alive and are not made again.
+    w.t.engine.unloadScene("main");
+    w.buildMain();
+    w.t.frame(0);
+    EXPECT_EQ(w.seeds().size(), 2u);
+}
+
+TEST_F(SpawnerTest, NoRecreationWhenFlagSetOrListEmpty) {
+    auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
+    SceneObjectSeedData record;
+    record.ItemID = 4;
+    saved = {record};
+    SpawnerWorld w;
+    w.sceneFlags->setBool("LoadedSeed", true);
+    w.buildMain();
+    w.t.frame(0);
+    EXPECT_TRUE(w.seeds().empty());
+    EXPECT_TRUE(w.sceneFlags->getBool("LoadedSeed"));
+
+    saved.clear();
+    SpawnerWorld empty;
+    empty.buildMain();
+    empty.t.frame(0);
+    EXPECT_TRUE(empty.seeds().empty());
+    EXPECT_FALSE(empty.sceneFlags->getBool("LoadedSeed"));
+}
+
+TEST_F(SpawnerTest, TemplateIsHeldInsideTheView) {
+    SpawnerWorld w;
+    w.buildMain();
+    w.t.frame(0);
+    w.seedTemplate->transform().localPosition = {50, 3, 7};
+    w.t.frame(0);
+    // No camera in this world: the bounds are the origin.
+    EXPECT_EQ(w.seedTemplate->transform().localPosition, (Vector3{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace hm
