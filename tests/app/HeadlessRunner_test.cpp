@@ -7,6 +7,7 @@
 
 #include "platform/ParameterContainer.h"
 #include "state/SaveLayout.h"
+#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 #include "state/UserData.h"
 
@@ -14,17 +15,6 @@ namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
-
-void freshProcess() {
-    UserData::listOfTentacle().ParameterTentaclesList = std::make_shared<std::vector<ParameterTentaclesData>>();
-    UserData::listOfStory().ParameterStoriesList = std::make_shared<std::vector<ParameterStoryData>>();
-    UserData::listOfScene().ParameterScenesList = std::make_shared<std::vector<ParameterSceneData>>();
-    UserData::listOfZukan().ParameterZukanList = std::make_shared<std::vector<ParameterZukanData>>();
-    UserData::listOfMainObject().ParameterMainObjectList = std::make_shared<std::vector<ParameterMainObjectData>>();
-    UserData::listOfSeed().SceneObjectSeedsList = std::make_shared<std::vector<SceneObjectSeedData>>();
-    UserData::listOfMemory().ShokumemorysList = std::make_shared<std::vector<ShokuMemory>>();
-    UserData::dataOfLastMainTime() = {};
-}
 
 ParameterContainer& container(HeadlessRunner& runner, const std::string& name) {
     GameObject* o = runner.engine().findScene("system")->findByPath("/Containers/" + name);
@@ -40,9 +30,9 @@ struct HeadlessRunnerTest : ::testing::Test {
 
     void SetUp() override {
         log.setStderr(false);
-        freshProcess();
+        test::freshRecords();
     }
-    void TearDown() override { freshProcess(); }
+    void TearDown() override { test::freshRecords(); }
     nlohmann::ordered_json show() {
         SaveStore store;
         declareSaveLayout(store);
@@ -72,7 +62,7 @@ TEST_F(HeadlessRunnerTest, ARunOfTheSystemSceneSavesTheEightKeysMirroringTheCont
     EXPECT_TRUE(save["SeedList"].empty());
 
     // One record per parameter of each container, in authored order.
-    freshProcess();
+    test::freshRecords();
     HeadlessRunner again(start, log, 1);
     ASSERT_TRUE(again.boot(saves.path()));
     const std::pair<const char*, const char*> lists[] = {
@@ -97,7 +87,7 @@ TEST_F(HeadlessRunnerTest, AValueChangedBeforeQuittingIsThereAfterARestart) {
         runner.frame(1);
         runner.quit();
     }
-    freshProcess();
+    test::freshRecords();
     HeadlessRunner runner(start + TimeSpan::fromHours(1), log, 2);
     ASSERT_TRUE(runner.boot(saves.path()));
     EXPECT_EQ(container(runner, "Tentacle").getInt("Item12"), 3);

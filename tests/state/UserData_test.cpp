@@ -7,6 +7,7 @@
 #include "platform/SaveStore.h"
 #include "state/SaveLayout.h"
 #include "state/SeedTimerValues.h"
+#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 #include "support/TestEngine.h"
 
@@ -22,19 +23,6 @@ public:
     DateTime seedStartTime() const override { return began; }
     int seedGrowSeconds() const override { return seconds; }
 };
-
-// What a fresh process has: the process-wide records as first made.
-void freshProcess() {
-    UserData::listOfTentacle().ParameterTentaclesList = std::make_shared<std::vector<ParameterTentaclesData>>();
-    UserData::listOfStory().ParameterStoriesList = std::make_shared<std::vector<ParameterStoryData>>();
-    UserData::listOfScene().ParameterScenesList = std::make_shared<std::vector<ParameterSceneData>>();
-    UserData::listOfZukan().ParameterZukanList = std::make_shared<std::vector<ParameterZukanData>>();
-    UserData::listOfMainObject().ParameterMainObjectList = std::make_shared<std::vector<ParameterMainObjectData>>();
-    UserData::listOfSeed().SceneObjectSeedsList = std::make_shared<std::vector<SceneObjectSeedData>>();
-    UserData::listOfMemory().ShokumemorysList = std::make_shared<std::vector<ShokuMemory>>();
-    UserData::dataOfLastMainTime() = {};
-    UserData::dataOfLastTVrewardTime() = {};
-}
 
 // The five containers as a scene author would set them up; a test may change them before a run.
 struct Authored {
@@ -122,14 +110,14 @@ struct UserDataTest : ::testing::Test {
     Authored authored;
     DateTime day = DateTime::fromCivil(2026, 2, 1, 8, 0, 0);
 
-    void SetUp() override { freshProcess(); }
-    void TearDown() override { freshProcess(); }
+    void SetUp() override { test::freshRecords(); }
+    void TearDown() override { test::freshRecords(); }
     std::unique_ptr<AppRun> start(DateTime now) { return std::make_unique<AppRun>(dir.path(), authored, now); }
     // Ends the run as the app quits, then begins a new process.
     void quit(std::unique_ptr<AppRun>& run) {
         run->t.engine.quit();
         run.reset();
-        freshProcess();
+        test::freshRecords();
     }
     template <class T>
     std::vector<T> saved(const char* key) {
