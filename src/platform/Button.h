@@ -1,8 +1,11 @@
-// A button: a tap on its object calls its listeners while it is interactable.
+// A button: a tap on its object calls its listeners while it is interactable. It is drawn by the image
+// on its object, tinted (or given another sprite) for its normal, pressed and disabled looks.
 #pragma once
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Signal.h"
+#include "platform/Sprite.h"
 
 namespace hm {
 
@@ -10,16 +13,62 @@ class Button : public Component {
     HM_CLASS(Button)
 public:
     bool interactable = true;
-    template <class F> void fields(F& f) { f("interactable", interactable); }
+    Color normalColor{1, 1, 1, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Empty: the image keeps its own sprite in that look.
+    Sprite pressedSprite;
+    Sprite disabledSprite;
+    template <class F> void fields(F& f) {
+        f("interactable", interactable);
+        f("normalColor", normalColor);
+        f("pressedColor", pressedColor);
+        f("disabledColor", disabledColor);
+        f("pressedSprite", pressedSprite);
+        f("disabledSprite", disabledSprite);
+    }
 
     // Not copied into clones: listeners belong to whoever subscribed on the original.
     Button() = default;
-    Button(const Button& other) : Component(other), interactable(other.interactable) {}
+    Button(const Button& other)
+        : Component(other),
+          interactable(other.interactable),
+          normalColor(other.normalColor),
+          pressedColor(other.pressedColor),
+          disabledColor(other.disabledColor),
+          pressedSprite(other.pressedSprite),
+          disabledSprite(other.disabledSprite) {}
 
     Signal<> onClick;
     void onPointerClick() override {
         if (interactable) onClick.emit();
     }
+
+    // Held down by a pointer: set by the pointer input between press and release.
+    bool pressed() const { return pressed_; }
+    void setPressed(bool on) { pressed_ = on; }
+
+    enum class Look { Normal, Pressed, Disabled };
+    Look look() const { return !interactable ? Look::Disabled : pressed_ ? Look::Pressed : Look::Normal; }
+    Color tint() const {
+        switch (look()) {
+            case Look::Disabled: return disabledColor;
+            case Look::Pressed: return pressedColor;
+            default: return normalColor;
+        }
+    }
+    // The sprite to show in place of the image's own, or an empty one.
+    const Sprite& lookSprite() const {
+        static const Sprite none;
+        switch (look()) {
+            case Look::Disabled: return disabledSprite;
+            case Look::Pressed: return pressedSprite;
+            default: return none;
+        }
+    }
+
+private:
+    bool pressed_ = false;
 };
 
 }  // namespace hm

@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Color.h"
 #include "platform/Math.h"
 
 namespace hm {
@@ -11,18 +12,21 @@ class Camera : public Component {
     HM_CLASS(Camera)
 public:
     float orthographicSize = 5;
+    // x, y from the bottom left of the screen, as fractions; may reach outside 0..1.
     Rect viewport{0, 0, 1, 1};
     bool isMain = true;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     template <class F> void fields(F& f) {
         f("orthographicSize", orthographicSize);
         f("viewport", viewport);
         f("isMain", isMain);
+        f("backgroundColor", backgroundColor);
     }
 
     // The first enabled main camera of the loaded scenes, or none.
     static Camera* main(const Engine& engine);
 
-    // Pixels of the screen this camera draws into (y down from the top, as screens count).
+    // Pixels of the screen this camera draws into, x and y from the bottom left.
     Rect pixelRect() const;
     float aspect() const;
     // Viewport (0,0) is the bottom left of the camera's rectangle, (1,1) the top right.

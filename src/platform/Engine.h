@@ -40,6 +40,9 @@ struct Parameter;
 
 enum class LoadSceneMode { Single, Additive };
 
+// How the device is held; Unknown when the system cannot tell.
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
 class Engine {
 public:
     // Fills a new, not yet loaded scene by name (for example from its scene file). False when there is
@@ -109,10 +112,13 @@ public:
     bool inputEnabled() const { return inputEnabled_; }
     void setInputEnabled(bool on) { inputEnabled_ = on; }
 
-    // The screen the front end draws on, in pixels, and its safe area.
+    // The screen the front end draws on, in pixels, and its safe area (x, y up from the bottom left,
+    // width, height). The display's current resolution is the device's, which on a phone is the screen.
     struct ScreenInfo {
         int width = 540, height = 960;
         Rect safeArea{0, 0, 540, 960};
+        int resolutionWidth = 540, resolutionHeight = 960;
+        DeviceOrientation orientation = DeviceOrientation::Portrait;
         bool portrait() const { return height >= width; }
     };
     const ScreenInfo& screen() const { return screen_; }

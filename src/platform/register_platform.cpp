@@ -1,6 +1,14 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/EventSystem.h"
+#include "platform/Image.h"
+#include "platform/JapaneseLineBreaker.h"
+#include "platform/Label.h"
+#include "platform/RichText.h"
+#include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/ParameterContainer.h"
 #include "platform/flow/Call.h"
 #include "platform/flow/Dialogue.h"
@@ -42,6 +50,15 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<Wait>(ClassKind::Command);
     registry.add<Call>(ClassKind::Command);
     registry.add<Say>(ClassKind::Command);
+
+    registry.add<SpriteRenderer>();
+    registry.add<Image>();
+    registry.add<Label>();
+    registry.add<RichText>();
+    registry.add<Slider>();
+    registry.add<Canvas>();
+    registry.add<EventSystem>();
+    registry.add<JapaneseLineBreaker>();
 }
 
 }  // namespace hm

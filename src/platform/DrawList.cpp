@@ -1,0 +1,342 @@
+#include "platform/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Slider.h"
+#include "platform/SpriteAddressLoader.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextComponent.h"
+
+namespace hm {
+
+GameObject* DrawList::hitTest(Vector2 pixel) const {
+    for (auto& area : hitAreas) {
+        if (!area.rect.contains(pixel)) continue;
+        auto object = area.object.lock();
+        if (!object) continue;
+        // A tap on a button's picture or label belongs to the button.
+        for (GameObject* o = object.get(); o; o = o->parent())
+            if (o->getComponent<Button>()) return o;
+        return object.get();
+    }
+    return nullptr;
+}
+
+std::vector<const DrawItem*> DrawList::itemsOf(const std::string& path) const {
+    std::vector<const DrawItem*> out;
+    for (auto& item : items)
+        if (item.path == path) out.push_back(&item);
+    return out;
+}
+
+namespace {
+
+// Interface space to screen pixels (y up): p = offset + scale * local.
+struct Affine {
+    float sx = 1, sy = 1, ox = 0, oy = 0;
+    Affine then(float tx, float ty, float kx, float ky) const {
+        return {sx * kx, sy * ky, ox + sx * tx, oy + sy * ty};
+    }
+    Rect apply(Rect r) const {
+        float x0 = ox + sx * r.x, x1 = ox + sx * (r.x + r.width);
+        float y0 = oy + sy * r.y, y1 = oy + sy * (r.y + r.height);
+        if (x1 < x0) std::swap(x0, x1);
+        if (y1 < y0) std::swap(y0, y1);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
+struct Builder {
+    const Engine& engine;
+    SpriteAddressLoader* sprites;
+    std::function<std::shared_ptr<const TextBlock>(const TextLayoutInput&)> layout;
+    DrawList& out;
+    std::vector<HitArea> uiHits;
+    float screenH = 0;
+
+    Rect toTopDown(Rect r) const { return {r.x, screenH - (r.y + r.height), r.width, r.height}; }
+
+    std::optional<Vector2> sizeOf(const std::string& address) {
+        if (!sprites) return std::nullopt;
+        return sprites->pixelSize(address);
+    }
+
+    void spriteItem(const GameObject& o, const std::string& address, Rect rect, Rect uv, Color color) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Sprite;
+        item.rect = rect;
+        item.sprite = address;
+        item.uv = uv;
+        item.color = color;
+        item.path = o.path();
+        out.items.push_back(std::move(item));
+    }
+    void rectItem(const GameObject& o, Rect rect, Color color) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Rect;
+        item.rect = rect;
+        item.color = color;
+        item.path = o.path();
+        out.items.push_back(std::move(item));
+    }
+
+    // A picture (or a plain rectangle when there is none) filling rect, optionally in part.
+    void picture(const GameObject& o, const Sprite& sprite, Rect rect, Color color, FillMethod fill, float amount,
+                 bool preserveAspect) {
+        Rect uv{0, 0, 1, 1};
+        amount = std::clamp(amount, 0.0f, 1.0f);
+        if (!sprite.empty()) {
+            auto size = sizeOf(sprite.address);
+            if (!size || size->x <= 0 || size->y <= 0) return;
+            if (preserveAspect) {
+                const float k = std::min(rect.width / size->x, rect.height / size->y);
+                const float w = size->x * k, h = size->y * k;
+                rect = {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h};
+            }
+        }
+        if (fill == FillMethod::Horizontal) {
+            rect.width *= amount;
+            uv.width = amount;
+        } else if (fill == FillMethod::Vertical) {
+            rect.y += rect.height * (1 - amount);
+            rect.height *= amount;
+            uv.y = 1 - amount;
+            uv.height = amount;
+        }
+        if (rect.width <= 0 || rect.height <= 0) return;
+        if (sprite.empty())
+            rectItem(o, rect, color);
+        else
+            spriteItem(o, sprite.address, rect, uv, color);
+    }
+
+    void uiObject(GameObject& o, Rect local, const Affine& map, float canvasScale) {
+        const Rect rect = toTopDown(map.apply(local));
+        auto* button = o.getComponent<Button>();
+        bool hittable = button && button->enabled();
+        if (auto* image = o.getComponent<Image>(); image && image->enabled()) {
+            Sprite sprite = image->sprite;
+            Color color = image->color;
+            if (button && button->enabled()) {
+                if (!button->lookSprite().empty()) sprite = button->lookSprite();
+                color = color * button->tint();
+            }
+            picture(o, sprite, rect, color, image->fillMethod, image->fillAmount, image->preserveAspect);
+            hittable = hittable || image->raycastTarget;
+        }
+        if (auto* slider = o.getComponent<Slider>(); slider && slider->enabled()) {
+            picture(o, slider->backgroundSprite, rect, slider->backgroundColor, FillMethod::None, 1, false);
+            picture(o, slider->fillSprite, rect, slider->fillColor, FillMethod::Horizontal, slider->normalizedValue(), false);
+            hittable = hittable || slider->raycastTarget;
+        }
+        if (auto* label = o.getComponent<TextComponent>(); label && label->enabled() && !label->text.empty()) {
+            // Font sizes are interface units: scaled by the canvas and every scale above the label.
+            const float k = std::abs(map.sy);
+            TextLayoutInput in;
+            in.text = label->text;
+            in.markup = label->markup();
+            in.style = TextStyle{label->color, label->fontSize * k, label->bold, false};
+            in.box = rect;
+            in.alignment = label->alignment;
+            in.wrap = label->wrap;
+            in.breaks = label->breakOpportunities();
+            // Rich sizes are in interface units too.
+            in.sizeScale = k;
+            DrawItem item;
+            item.kind = DrawItem::Kind::Text;
+            item.rect = rect;
+            item.color = label->color;
+            item.text = layout(in);
+            item.path = o.path();
+            out.items.push_back(std::move(item));
+            hittable = hittable || label->raycastTarget;
+        }
+        if (hittable) uiHits.push_back({rect, o.weak_from_this()});
+        for (size_t i = 0; i < o.children().size(); ++i) {
+            GameObject& child = *o.children()[i];
+            if (!child.activeSelf()) continue;
+            const Transform& t = child.transform();
+            Rect childLocal;
+            Affine childMap;
+            if (t.isRect) {
+                const Vector2 size{(t.anchorMax.x - t.anchorMin.x) * local.width + t.sizeDelta.x,
+                                   (t.anchorMax.y - t.anchorMin.y) * local.height + t.sizeDelta.y};
+                const float px = local.x + (t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x) * local.width +
+                                 t.anchoredPosition.x;
+                const float py = local.y + (t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y) * local.height +
+                                 t.anchoredPosition.y;
+                childMap = map.then(px, py, t.localScale.x, t.localScale.y);
+                childLocal = {-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
+            } else {
+                childMap = map.then(t.localPosition.x, t.localPosition.y, t.localScale.x, t.localScale.y);
+                childLocal = {local.x - t.localPosition.x, local.y - t.localPosition.y, local.width, local.height};
+            }
+            uiObject(child, childLocal, childMap, canvasScale);
+        }
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<const TextBlock> DrawListBuilder::layout(const TextLayoutInput& in) {
+    std::string key;
+    key.reserve(in.text.size() + 96);
+    key += in.text;
+    key += '\x1f';
+    auto num = [&](float v) {
+        key += std::to_string(v);
+        key += ',';
+    };
+    num(in.style.size);
+    num(in.style.color.r), num(in.style.color.g), num(in.style.color.b), num(in.style.color.a);
+    num(in.box.x), num(in.box.y), num(in.box.width), num(in.box.height), num(in.sizeScale);
+    key += char('0' + int(in.alignment));
+    key += in.markup ? 'm' : 'p';
+    key += in.wrap ? 'w' : 'n';
+    key += in.style.bold ? 'b' : 'r';
+    if (in.breaks)
+        for (size_t b : *in.breaks) key += std::to_string(b) + ";";
+    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    std::shared_ptr<const TextBlock> block;
+    if (auto it = previousLayouts_.find(key); it != previousLayouts_.end())
+        block = it->second;
+    else
+        block = std::make_shared<TextBlock>(layoutText(in, measurer_));
+    layouts_[key] = block;
+    return block;
+}
+
+DrawList DrawListBuilder::build(const Engine& engine) {
+    DrawList list;
+    const auto& screen = engine.screen();
+    list.width = screen.width;
+    list.height = screen.height;
+    Builder b{engine, sprites_, [this](const TextLayoutInput& in) { return layout(in); }, list, {}, float(screen.height)};
+
+    Camera* camera = Camera::main(engine);
+    std::vector<HitArea> worldHits;
+    if (camera) {
+        const Rect camRect = b.toTopDown(camera->pixelRect());
+        DrawItem bg;
+        bg.kind = DrawItem::Kind::Rect;
+        bg.rect = camRect;
+        bg.color = camera->backgroundColor;
+        bg.path = camera->gameObject().path();
+        list.items.push_back(bg);
+
+        struct Entry {
+            SpriteRenderer* renderer;
+            float z;
+            size_t order;
+        };
+        std::vector<Entry> entries;
+        for (Scene* s : engine.scenes()) {
+            if (!s->isLoaded()) continue;
+            for (auto& root : s->roots())
+                root->forEachInTree([&](GameObject& o) {
+                    if (!o.activeInHierarchy()) return;
+                    for (auto* r : o.getComponents<SpriteRenderer>())
+                        if (r->enabled() && !r->sprite.empty()) entries.push_back({r, o.worldPosition().z, entries.size()});
+                });
+        }
+        // Back to front: lower sorting orders first, then the farther (greater z), then scene order.
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& c) {
+            if (a.renderer->sortingOrder != c.renderer->sortingOrder) return a.renderer->sortingOrder < c.renderer->sortingOrder;
+            return a.z > c.z;
+        });
+        for (auto& e : entries) {
+            SpriteRenderer& r = *e.renderer;
+            GameObject& o = r.gameObject();
+            auto size = b.sizeOf(r.sprite.address);
+            if (!size) continue;
+            const Vector3 scale = o.lossyScale();
+            const float ppu = r.sprite.pixelsPerUnit > 0 ? r.sprite.pixelsPerUnit : 100;
+            const float w = size->x / ppu * std::abs(scale.x), h = size->y / ppu * std::abs(scale.y);
+            const Vector3 p = o.worldPosition();
+            const Vector3 lo{p.x - r.sprite.pivot.x * w, p.y - r.sprite.pivot.y * h, p.z};
+            const Vector3 hi{lo.x + w, lo.y + h, p.z};
+            const Vector2 a = camera->worldToScreen(lo), c = camera->worldToScreen(hi);
+            const Rect rect = b.toTopDown({a.x, a.y, c.x - a.x, c.y - a.y});
+            if (rect.width <= 0 || rect.height <= 0) continue;
+            float rotation = 0;
+            for (const GameObject* q = &o; q; q = q->parent()) rotation += q->transform().rotation;
+            DrawItem item;
+            item.kind = DrawItem::Kind::Sprite;
+            item.rect = rect;
+            item.sprite = r.sprite.address;
+            item.color = r.color;
+            item.flipX = r.flipX != (scale.x < 0);
+            item.flipY = r.flipY != (scale.y < 0);
+            item.rotation = rotation;
+            item.clipped = true;
+            item.clip = camRect;
+            item.path = o.path();
+            list.items.push_back(std::move(item));
+            if (r.clickable) worldHits.push_back({rect, o.weak_from_this()});
+        }
+    }
+
+    // Interface trees, each under its outermost canvas, in sorting order.
+    struct CanvasEntry {
+        GameObject* object;
+        Canvas* canvas;
+    };
+    std::vector<CanvasEntry> canvases;
+    for (Scene* s : engine.scenes()) {
+        if (!s->isLoaded()) continue;
+        std::function<void(GameObject&)> find = [&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            if (auto* c = o.getComponent<Canvas>(); c && c->enabled()) {
+                canvases.push_back({&o, c});
+                return;
+            }
+            for (auto& child : o.children()) find(*child);
+        };
+        for (auto& root : s->roots()) find(*root);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const CanvasEntry& a, const CanvasEntry& c) { return a.canvas->sortingOrder < c.canvas->sortingOrder; });
+    for (auto& entry : canvases) {
+        Rect area{0, 0, float(screen.width), float(screen.height)};
+        if (entry.canvas->renderMode == CanvasMode::ScreenSpaceCamera && camera) area = camera->pixelRect();
+        const float s = entry.canvas->scaleFactor(area.width, area.height);
+        const Affine map{s, s, area.x + area.width / 2, area.y + area.height / 2};
+        const float w = area.width / s, h = area.height / s;
+        b.uiObject(*entry.object, {-w / 2, -h / 2, w, h}, map, s);
+    }
+
+    list.hitAreas.assign(b.uiHits.rbegin(), b.uiHits.rend());
+    list.hitAreas.insert(list.hitAreas.end(), worldHits.rbegin(), worldHits.rend());
+    previousLayouts_ = std::move(layouts_);
+    layouts_.clear();
+    return list;
+}
+
+void PointerInput::press(const DrawList& list, Vector2 pixel) {
+    if (auto old = pressed_.lock())
+        if (auto* b = old->getComponent<Button>()) b->setPressed(false);
+    pressed_.reset();
+    if (!engine_.inputEnabled()) return;
+    GameObject* o = list.hitTest(pixel);
+    if (!o) return;
+    pressed_ = o->weak_from_this();
+    if (auto* b = o->getComponent<Button>(); b && b->interactable) b->setPressed(true);
+}
+
+bool PointerInput::release(const DrawList& list, Vector2 pixel) {
+    auto pressed = pressed_.lock();
+    pressed_.reset();
+    if (!pressed) return false;
+    if (auto* b = pressed->getComponent<Button>()) b->setPressed(false);
+    GameObject* o = list.hitTest(pixel);
+    if (o != pressed.get()) return false;
+    return engine_.click(*o);
+}
+
+}  // namespace hm

@@ -1,0 +1,86 @@
+// What one frame shows, as plain data: textured quads, rectangles and text runs in screen pixels (x
+// right, y down from the top left), back to front, plus the tap areas front to back. The engine fills
+// it without a display; a front end draws it.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Math.h"
+#include "platform/TextLayout.h"
+
+namespace hm {
+
+class Engine;
+class GameObject;
+class SpriteAddressLoader;
+class TextMeasurer;
+
+struct DrawItem {
+    enum class Kind { Sprite, Rect, Text };
+    Kind kind = Kind::Rect;
+    Rect rect;                    // where it lands
+    std::string sprite;           // Sprite: its address
+    Rect uv{0, 0, 1, 1};          // Sprite: part of the picture, fractions with y down
+    Color color;                  // tint, or the rectangle's colour
+    bool flipX = false, flipY = false;
+    float rotation = 0;           // degrees, counter-clockwise about the rectangle's centre
+    bool clipped = false;         // world items stay inside the camera's rectangle
+    Rect clip;
+    std::shared_ptr<const TextBlock> text;  // Text: laid-out lines
+    std::string path;             // the object that made it, for tests and diagnostics
+};
+
+struct HitArea {
+    Rect rect;
+    std::weak_ptr<GameObject> object;
+};
+
+struct DrawList {
+    int width = 0, height = 0;
+    Color clearColor = Color::black();
+    std::vector<DrawItem> items;
+    std::vector<HitArea> hitAreas;  // topmost first
+
+    // The object a tap at this pixel reaches, or none.
+    GameObject* hitTest(Vector2 pixel) const;
+    // Items made by the object at this path, in drawing order (for tests).
+    std::vector<const DrawItem*> itemsOf(const std::string& path) const;
+};
+
+// Walks the loaded scenes into a draw list. Keeps text layouts between frames.
+class DrawListBuilder {
+public:
+    DrawListBuilder(SpriteAddressLoader* sprites, TextMeasurer& measurer) : sprites_(sprites), measurer_(measurer) {}
+    DrawList build(const Engine& engine);
+
+private:
+    std::shared_ptr<const TextBlock> layout(const TextLayoutInput& in);
+    SpriteAddressLoader* sprites_;
+    TextMeasurer& measurer_;
+    std::map<std::string, std::shared_ptr<const TextBlock>> layouts_;
+    std::map<std::string, std::shared_ptr<const TextBlock>> previousLayouts_;
+};
+
+// Taps from a pointer: a press marks the button under it pressed, a release on the same object
+// clicks it through the engine.
+class PointerInput {
+public:
+    explicit PointerInput(Engine& engine) : engine_(engine) {}
+    void press(const DrawList& list, Vector2 pixel);
+    // True when the release made a click.
+    bool release(const DrawList& list, Vector2 pixel);
+    // A press and release at one point.
+    bool tap(const DrawList& list, Vector2 pixel) {
+        press(list, pixel);
+        return release(list, pixel);
+    }
+
+private:
+    Engine& engine_;
+    std::weak_ptr<GameObject> pressed_;
+};
+
+}  // namespace hm

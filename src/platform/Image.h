@@ -1,0 +1,40 @@
+// A picture on the interface, laid out by its object's rectangle; a filled image shows part of itself.
+#pragma once
+#include <span>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Sprite.h"
+
+namespace hm {
+
+enum class FillMethod { None, Horizontal, Vertical };
+inline std::span<const char* const> hmEnumNames(FillMethod) {
+    static const char* const names[] = {"None", "Horizontal", "Vertical"};
+    return names;
+}
+
+class Image : public Component {
+    HM_CLASS(Image)
+public:
+    // No sprite: a plain rectangle of the colour.
+    Sprite sprite;
+    Color color;
+    // Horizontal fills from the left, vertical from the bottom; fillAmount 0..1 of the picture shows.
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    // Whether taps stop here (and reach this object or the button above it).
+    bool raycastTarget = true;
+
+    template <class F> void fields(F& f) {
+        f("sprite", sprite);
+        f("color", color);
+        f("fillMethod", fillMethod);
+        f("fillAmount", fillAmount);
+        f("preserveAspect", preserveAspect);
+        f("raycastTarget", raycastTarget);
+    }
+};
+
+}  // namespace hm

@@ -1,0 +1,30 @@
+// Draws a sprite at its object's place in the world, seen through the main camera.
+#pragma once
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Sprite.h"
+
+namespace hm {
+
+class SpriteRenderer : public Component {
+    HM_CLASS(SpriteRenderer)
+public:
+    Sprite sprite;
+    Color color;
+    // Higher orders draw over lower ones and take taps first.
+    int sortingOrder = 0;
+    bool flipX = false, flipY = false;
+    // Whether a tap on the sprite's rectangle reaches its object.
+    bool clickable = true;
+
+    template <class F> void fields(F& f) {
+        f("sprite", sprite);
+        f("color", color);
+        f("sortingOrder", sortingOrder);
+        f("flipX", flipX);
+        f("flipY", flipY);
+        f("clickable", clickable);
+    }
+};
+
+}  // namespace hm

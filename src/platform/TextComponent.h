@@ -1,0 +1,63 @@
+// What plain and rich text labels share: the text, its look and where it sits in the rectangle.
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+namespace hm {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+inline std::span<const char* const> hmEnumNames(TextAnchor) {
+    static const char* const names[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
+                                        "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    return names;
+}
+
+class TextComponent : public Component {
+public:
+    std::string text;
+    // In interface units (the canvas's reference pixels).
+    float fontSize = 28;
+    Color color{0.1f, 0.1f, 0.1f, 1};
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    // Lines longer than the rectangle wrap; otherwise they run on.
+    bool wrap = true;
+    bool raycastTarget = false;
+
+    template <class F> void textFields(F& f) {
+        f("text", text);
+        f("fontSize", fontSize);
+        f("color", color);
+        f("bold", bold);
+        f("alignment", alignment);
+        f("wrap", wrap);
+        f("raycastTarget", raycastTarget);
+    }
+
+    void setText(std::string t) { text = std::move(t); }
+    const std::string& getText() const { return text; }
+    // Rich labels read <b>, <color=…> and <size=…> tags; plain ones show tags as written.
+    virtual bool markup() const = 0;
+
+    // Where lines may break, as byte offsets into the text, set by a line-breaking component for the
+    // text it was given. Layout uses them while the text is still that text, and its own rules otherwise.
+    void setBreakOpportunities(std::string forText, std::vector<size_t> offsets) {
+        breaksFor_ = std::move(forText);
+        breaks_ = std::move(offsets);
+        hasBreaks_ = true;
+    }
+    const std::vector<size_t>* breakOpportunities() const {
+        return hasBreaks_ && breaksFor_ == text ? &breaks_ : nullptr;
+    }
+
+private:
+    std::string breaksFor_;
+    std::vector<size_t> breaks_;
+    bool hasBreaks_ = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,181 @@
+#include "platform/TextLayout.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace hm {
+
+std::vector<size_t> lineBreakOpportunities(std::string_view utf8, const char* locale) {
+    // Iterators are costly to make; keep one per locale (main thread only).
+    static std::map<std::string, std::unique_ptr<icu::BreakIterator>> iterators;
+    auto& it = iterators[locale];
+    if (!it) {
+        UErrorCode status = U_ZERO_ERROR;
+        it.reset(icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
+        if (U_FAILURE(status)) it.reset();
+    }
+    std::vector<size_t> out;
+    if (utf8.empty()) return out;
+    if (!it) {
+        out.push_back(utf8.size());
+        return out;
+    }
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), int32_t(utf8.size())));
+    // UTF-16 index to UTF-8 byte offset, walking code points in step.
+    std::vector<size_t> byteAt(size_t(u.length()) + 1, utf8.size());
+    size_t b = 0;
+    for (int32_t i = 0; i < u.length();) {
+        byteAt[size_t(i)] = b;
+        const UChar32 c = u.char32At(i);
+        i += U16_LENGTH(c);
+        b += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    }
+    byteAt[size_t(u.length())] = utf8.size();
+    it->setText(u);
+    for (int32_t p = it->next(); p != icu::BreakIterator::DONE; p = it->next()) out.push_back(std::min(byteAt[size_t(p)], utf8.size()));
+    return out;
+}
+
+std::string TextLine::text() const {
+    std::string s;
+    for (auto& r : runs) s += r.text;
+    return s;
+}
+
+namespace {
+
+struct Piece {
+    size_t begin, end;
+    size_t span;
+};
+
+// The styled pieces of [begin, end).
+std::vector<Piece> piecesOf(const StyledText& st, size_t begin, size_t end) {
+    std::vector<Piece> out;
+    for (size_t k = 0; k < st.spans.size(); ++k) {
+        const auto& sp = st.spans[k];
+        const size_t b = std::max(begin, sp.begin), e = std::min(end, sp.end);
+        if (b < e) out.push_back({b, e, k});
+    }
+    return out;
+}
+
+float widthOf(const StyledText& st, size_t begin, size_t end, TextMeasurer& m) {
+    float w = 0;
+    for (auto& p : piecesOf(st, begin, end)) {
+        const auto& s = st.spans[p.span].style;
+        w += m.width(std::string_view(st.plain).substr(p.begin, p.end - p.begin), s.size, s.bold);
+    }
+    return w;
+}
+
+size_t nextCodePoint(std::string_view s, size_t i) {
+    decodeUtf8(s, i);
+    return i;
+}
+
+}  // namespace
+
+TextBlock layoutText(const TextLayoutInput& in, TextMeasurer& m) {
+    const StyledText st = parseRichText(in.text, in.style, in.markup, in.sizeScale);
+    const std::string_view plain = st.plain;
+    std::vector<size_t> defaultBreaks;
+    const std::vector<size_t>* breaks = in.breaks;
+    if (!breaks) {
+        defaultBreaks = lineBreakOpportunities(plain, "root");
+        breaks = &defaultBreaks;
+    }
+    const float maxWidth = in.wrap ? in.box.width : 1e30f;
+
+    // Each line as a byte range of the plain text.
+    std::vector<std::pair<size_t, size_t>> ranges;
+    size_t paraStart = 0;
+    while (paraStart <= plain.size()) {
+        size_t paraEnd = plain.find('\n', paraStart);
+        if (paraEnd == std::string_view::npos) paraEnd = plain.size();
+        size_t lineStart = paraStart, lineEnd = paraStart;
+        float lineWidth = 0;
+        // Break opportunities inside this paragraph, then its end.
+        std::vector<size_t> stops;
+        for (size_t b : *breaks)
+            if (b > paraStart && b < paraEnd) stops.push_back(b);
+        stops.push_back(paraEnd);
+        size_t segStart = paraStart;
+        for (size_t stop : stops) {
+            const float w = widthOf(st, segStart, stop, m);
+            if (lineEnd > lineStart && lineWidth + w > maxWidth) {
+                ranges.push_back({lineStart, lineEnd});
+                lineStart = lineEnd;
+                lineWidth = 0;
+            }
+            if (lineEnd == lineStart && w > maxWidth) {
+                // One unbreakable piece wider than the box: split it between characters.
+                size_t at = segStart;
+                float acc = 0;
+                while (at < stop) {
+                    const size_t next = nextCodePoint(plain, at);
+                    const float cw = widthOf(st, at, next, m);
+                    if (acc > 0 && acc + cw > maxWidth) {
+                        ranges.push_back({lineStart, at});
+                        lineStart = at;
+                        acc = 0;
+                    }
+                    acc += cw;
+                    at = next;
+                }
+                lineEnd = stop;
+                lineWidth = acc;
+            } else {
+                lineEnd = stop;
+                lineWidth += w;
+            }
+            segStart = stop;
+        }
+        ranges.push_back({lineStart, paraEnd});
+        if (paraEnd == plain.size()) break;
+        paraStart = paraEnd + 1;
+    }
+
+    TextBlock block;
+    float total = 0;
+    for (auto [b, e] : ranges) {
+        TextLine line;
+        float x = 0, height = m.lineHeight(in.style.size);
+        bool any = false;
+        for (auto& p : piecesOf(st, b, e)) {
+            const auto& style = st.spans[p.span].style;
+            TextRun run{std::string(plain.substr(p.begin, p.end - p.begin)), style, x, 0};
+            run.width = m.width(run.text, style.size, style.bold);
+            x += run.width;
+            height = any ? std::max(height, m.lineHeight(style.size)) : m.lineHeight(style.size);
+            any = true;
+            line.runs.push_back(std::move(run));
+        }
+        // Spaces where a line wrapped take no room when lines are aligned.
+        float trailing = 0;
+        if (!line.runs.empty()) {
+            const auto& last = line.runs.back();
+            size_t n = last.text.size();
+            while (n > 0 && last.text[n - 1] == ' ') --n;
+            if (n < last.text.size()) trailing = m.width(std::string_view(last.text).substr(n), last.style.size, last.style.bold);
+        }
+        line.width = x - trailing;
+        line.height = height;
+        total += height;
+        block.lines.push_back(std::move(line));
+    }
+    const int col = int(in.alignment) % 3, row = int(in.alignment) / 3;
+    float y = row == 0 ? in.box.y : row == 1 ? in.box.y + (in.box.height - total) / 2 : in.box.y + in.box.height - total;
+    for (auto& line : block.lines) {
+        line.x = col == 0 ? in.box.x : col == 1 ? in.box.x + (in.box.width - line.width) / 2 : in.box.x + in.box.width - line.width;
+        line.y = y;
+        y += line.height;
+    }
+    return block;
+}
+
+}  // namespace hm

@@ -1,0 +1,51 @@
+// Lays text out into lines inside a rectangle: where lines may break (ICU's line break rules, by
+// locale), greedy filling to the width, alignment. The draw list carries the result to the front end.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/RichTextMarkup.h"
+#include "platform/TextComponent.h"
+#include "platform/TextMeasurer.h"
+
+namespace hm {
+
+// Byte offsets after which a line may end (never 0; the text's end included), by ICU's line break
+// iterator for the locale: "ja@lb=strict" keeps 。、」ッー and the like off the start of a line.
+std::vector<size_t> lineBreakOpportunities(std::string_view utf8, const char* locale);
+
+struct TextRun {
+    std::string text;
+    TextStyle style;  // size in pixels
+    float x = 0, width = 0;
+};
+
+struct TextLine {
+    std::vector<TextRun> runs;
+    float x = 0, y = 0;  // top left, pixels, y down
+    float width = 0, height = 0;
+    std::string text() const;
+};
+
+struct TextBlock {
+    std::vector<TextLine> lines;
+};
+
+struct TextLayoutInput {
+    std::string_view text;
+    bool markup = false;
+    TextStyle style;            // size in pixels
+    Rect box;                   // pixels, x and y the top left, y down
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    // Break opportunities in the plain text; none: the root locale's rules.
+    const std::vector<size_t>* breaks = nullptr;
+    // Pixels per unit of a rich <size=N> tag.
+    float sizeScale = 1;
+};
+
+TextBlock layoutText(const TextLayoutInput& in, TextMeasurer& measurer);
+
+}  // namespace hm

@@ -1,0 +1,131 @@
+#include "platform/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/JapaneseLineBreaker.h"
+#include "platform/Label.h"
+#include "platform/RichTextMarkup.h"
+#include "support/TestEngine.h"
+
+namespace hm {
+namespace {
+
+// Every character one em wide, so a box of N em holds N characters.
+struct EmMeasurer final : TextMeasurer {
+    float width(std::string_view s, float size, bool) override {
+        float w = 0;
+        for (size_t i = 0; i < s.size();) decodeUtf8(s, i), w += size;
+        return w;
+    }
+    float lineHeight(float size) override { return size; }
+};
+
+std::vector<std::string> linesOf(const std::string& text, int ems, const char* locale) {
+    EmMeasurer m;
+    TextLayoutInput in;
+    in.text = text;
+    in.style.size = 10;
+    in.box = {0, 0, float(ems * 10), 1000};
+    std::vector<size_t> breaks;
+    if (locale) {
+        breaks = lineBreakOpportunities(text, locale);
+        in.breaks = &breaks;
+    }
+    std::vector<std::string> out;
+    for (auto& l : layoutText(in, m).lines) out.push_back(l.text());
+    return out;
+}
+
+TEST(TextLayoutTest, StrictJapaneseRulesKeepClosingMarksAndSmallKanaOffLineStarts) {
+    // Every line start is checked against the characters strict rules forbid there.
+    const std::vector<std::string> forbidden = {"。", "、", "」", "ッ", "っ", "ャ", "ゃ", "ー", "）", "！", "？", "・"};
+    struct Case {
+        std::string text;
+        int ems;
+    };
+    const Case cases[] = {
+        {"触手が育ちました。収穫しますか？", 5},
+        {"「ようこそ」と精霊は言った。", 4},
+        {"ちょっと待ってね、すぐ戻るよ。", 3},
+        {"キャッチボールしようー！", 3},
+        {"種を植えて、木を育て、触手を集めよう。", 6},
+    };
+    for (auto& c : cases) {
+        // From three characters a line: narrower boxes must split "ちょっ" itself.
+        for (int ems = 3; ems <= c.ems + 3; ++ems) {
+            auto lines = linesOf(c.text, ems, "ja@lb=strict");
+            std::string joined;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                joined += lines[i];
+                if (i == 0) continue;
+                for (auto& f : forbidden)
+                    EXPECT_FALSE(lines[i].starts_with(f)) << c.text << " at " << ems << " ems: line " << i << " = " << lines[i];
+            }
+            EXPECT_EQ(joined, c.text);
+        }
+    }
+}
+
+TEST(TextLayoutTest, StrictRulesDifferFromTheDefaultOnSmallKana) {
+    // Four per line: the default rules may start a line with ッ, strict ones move a character down with it.
+    const std::string text = "ちょっとまって";
+    EXPECT_EQ(linesOf(text, 3, "root"), (std::vector<std::string>{"ちょっ", "とまっ", "て"}));
+    auto strict = linesOf(text, 3, "ja@lb=strict");
+    for (auto& l : strict) EXPECT_FALSE(l.starts_with("っ")) << l;
+}
+
+TEST(TextLayoutTest, LatinWrapsAtSpacesAndOverlongWordsSplit) {
+    EXPECT_EQ(linesOf("tap the tree", 8, nullptr), (std::vector<std::string>{"tap the ", "tree"}));
+    EXPECT_EQ(linesOf("abcdefghij", 4, nullptr), (std::vector<std::string>{"abcd", "efgh", "ij"}));
+    EXPECT_EQ(linesOf("a\n\nb", 4, nullptr), (std::vector<std::string>{"a", "", "b"}));
+}
+
+TEST(TextLayoutTest, RichTagsStyleRunsAndUnknownTagsStay) {
+    TextStyle base{Color::white(), 20, false, false};
+    struct Case {
+        const char* text;
+        std::string plain;
+        size_t spans;
+    };
+    const Case cases[] = {
+        {"<b>Lv</b> 5", "Lv 5", 2},
+        {"<color=#ff0000>赤</color>と<size=40>大</size>", "赤と大", 3},
+        {"<wave>x</wave>", "<wave>x</wave>", 1},
+        {"a<color=nonsense>b", "a<color=nonsense>b", 1},
+        {"</b>x", "</b>x", 1},
+    };
+    for (auto& c : cases) {
+        auto st = parseRichText(c.text, base, true);
+        EXPECT_EQ(st.plain, c.plain) << c.text;
+        EXPECT_EQ(st.spans.size(), c.spans) << c.text;
+    }
+    auto st = parseRichText("<b>Lv</b> <color=#00ff00><size=40>5</size></color>", base, true, 2);
+    ASSERT_EQ(st.spans.size(), 3u);
+    EXPECT_TRUE(st.spans[0].style.bold);
+    EXPECT_FALSE(st.spans[1].style.bold);
+    EXPECT_EQ(st.spans[2].style.size, 80);
+    EXPECT_EQ(st.spans[2].style.color, (Color{0, 1, 0, 1}));
+    // A plain label shows tags as written.
+    EXPECT_EQ(parseRichText("<b>x</b>", base, false).plain, "<b>x</b>");
+}
+
+TEST(TextLayoutTest, LineBreakerHandsStrictBreaksToItsLabel) {
+    test::TestEngine t;
+    Label* label = nullptr;
+    JapaneseLineBreaker* breaker = nullptr;
+    t.engine.buildScene("s", [&](Scene& s) {
+        GameObject& o = s.createObject("Text");
+        label = &o.addComponent<Label>();
+        breaker = &o.addComponent<JapaneseLineBreaker>();
+    });
+    breaker->setText("ちょっとまって");
+    EXPECT_EQ(label->text, "ちょっとまって");
+    ASSERT_NE(label->breakOpportunities(), nullptr);
+    EXPECT_EQ(*label->breakOpportunities(), lineBreakOpportunities("ちょっとまって", "ja@lb=strict"));
+    // Once the label's text changes under it, the old breaks no longer apply.
+    label->setText("別の文");
+    EXPECT_EQ(label->breakOpportunities(), nullptr);
+}
+
+}  // namespace
+}  // namespace hm
