@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 
 #include "app/ContentCommand.h"
 #include "app/HeadlessRunner.h"
+#include "app/Language.h"
+#include "app/frontend/GameWindow.h"
 #include "platform/ContentFolder.h"
 #include "platform/SaveStore.h"
 #include "state/SaveLayout.h"
@@ -35,6 +38,10 @@ const std::vector<FlagSpec>& flagTable() {
         {"--now", FlagValue::UtcTime, "TIME", "UTC start time, ISO-8601, e.g. 2026-01-01T09:00:00Z (default: now)"},
         {"--save-dir", FlagValue::Text, "DIR",
          "folder of save.db (default $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere)"},
+        {"--screenshot", FlagValue::Text, "FILE", "write the last frame as a PNG (540 x 960), drawn offscreen when headless"},
+        {"--lang", FlagValue::Text, "ja|zh|en", "the language of the interface texts for this run (default: the registry's)"},
+        {"--tap", FlagValue::Text, "X,Y", "test hook: tap the window at pixel X,Y after the tenth frame"},
+        {"--scene", FlagValue::Text, "NAME", "the screen to show after the system scene (default main)"},
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time"},
     };
@@ -44,8 +51,10 @@ const std::vector<FlagSpec>& flagTable() {
 // Every command. To add one: a row here with its words, its flags and the function that runs it.
 const std::vector<CommandSpec>& commandTable() {
     static const std::vector<CommandSpec> commands = {
-        {"", "", 0, 0, "play (until the window exists: run the main scene headless and say so)",
-         {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every"}, runPlay},
+        {"", "", 0, 0, "play in a window (540 x 960, resizable); with --headless, step frames without one",
+         {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
+          "--tap", "--scene"},
+         runPlay},
         {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
          runSaveShow},
         {"save verify", "", 0, 0, "check that the save reads back whole (exit 0), or say what is wrong (exit 1)",
@@ -287,9 +296,47 @@ int runPlay(const Invocation& inv) {
         *inv.err << "hollowmere: the tables have problems (listed above); not starting\n";
         return 1;
     }
-    if (!inv.has("--headless"))
-        *inv.out << "hollowmere: there is no window yet, so the main scene runs headless ("
-                 << options.frames << " frames); see --help\n";
+    std::optional<std::string> language;
+    if (inv.has("--lang")) {
+        language = parseLanguage(inv.text("--lang"));
+        if (!language) {
+            *inv.err << "hollowmere: --lang wants ja, zh or en, got '" << inv.text("--lang") << "'\n";
+            return kExitUsage;
+        }
+    }
+    std::optional<Vector2> tap;
+    if (inv.has("--tap")) {
+        const std::string t = inv.text("--tap");
+        float x = 0, y = 0;
+        char comma = 0, rest = 0;
+        if (std::sscanf(t.c_str(), "%f%c%f%c", &x, &comma, &y, &rest) != 3 || comma != ',' || x < 0 || y < 0) {
+            *inv.err << "hollowmere: --tap wants a pixel X,Y such as 270,480, got '" << t << "'\n";
+            return kExitUsage;
+        }
+        tap = Vector2{x, y};
+    }
+    const std::string scene = inv.text("--scene", "main");
+    if (!inv.has("--headless")) {
+        if (inv.has("--now") || inv.has("--frame-seconds") || inv.has("--pause-every")) {
+            *inv.err << "hollowmere: --now, --frame-seconds and --pause-every need --headless (the window runs on the real clock)\n";
+            return kExitUsage;
+        }
+        WindowOptions w;
+        w.scene = scene;
+        w.language = language;
+        w.frames = inv.integer("--frames", 0);
+        w.tap = tap;
+        w.screenshot = inv.text("--screenshot");
+        w.saveDir = options.saveDir;
+        return runWindow(w, *inv.out, *inv.err);
+    }
+    if (tap) {
+        *inv.err << "hollowmere: --tap needs the window (leave out --headless)\n";
+        return kExitUsage;
+    }
+    options.scene = scene;
+    options.language = language;
+    options.screenshot = inv.text("--screenshot");
     return runHeadless(options, *inv.out, *inv.err);
 }
 

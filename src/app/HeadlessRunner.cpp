@@ -3,29 +3,33 @@
 #include <ostream>
 
 #include "app/GameClasses.h"
+#include "app/Language.h"
+#include "app/frontend/Screenshot.h"
 #include "platform/SceneLoader.h"
 #include "state/SaveLayout.h"
 
 namespace hm {
 
 HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentFolder content)
-    : clock_(start), random_(seed), log_(log), content_(std::move(content)), engine_(clock_, random_, log_) {
+    : clock_(start), random_(seed), log_(log), content_(std::move(content)),
+      sprites_(content_.resolve("art"), log), engine_(clock_, random_, log_) {
     registerGameClasses(classes_);
     engine_.provide<ContentFolder>(&content_);
     engine_.setSceneSource(SceneLoader(classes_, content_.resolve("scenes")).source());
     declareSaveLayout(store_);
     engine_.provide<SaveStore>(&store_);
+    engine_.provide<SpriteAddressLoader>(&sprites_);
 }
 
 HeadlessRunner::~HeadlessRunner() = default;
 
-bool HeadlessRunner::boot(const std::filesystem::path& saveDir) {
+bool HeadlessRunner::boot(const std::filesystem::path& saveDir, const std::string& screen) {
     store_.open(saveDir.empty() ? SaveStore::defaultFolder() : saveDir, clock_, log_);
     if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
     // The main screen, once it is authored.
     const SceneLoader loader(classes_, content_.resolve("scenes"));
-    if (std::filesystem::exists(loader.fileFor("main")))
-        mainLoaded_ = engine_.loadScene("main", LoadSceneMode::Additive) != nullptr;
+    if (std::filesystem::exists(loader.fileFor(screen)))
+        mainLoaded_ = engine_.loadScene(screen, LoadSceneMode::Additive) != nullptr;
     return true;
 }
 
@@ -47,10 +51,11 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     const DateTime start = options.now ? *options.now : SystemClock().utcNow();
     // The same start time gives the same run.
     HeadlessRunner runner(start, log, uint64_t(start.ticks));
-    if (!runner.boot(options.saveDir)) {
+    if (!runner.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
         return 1;
     }
+    const std::string language = applyLanguage(runner.engine(), options.language);
     for (long long i = 1; i <= options.frames; ++i) {
         runner.frame(options.frameSeconds);
         if (options.pauseEvery > 0 && i % options.pauseEvery == 0) {
@@ -58,11 +63,14 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
             runner.engine().sendPause(false);
         }
     }
+    bool shot = true;
+    if (!options.screenshot.empty())
+        shot = writeScreenshot(runner.engine(), runner.sprites(), language, options.screenshot);
     runner.quit();
     out << "hollowmere: ran " << options.frames << " frames headless"
         << (runner.hasMainScene() ? "" : " (system scene only: there is no main scene yet)") << "; save in "
         << runner.saveStore().path().string() << "\n";
-    return 0;
+    return shot ? 0 : 1;
 }
 
 }  // namespace hm

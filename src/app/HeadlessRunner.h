@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
+#include "platform/SpriteAddressLoader.h"
 
 namespace hm {
 
@@ -23,6 +24,9 @@ struct HeadlessOptions {
     std::optional<DateTime> now;   // none: the real time
     std::filesystem::path saveDir;  // empty: the default save folder
     long long pauseEvery = 0;       // test hook: a pause and a resume every K frames (0: never)
+    std::string scene = "main";     // the screen loaded after the system scene
+    std::optional<std::string> language;  // none: the registry's own
+    std::string screenshot;         // a PNG of the last frame, when set
 };
 
 // One run of the game on a manual clock. Tests drive it frame by frame; the command line runs it whole.
@@ -34,9 +38,9 @@ public:
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
     // Opens the save in saveDir (the default folder when empty), then loads the system scene (once per
-    // run) and the main scene in addition, if there is one. False when the system scene cannot be loaded
-    // (the reasons are in the log); nothing is saved then.
-    bool boot(const std::filesystem::path& saveDir);
+    // run) and the screen (the main scene unless named) in addition, if there is one. False when the
+    // system scene cannot be loaded (the reasons are in the log); nothing is saved then.
+    bool boot(const std::filesystem::path& saveDir, const std::string& screen = "main");
     // Advances the clock and steps one frame.
     void frame(double seconds);
     // As the app quits: the quit event, then every scene torn down.
@@ -46,6 +50,7 @@ public:
     SaveStore& saveStore() { return store_; }
     ManualClock& clock() { return clock_; }
     const ClassRegistry& classes() const { return classes_; }
+    SpriteAddressLoader& sprites() { return sprites_; }
     bool hasMainScene() const { return mainLoaded_; }
 
 private:
@@ -54,6 +59,7 @@ private:
     Log& log_;
     ClassRegistry classes_;
     ContentFolder content_;
+    SpriteAddressLoader sprites_;
     Engine engine_;
     SaveStore store_;
     bool mainLoaded_ = false;

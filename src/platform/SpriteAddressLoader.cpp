@@ -2,7 +2,11 @@
 
 #include <fstream>
 
+#include "platform/ContentFolder.h"
+
 namespace hm {
+
+std::filesystem::path defaultArtFolder() { return std::filesystem::path(ContentFolder::defaultRoot()) / "art"; }
 
 bool SpriteRequest::poll(long frame) {
     if (!done_ && frame > frame_ && loader_) loader_->complete(*this);

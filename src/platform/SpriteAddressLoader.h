@@ -17,6 +17,9 @@ namespace hm {
 
 class SpriteAddressLoader;
 
+// The art folder of the default content folder.
+std::filesystem::path defaultArtFolder();
+
 // One load in flight. Once done it holds a sprite, none (nothing at that address), or an error.
 class SpriteRequest {
 public:

@@ -1,0 +1,166 @@
+#include "app/frontend/DrawListRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/SpriteAddressLoader.h"
+
+namespace hm {
+
+namespace {
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteAddressLoader& sprites, Fonts& fonts, Log& log)
+    : renderer_(renderer), sprites_(sprites), fonts_(fonts), log_(log) {
+    IMG_Init(IMG_INIT_PNG);
+}
+
+DrawListRenderer::~DrawListRenderer() {
+    for (auto& [a, t] : pictures_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+SDL_Texture* DrawListRenderer::picture(const std::string& address) {
+    if (auto it = pictures_.find(address); it != pictures_.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (auto path = sprites_.resolve(address)) {
+        texture = IMG_LoadTexture(renderer_, path->string().c_str());
+        if (!texture && reported_.insert(address).second)
+            log_.warning("sprite \"" + address + "\" cannot be read (" + IMG_GetError() + "): drawn as nothing");
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    pictures_[address] = texture;
+    return texture;
+}
+
+DrawListRenderer::TextTexture* DrawListRenderer::textRun(const TextRun& run) {
+    std::string key = run.text;
+    key += '\x1f';
+    key += std::to_string(std::lround(run.style.size));
+    key += run.style.bold ? 'b' : 'r';
+    key += run.style.italic ? 'i' : 'n';
+    key += fonts_.language();
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextTexture t;
+        if (TTF_Font* font = fonts_.font(run.style.size, run.style.bold, run.style.italic)) {
+            // A character the face lacks would show as a box: say which, once.
+            std::string_view text = run.text;
+            for (size_t i = 0; i < text.size();) {
+                const char32_t c = decodeUtf8(text, i);
+                if (c < 0x20 || c == 0x3000) continue;
+                if (!TTF_GlyphIsProvided32(font, Uint32(c))) {
+                    char code[16];
+                    std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+                    if (reported_.insert(code).second)
+                        log_.warning(std::string("glyph ") + code + " is not in the font: it shows as a box (in \"" + run.text + "\")");
+                }
+            }
+            // White glyphs, tinted when drawn, so one texture serves every colour.
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                t.width = s->w;
+                t.height = s->h;
+                SDL_FreeSurface(s);
+                if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = texts_.emplace(std::move(key), t).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void DrawListRenderer::drawText(const DrawItem& item) {
+    for (auto& line : item.text->lines) {
+        // Runs of different sizes share a baseline.
+        int ascent = 0;
+        for (auto& run : line.runs)
+            if (TTF_Font* f = fonts_.font(run.style.size, run.style.bold, run.style.italic)) ascent = std::max(ascent, TTF_FontAscent(f));
+        for (auto& run : line.runs) {
+            if (run.text.empty()) continue;
+            TTF_Font* f = fonts_.font(run.style.size, run.style.bold, run.style.italic);
+            TextTexture* t = textRun(run);
+            if (!f || !t->texture) continue;
+            const float y = line.y + float(ascent - TTF_FontAscent(f));
+            SDL_FRect dst{line.x + run.x, y, float(t->width), float(t->height)};
+            SDL_SetTextureColorMod(t->texture, channel(run.style.color.r), channel(run.style.color.g), channel(run.style.color.b));
+            SDL_SetTextureAlphaMod(t->texture, channel(run.style.color.a));
+            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        }
+    }
+}
+
+void DrawListRenderer::draw(const DrawList& list) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g), channel(list.clearColor.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    bool clipping = false;
+    for (auto& item : list.items) {
+        if (item.clipped) {
+            const SDL_Rect clip{int(std::floor(item.clip.x)), int(std::floor(item.clip.y)), int(std::ceil(item.clip.width)),
+                                int(std::ceil(item.clip.height))};
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipping = false;
+        }
+        const SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
+        switch (item.kind) {
+            case DrawItem::Kind::Rect:
+                SDL_SetRenderDrawColor(renderer_, channel(item.color.r), channel(item.color.g), channel(item.color.b),
+                                       channel(item.color.a));
+                SDL_RenderFillRectF(renderer_, &dst);
+                break;
+            case DrawItem::Kind::Sprite: {
+                SDL_Texture* t = picture(item.sprite);
+                if (!t) break;
+                int w = 0, h = 0;
+                SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+                const SDL_Rect src{int(std::lround(item.uv.x * w)), int(std::lround(item.uv.y * h)),
+                                   std::max(1, int(std::lround(item.uv.width * w))), std::max(1, int(std::lround(item.uv.height * h)))};
+                SDL_SetTextureColorMod(t, channel(item.color.r), channel(item.color.g), channel(item.color.b));
+                SDL_SetTextureAlphaMod(t, channel(item.color.a));
+                const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+                // SDL turns clockwise; our rotations are counter-clockwise.
+                SDL_RenderCopyExF(renderer_, t, &src, &dst, -item.rotation, nullptr, SDL_RendererFlip(flip));
+                break;
+            }
+            case DrawItem::Kind::Text:
+                if (item.text) drawText(item);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Text no longer shown for a while gives its texture back.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > 120) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool DrawListRenderer::savePng(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) log_.error("cannot write the screenshot " + path + ": " + SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace hm

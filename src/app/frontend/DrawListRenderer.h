@@ -1,0 +1,52 @@
+// Draws a draw list with an SDL renderer (a window's, or a software one for offscreen shots).
+// Pictures are loaded with SDL_image from the art folder and kept; text runs are rendered with
+// SDL_ttf and kept while they are in use.
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "app/frontend/Fonts.h"
+#include "platform/DrawList.h"
+#include "platform/Log.h"
+
+namespace hm {
+
+class SpriteAddressLoader;
+
+class DrawListRenderer {
+public:
+    DrawListRenderer(SDL_Renderer* renderer, SpriteAddressLoader& sprites, Fonts& fonts, Log& log);
+    ~DrawListRenderer();
+    DrawListRenderer(const DrawListRenderer&) = delete;
+    DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+    void draw(const DrawList& list);
+    // The pixels last drawn, as a PNG file. False (and logged) when it cannot be written.
+    bool savePng(const std::string& path);
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    SDL_Texture* picture(const std::string& address);
+    TextTexture* textRun(const TextRun& run);
+    void drawText(const DrawItem& item);
+
+    SDL_Renderer* renderer_;
+    SpriteAddressLoader& sprites_;
+    Fonts& fonts_;
+    Log& log_;
+    std::map<std::string, SDL_Texture*> pictures_;
+    std::unordered_map<std::string, TextTexture> texts_;
+    std::set<std::string> reported_;
+    long frame_ = 0;
+};
+
+}  // namespace hm

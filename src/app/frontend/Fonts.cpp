@@ -1,0 +1,90 @@
+#include "app/frontend/Fonts.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace hm {
+
+namespace {
+
+// Where Debian puts the faces; HOLLOWMERE_FONT_DIR may point elsewhere.
+std::string findFont(const char* file) {
+    std::vector<std::filesystem::path> dirs;
+    if (const char* d = std::getenv("HOLLOWMERE_FONT_DIR")) dirs.emplace_back(d);
+    dirs.emplace_back("/usr/share/fonts/opentype/noto");
+    dirs.emplace_back("/usr/share/fonts/noto-cjk");
+    for (auto& d : dirs)
+        if (std::filesystem::exists(d / file)) return (d / file).string();
+    return {};
+}
+
+// Face numbers inside the Noto Sans CJK collections.
+constexpr int kJapaneseFace = 0;
+constexpr int kSimplifiedChineseFace = 2;
+
+}  // namespace
+
+Fonts::Fonts() {
+    if (TTF_WasInit() == 0) {
+        if (TTF_Init() != 0) {
+            problem_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+            return;
+        }
+        ttfStarted_ = true;
+    }
+    regularPath_ = findFont("NotoSansCJK-Regular.ttc");
+    boldPath_ = findFont("NotoSansCJK-Bold.ttc");
+    if (regularPath_.empty() || boldPath_.empty())
+        problem_ = std::string("font ") + (regularPath_.empty() ? "NotoSansCJK-Regular.ttc" : "NotoSansCJK-Bold.ttc") +
+                   " not found in /usr/share/fonts/opentype/noto: install the Debian package fonts-noto-cjk "
+                   "(sudo apt-get install fonts-noto-cjk, or run tools/setup.sh)";
+}
+
+Fonts::~Fonts() {
+    for (auto& [key, f] : open_)
+        if (f) TTF_CloseFont(f);
+    if (ttfStarted_) TTF_Quit();
+}
+
+void Fonts::setLanguage(const std::string& language) { language_ = language; }
+
+TTF_Font* Fonts::font(float pixelSize, bool bold, bool italic) {
+    const int size = std::max(1, int(std::lround(pixelSize)));
+    const int face = language_ == "zh" ? kSimplifiedChineseFace : kJapaneseFace;
+    const auto key = std::make_tuple(size, bold, italic, face);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    const std::string& path = bold ? boldPath_ : regularPath_;
+    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), size, face);
+    if (f) {
+        TTF_SetFontStyle(f, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    open_[key] = f;
+    return f;
+}
+
+float FontTextMeasurer::width(std::string_view utf8, float pixelSize, bool bold) {
+    TTF_Font* f = fonts_.font(pixelSize, bold);
+    if (!f) return fallback_.width(utf8, pixelSize, bold);
+    std::string key(utf8);
+    key += '\x1f';
+    key += std::to_string(std::lround(pixelSize));
+    key += bold ? 'b' : 'r';
+    key += fonts_.language();
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    int w = 0, h = 0;
+    const std::string text(utf8);
+    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) w = int(fallback_.width(utf8, pixelSize, bold));
+    if (widths_.size() > 20000) widths_.clear();
+    widths_[key] = float(w);
+    return float(w);
+}
+
+float FontTextMeasurer::lineHeight(float pixelSize) {
+    TTF_Font* f = fonts_.font(pixelSize, false);
+    return f ? float(TTF_FontLineSkip(f)) : fallback_.lineHeight(pixelSize);
+}
+
+}  // namespace hm

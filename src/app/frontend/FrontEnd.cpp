@@ -1,0 +1,189 @@
+#include "app/frontend/FrontEnd.h"
+
+#include <algorithm>
+
+namespace hm {
+
+FrontEnd::FrontEnd(Engine& engine, SpriteAddressLoader& sprites) : engine_(engine), sprites_(sprites), pointer_(engine) {}
+
+FrontEnd::~FrontEnd() {
+    if (engine_.service<ScreenCapture>() == this) engine_.provide<ScreenCapture>(nullptr);
+    if (engine_.service<TextMeasurer>() == measurer_.get()) engine_.provide<TextMeasurer>(nullptr);
+    renderer_.reset();
+    builder_.reset();
+    measurer_.reset();
+    fonts_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
+                                               std::string& error) {
+    std::unique_ptr<FrontEnd> fe(new FrontEnd(engine, sprites));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    fe->videoStarted_ = true;
+    fe->window_ = SDL_CreateWindow("Hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!fe->window_) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    fe->sdlRenderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!fe->sdlRenderer_) fe->sdlRenderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!fe->sdlRenderer_) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(fe->sdlRenderer_, &info);
+    fe->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    fe->setUp();
+    return fe;
+}
+
+std::unique_ptr<FrontEnd> FrontEnd::offscreen(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
+                                              std::string& error) {
+    std::unique_ptr<FrontEnd> fe(new FrontEnd(engine, sprites));
+    fe->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (fe->surface_) fe->sdlRenderer_ = SDL_CreateSoftwareRenderer(fe->surface_);
+    if (!fe->sdlRenderer_) {
+        error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    fe->setUp();
+    return fe;
+}
+
+void FrontEnd::updateScreen() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    Engine::ScreenInfo s = engine_.screen();
+    if (s.width == w && s.height == h) return;
+    s.width = s.resolutionWidth = w;
+    s.height = s.resolutionHeight = h;
+    // A desktop window has no notch or rounded corners: all of it is safe.
+    s.safeArea = {0, 0, float(w), float(h)};
+    s.orientation = h >= w ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+    engine_.setScreen(s);
+}
+
+Vector2 FrontEnd::toPixels(int x, int y) const {
+    if (!window_) return {float(x), float(y)};
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+    return {float(x) * float(pw) / float(std::max(ww, 1)), float(y) * float(ph) / float(std::max(wh, 1))};
+}
+
+void FrontEnd::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    engine_.sendPause(paused);
+}
+
+bool FrontEnd::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                engine_.quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST: engine_.sendFocus(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.sendFocus(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN: setPaused(false); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreen(); break;
+                    default: break;
+                }
+                break;
+            // Touches arrive as mouse events too (SDL makes them), so fingers need no case of their own.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(list_, toPixels(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) pointer_.release(list_, toPixels(e.button.x, e.button.y));
+                break;
+            default: break;
+        }
+        if (engine_.hasQuit()) return false;
+    }
+    return !engine_.hasQuit();
+}
+
+void FrontEnd::setUp() {
+    fonts_ = std::make_unique<Fonts>();
+    if (!fonts_->problem().empty()) engine_.log().error(fonts_->problem());
+    measurer_ = std::make_unique<FontTextMeasurer>(*fonts_);
+    builder_ = std::make_unique<DrawListBuilder>(&sprites_, *measurer_);
+    renderer_ = std::make_unique<DrawListRenderer>(sdlRenderer_, sprites_, *fonts_, engine_.log());
+    engine_.provide<ScreenCapture>(this);
+    engine_.provide<TextMeasurer>(measurer_.get());
+    updateScreen();
+}
+
+void FrontEnd::drawFrame() {
+    updateScreen();
+    list_ = builder_->build(engine_);
+    renderer_->draw(list_);
+    auto captures = std::move(captures_);
+    captures_.clear();
+    for (auto& path : captures) renderer_->savePng(path);
+    if (window_) SDL_RenderPresent(sdlRenderer_);
+}
+
+double FrontEnd::pace() {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastTick_ == 0) lastTick_ = now;
+    if (!vsync_ && window_) {
+        // Without vertical sync, wait out the display's refresh interval ourselves.
+        SDL_DisplayMode mode{};
+        int rate = 60;
+        if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) rate = mode.refresh_rate;
+        const double target = 1.0 / rate, spent = double(now - lastTick_) / double(freq);
+        if (spent < target) SDL_Delay(Uint32((target - spent) * 1000));
+        now = SDL_GetPerformanceCounter();
+    }
+    const double dt = double(now - lastTick_) / double(freq);
+    lastTick_ = now;
+    // A stall (a dragged window, a debugger) counts as one long frame at most a quarter second.
+    return std::clamp(dt, 0.0, 0.25);
+}
+
+void FrontEnd::pushTap(Vector2 p) {
+    Uint32 id = window_ ? SDL_GetWindowID(window_) : 0;
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = id;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = int(p.x);
+        e.button.y = int(p.y);
+        SDL_PushEvent(&e);
+    }
+}
+
+}  // namespace hm
+
+namespace hm {
+
+GameObject* FrontEnd::tap(Vector2 pixel) {
+    GameObject* target = list_.hitTest(pixel);
+    return pointer_.tap(list_, pixel) ? target : nullptr;
+}
+
+}  // namespace hm

@@ -1,0 +1,74 @@
+// The SDL front end: a window (or an offscreen picture) that shows the engine's frames, and the input
+// and application events that go back to the engine. The only place, with its neighbours in this
+// folder, that talks to SDL.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frontend/DrawListRenderer.h"
+#include "app/frontend/Fonts.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/ScreenCapture.h"
+#include "platform/SpriteAddressLoader.h"
+
+namespace hm {
+
+class FrontEnd final : public ScreenCapture {
+public:
+    // A resizable window of this many pixels. Null and error set when SDL cannot make one.
+    static std::unique_ptr<FrontEnd> openWindow(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
+                                                std::string& error);
+    // A software renderer onto a picture in memory: no display needed.
+    static std::unique_ptr<FrontEnd> offscreen(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
+                                               std::string& error);
+    ~FrontEnd() override;
+
+    Fonts& fonts() { return *fonts_; }
+    const DrawList& lastDrawn() const { return list_; }
+
+    // Handles what the window and the system report: taps, focus, minimising, closing.
+    // False once the app is to end (the window was closed and the engine has quit).
+    bool pumpEvents();
+    // Draws what the last frame left, writes any screenshots asked for, shows it.
+    void drawFrame();
+    // Waits until the display wants the next frame; returns the seconds since the last call.
+    double pace();
+    // A tap as if a pointer pressed and released at this window point (pushed through SDL's queue).
+    void pushTap(Vector2 windowPoint);
+    // A tap at a pixel of what was last drawn, straight to the hit test (offscreen runs have no queue).
+    // Answers the object it reached, or none.
+    GameObject* tap(Vector2 pixel);
+
+    void captureScreenshot(const std::string& path) override { captures_.push_back(path); }
+    bool savePng(const std::string& path) { return renderer_->savePng(path); }
+
+private:
+    FrontEnd(Engine& engine, SpriteAddressLoader& sprites);
+    void setUp();
+    void updateScreen();
+    Vector2 toPixels(int x, int y) const;
+    void setPaused(bool paused);
+
+    Engine& engine_;
+    SpriteAddressLoader& sprites_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<FontTextMeasurer> measurer_;
+    std::unique_ptr<DrawListBuilder> builder_;
+    std::unique_ptr<DrawListRenderer> renderer_;
+    PointerInput pointer_;
+    DrawList list_;
+    std::vector<std::string> captures_;
+    bool paused_ = false;
+    bool vsync_ = false;
+    bool videoStarted_ = false;
+    Uint64 lastTick_ = 0;
+};
+
+}  // namespace hm

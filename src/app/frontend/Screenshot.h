@@ -1,0 +1,14 @@
+// Offscreen pictures of a frame, drawn by the same renderer as the window.
+#pragma once
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/SpriteAddressLoader.h"
+
+namespace hm {
+
+// Draws what the engine's last frame left into a picture of the engine's screen size and writes it as
+// PNG. False, with the reason in the log, when it cannot.
+bool writeScreenshot(Engine& engine, SpriteAddressLoader& sprites, const std::string& language, const std::string& path);
+
+}  // namespace hm

@@ -1,0 +1,115 @@
+#include "app/frontend/Screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/HeadlessRunner.h"
+#include "platform/Label.h"
+#include "platform/SpriteRenderer.h"
+
+namespace hm {
+namespace {
+
+struct Picture {
+    SDL_Surface* s = nullptr;
+    explicit Picture(const std::string& path) {
+        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Picture() {
+        if (s) SDL_FreeSurface(s);
+    }
+    SDL_Color at(int x, int y) const {
+        const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        return {Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
+    }
+    // Pixels in the box that differ clearly from the colour.
+    int countUnlike(SDL_Rect box, SDL_Color c) const {
+        int n = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                const SDL_Color p = at(x, y);
+                if (std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) > 60) ++n;
+            }
+        return n;
+    }
+};
+
+struct ScreenshotTest : ::testing::Test {
+    Log log;
+    MemoryLog logged{log};
+    std::filesystem::path file = std::filesystem::temp_directory_path() / ("hm-shot-" + std::to_string(::getpid()) + ".png");
+    void SetUp() override { log.setStderr(false); }
+    std::filesystem::path saves = std::filesystem::temp_directory_path() / ("hm-shot-saves-" + std::to_string(::getpid()));
+    void TearDown() override {
+        std::filesystem::remove(file);
+        std::filesystem::remove_all(saves);
+    }
+    int warningsAbout(const std::string& word) {
+        int n = 0;
+        for (auto& e : logged.entries())
+            if (e.level != LogLevel::Info && e.text.find(word) != std::string::npos) ++n;
+        return n;
+    }
+};
+
+TEST_F(ScreenshotTest, DemoScreenShowsTheTreeSeedsBarAndJapaneseText) {
+    HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1), log, 1);
+    ASSERT_TRUE(runner.boot(saves, "frontend_demo"));
+    ASSERT_TRUE(runner.hasMainScene());
+    for (int i = 0; i < 5; ++i) runner.frame(1.0 / 60);
+    ASSERT_TRUE(writeScreenshot(runner.engine(), runner.sprites(), "ja", file.string()));
+    Picture shot(file.string());
+    ASSERT_NE(shot.s, nullptr);
+    EXPECT_EQ(shot.s->w, 540);
+    EXPECT_EQ(shot.s->h, 960);
+    const SDL_Color sky = shot.at(20, 400);  // the camera's background
+    EXPECT_NEAR(sky.g, 0.8 * 255, 2);
+    struct Region {
+        const char* what;
+        SDL_Rect box;
+        int atLeast;
+    };
+    const Region regions[] = {
+        {"tree crown", {170, 400, 200, 150}, 20000},
+        {"left seed", {80, 790, 60, 40}, 800},
+        {"right seed", {410, 810, 60, 40}, 800},
+        {"level text", {120, 30, 300, 50}, 800},
+        {"hit-point bar", {90, 96, 360, 22}, 7000},
+        {"shop button", {150, 848, 240, 72}, 15000},
+    };
+    for (auto& r : regions) EXPECT_GE(shot.countUnlike(r.box, sky), r.atLeast) << r.what;
+    // The bar fills 120 of 300: green up to two fifths, dark after.
+    EXPECT_GT(shot.at(90 + 100, 107).g, 150);
+    EXPECT_LT(shot.at(90 + 300, 107).g, 100);
+    // Every character of the Japanese labels is in the font: no boxes.
+    EXPECT_EQ(warningsAbout("glyph"), 0);
+}
+
+TEST_F(ScreenshotTest, MissingGlyphsAndMissingPicturesAreReportedNotFatal) {
+    HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1), log, 1);
+    ASSERT_TRUE(runner.boot(saves, "frontend_demo"));
+    runner.frame(1.0 / 60);
+    GameObject* label = runner.engine().find("Label");
+    ASSERT_NE(label, nullptr);
+    // A face with no pictographs: the smiley would be a box.
+    label->getComponent<Label>()->text = "お店 \xF0\x9F\x99\x82";
+    runner.engine().find("Tree")->getComponent<SpriteRenderer>()->sprite = Sprite{"wood/not-drawn-yet.png"};
+    ASSERT_TRUE(writeScreenshot(runner.engine(), runner.sprites(), "ja", file.string()));
+    EXPECT_EQ(warningsAbout("U+1F642"), 1);
+    // Drawn again: the missing picture is not reported again.
+    ASSERT_TRUE(writeScreenshot(runner.engine(), runner.sprites(), "ja", file.string()));
+    EXPECT_EQ(warningsAbout("wood/not-drawn-yet.png"), 1);
+    // The tree is gone from the picture; the rest is still there.
+    Picture shot(file.string());
+    ASSERT_NE(shot.s, nullptr);
+    EXPECT_LT(shot.countUnlike({170, 400, 200, 150}, shot.at(20, 400)), 100);
+}
+
+}  // namespace
+}  // namespace hm
