@@ -8,9 +8,10 @@ namespace {
 constexpr double kLine = 5.0;
 }
 
-Look lookFor(int id) {
+Look lookFor(const CreatureId& who) {
     Look l;
-    l.who = creatureId(id);
+    l.who = who;
+    const int id = who.id;
     l.pal = creaturePalette(l.who.family, l.who.grade);
     int i = l.who.index;
     int f = static_cast<int>(l.who.family);
@@ -200,8 +201,8 @@ void drawOrnaments(cairo_t* cr, const Look& look, double headTop) {
     }
 }
 
-void drawCreature(cairo_t* cr, int id, double size) {
-    Look look = lookFor(id);
+void drawCreature(cairo_t* cr, const CreatureId& who, double size) {
+    Look look = lookFor(who);
     cairo_save(cr);
     cairo_scale(cr, size / 256.0, size / 256.0);
     drawAura(cr, look);
@@ -224,10 +225,10 @@ void drawCreature(cairo_t* cr, int id, double size) {
 
 namespace art {
 
-void drawCreatureIcons(Output& out) {
-    for (int id = 1; id <= 48; ++id) {
+void drawCreatureIcons(Output& out, const CreatureTable& table) {
+    for (int id = 1; id <= CreatureTable::kCount; ++id) {
         Canvas c(256, 256);
-        drawCreature(c.cr(), id, 256);
+        drawCreature(c.cr(), table.at(id), 256);
         out.write(c, fmt::format("creatures/{}.png", id));
     }
 }

@@ -22,7 +22,7 @@ struct Look {
     double bodyScale = 1.0;
 };
 
-Look lookFor(int id);
+Look lookFor(const CreatureId& who);
 
 // The shared drawing steps a body plan calls, in this order.
 void drawAura(cairo_t* cr, const Look& look);
@@ -43,6 +43,6 @@ void drawUmi(cairo_t* cr, const Look& look);
 void drawAku(cairo_t* cr, const Look& look);
 
 // A whole icon drawn into a size x size square at the origin.
-void drawCreature(cairo_t* cr, int id, double size);
+void drawCreature(cairo_t* cr, const CreatureId& who, double size);
 
 }  // namespace art

@@ -52,18 +52,13 @@ Palette familyPalette(Family f) {
             hsl(h, 0.8, 0.75)};
 }
 
-CreatureId creatureId(int id) {
+CreatureId creatureSlot(int id) {
     assert(id >= 1 && id <= 48 && "creature ids run from 1 to 48");
     CreatureId c;
     c.id = id;
     c.family = kFamilies[(id - 1) / 8];
     c.index = (id - 1) % 8;
     c.grade = c.index < 3 ? Grade::black : c.index < 6 ? Grade::white : Grade::rare;
-    // Rarity climbs within each grade; families made by synthesis sit one step higher.
-    static constexpr std::array<int, 8> basic{1, 1, 2, 2, 2, 3, 4, 5};
-    static constexpr std::array<int, 8> combined{2, 3, 3, 3, 3, 4, 4, 5};
-    bool isCombined = c.family == Family::niku || c.family == Family::umi || c.family == Family::aku;
-    c.rarity = (isCombined ? combined : basic)[c.index];
     return c;
 }
 

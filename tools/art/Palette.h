@@ -31,7 +31,7 @@ Palette creaturePalette(Family f, Grade g);
 Palette familyPalette(Family f);
 
 // Where a creature id stands: ids 1..48 in blocks of eight per family,
-// three black, three white, two rare in each block.
+// three black, three white, two rare in each block. The rarity comes from the tentacles table.
 struct CreatureId {
     int id = 0;
     Family family = Family::mushi;
@@ -39,7 +39,8 @@ struct CreatureId {
     int index = 0;   // 0..7 within the family block
     int rarity = 1;  // 1..5
 };
-CreatureId creatureId(int id);
+// The family, grade and index the id layout gives; rarity is left at 1 (CreatureTable fills it in).
+CreatureId creatureSlot(int id);
 
 // Shared outline colour and widths so every picture reads the same at phone size.
 inline const Rgb kInk = hex(0x2a1e2e);

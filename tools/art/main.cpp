@@ -1,4 +1,6 @@
-// hollowmere_art OUTDIR: draws every picture of the game as PNG under OUTDIR.
+// hollowmere_art OUTDIR [CONTENT_DIR]: draws every picture of the game as PNG under OUTDIR. The creature
+// icons take grade, family and rarity from CONTENT_DIR/tables/tentacles.csv (by default the source tree's
+// content folder).
 // hollowmere_art --same-pixels A.png B.png: exit 0 when both decode to identical pixels.
 #include <fmt/core.h>
 
@@ -35,14 +37,23 @@ int samePixels(const char* a, const char* b) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--same-pixels") return samePixels(argv[2], argv[3]);
-    if (argc != 2 || argv[1][0] == '-') {
-        fmt::print(stderr, "usage: hollowmere_art OUTDIR\n       hollowmere_art --same-pixels A.png B.png\n");
+    if (argc < 2 || argc > 3 || argv[1][0] == '-') {
+        fmt::print(stderr,
+                   "usage: hollowmere_art OUTDIR [CONTENT_DIR]\n       hollowmere_art --same-pixels A.png B.png\n");
         return 2;
+    }
+    std::string content = argc == 3 ? argv[2] : std::string(HOLLOWMERE_SOURCE_DIR) + "/content";
+    // Read the table before drawing anything, so a bad table leaves no half-drawn folder behind.
+    art::CreatureTable creatures;
+    std::string error;
+    if (!creatures.load(content, error)) {
+        fmt::print(stderr, "hollowmere_art: {}\n", error);
+        return 1;
     }
     art::Output out(argv[1]);
     art::drawTrees(out);
     art::drawSeeds(out);
-    art::drawCreatureIcons(out);
+    art::drawCreatureIcons(out, creatures);
     art::drawUi(out);
     art::drawBackground(out);
     art::drawSpirits(out);
