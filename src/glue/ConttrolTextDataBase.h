@@ -1,0 +1,33 @@
+// A state behaviour that points a label's binding (a child of ParentObject named ChildName) at another
+// text id and shows that text at once; once, the first time its state runs.
+#pragma once
+#include "glue/TextSetFromDataBase.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class ConttrolTextDataBase : public StateBehaviour {
+    HM_CLASS(ConttrolTextDataBase)
+public:
+    FlexibleGameObject ParentObject;
+    FlexibleString ChildName;
+    FlexibleInt TextID;
+    template <class F> void fields(F& f) {
+        f("ParentObject", ParentObject);
+        f("ChildName", ChildName);
+        f("TextID", TextID);
+    }
+
+    ConttrolTextDataBase() = default;
+    ConttrolTextDataBase(const ConttrolTextDataBase& o)
+        : StateBehaviour(o), ParentObject(o.ParentObject), ChildName(o.ChildName), TextID(o.TextID) {}
+
+    void start() override;
+    hm::TextSetFromDataBase* binding() const { return TextSetFromDataBase.get(); }
+
+private:
+    Ref<hm::TextSetFromDataBase> TextSetFromDataBase;
+};
+
+}  // namespace hm

@@ -1,0 +1,43 @@
+// A flowchart command: loads a sprite by address when its flowchart's object starts, and puts whatever
+// has arrived by then on a sprite renderer when it runs. It never waits and never releases the sprite.
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "platform/AssetReference.h"
+#include "platform/Ref.h"
+#include "platform/SpriteAddressLoader.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class FlowAddressSprite : public Command {
+    HM_CLASS(FlowAddressSprite)
+public:
+    Ref<SpriteRenderer> spriteRenderer;
+    AssetReference assetReference;
+    template <class F> void fields(F& f) {
+        f("spriteRenderer", spriteRenderer);
+        f("assetReference", assetReference);
+    }
+
+    FlowAddressSprite() = default;
+    FlowAddressSprite(const FlowAddressSprite& other)
+        : Command(other), spriteRenderer(other.spriteRenderer), assetReference(other.assetReference) {}
+
+    // Its start routine runs with its object's start, like any scene component's, to wait for the load.
+    bool runsInFrameLoop() const override { return true; }
+    void start() override;
+    void update() override;
+    void onEnter() override;
+
+    std::shared_ptr<SpriteRequest> LoadSprite(const AssetReference& reference);
+    const std::optional<Sprite>& loadedSprite() const { return sprite; }
+
+private:
+    std::optional<Sprite> sprite;
+    std::shared_ptr<SpriteRequest> pending_;
+};
+
+}  // namespace hm

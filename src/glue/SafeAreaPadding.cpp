@@ -1,0 +1,20 @@
+#include "glue/SafeAreaPadding.h"
+
+#include "platform/GameObject.h"
+
+namespace hm {
+
+void SafeAreaPadding::update() {
+    const auto& screen = engine().screen();
+    // While the orientation cannot be told, fit every frame.
+    if (screen.orientation != DeviceOrientation::Unknown && screen.orientation == postOrientation) return;
+    postOrientation = screen.orientation;
+    Transform& rect = gameObject().transform();
+    rect.sizeDelta = {0, 0};
+    const Rect& safe = screen.safeArea;
+    const float w = float(screen.resolutionWidth), h = float(screen.resolutionHeight);
+    rect.anchorMax = {(safe.x + safe.width) / w, (safe.y + safe.height) / h};
+    rect.anchorMin = {safe.x / w, safe.y / h};
+}
+
+}  // namespace hm

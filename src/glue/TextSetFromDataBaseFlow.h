@@ -1,0 +1,38 @@
+// A flowchart command that writes a story's title or one of its map texts into a label.
+#pragma once
+#include <span>
+
+#include "platform/Ref.h"
+#include "platform/RichText.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+enum class setStory { Name = 0, Map1 = 1, Map2 = 2 };
+inline std::span<const char* const> hmEnumNames(setStory) {
+    static const char* const names[] = {"Name", "Map1", "Map2"};
+    return names;
+}
+
+class TextSetFromDataBaseFlow : public Command {
+    HM_CLASS(TextSetFromDataBaseFlow)
+public:
+    setStory SetStory = setStory::Name;
+    Ref<RichText> Text;
+    GameObjectRef impoter;
+    int ID = 0;
+    template <class F> void fields(F& f) {
+        f("SetStory", SetStory);
+        f("Text", Text);
+        f("impoter", impoter);
+        f("ID", ID);
+    }
+
+    TextSetFromDataBaseFlow() = default;
+    TextSetFromDataBaseFlow(const TextSetFromDataBaseFlow& o)
+        : Command(o), SetStory(o.SetStory), Text(o.Text), impoter(o.impoter), ID(o.ID) {}
+
+    void onEnter() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,30 @@
+// A state behaviour that fills a label anywhere in the scene with a text of the interface or tutorial
+// table, once, the first time its state runs.
+#pragma once
+#include "glue/TextSetFromDataBase.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class TextSetFromDataBaseState : public StateBehaviour {
+    HM_CLASS(TextSetFromDataBaseState)
+public:
+    setSheet SetSheet = setSheet::UI;
+    Ref<RichText> Text;
+    GameObjectRef impoter;
+    int textID = 0;
+    template <class F> void fields(F& f) {
+        f("SetSheet", SetSheet);
+        f("Text", Text);
+        f("impoter", impoter);
+        f("textID", textID);
+    }
+
+    TextSetFromDataBaseState() = default;
+    TextSetFromDataBaseState(const TextSetFromDataBaseState& o)
+        : StateBehaviour(o), SetSheet(o.SetSheet), Text(o.Text), impoter(o.impoter), textID(o.textID) {}
+
+    void start() override;
+};
+
+}  // namespace hm
