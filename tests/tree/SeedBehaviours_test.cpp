@@ -4,6 +4,7 @@
 #include "tree/SeedAutoGlow.h"
 #include "tree/SeedGetImage.h"
 #include "tree/SpawnerWorld.h"
+#include "tree/TimeCheck.h"
 #include "tree/TimeClock.h"
 #include "tree/TimeSeed.h"
 #include "tree/TimeStop.h"
@@ -78,6 +79,27 @@ TEST(TimeSeedTest, GrownOnTheFirstUpdateAtItsTime) {
     s.t.clock.advanceSeconds(10);
     s.timer->onStateUpdate();
     EXPECT_TRUE(s.params->getBool("TimeUP"));
+}
+
+TEST(TimeCheckTest, ShowsRemainingMinutesAndSeconds) {
+    struct Case {
+        int grow;
+        double elapsed;
+        const char* text;
+    };
+    const Case cases[] = {{90, 25.4, "01:04"}, {3725, 0.5, "02:04"}, {60, 65, "00:05"}, {60, 0, "01:00"}};
+    for (const Case& c : cases) {
+        Seed s(c.grow, c.grow);
+        s.timer->onStateAwake();
+        s.t.clock.advanceSeconds(c.elapsed);
+        auto& label = s.main->createObject("Time").addComponent<RichText>();
+        auto& check = s.seed->addComponent<TimeCheck>();
+        check.TimeText = &label;
+        check.SeedParameter = {{s.params, "Self"}};
+        check.onStateBegin();
+        EXPECT_EQ(label.text, c.text) << c.grow << " " << c.elapsed;
+        EXPECT_EQ(check.shown(), c.text);
+    }
 }
 
 TEST(SeedGetImageTest, LastFlagSetWins) {

@@ -1,0 +1,15 @@
+#include "tree/TimeCheck.h"
+
+#include "tree/TimeSeed.h"
+
+namespace hm {
+
+void TimeCheck::onStateBegin() {
+    GameObject* seed = SeedParameter.value();
+    TimeSeed* timer = seed ? seed->getComponent<TimeSeed>() : nullptr;
+    if (!timer) return;
+    remainingTime = timer->GetLimitTime().format("mm':'ss");
+    if (TimeText) TimeText->setText(remainingTime);
+}
+
+}  // namespace hm

@@ -1,0 +1,18 @@
+// Refreshes the tree's level and hit-point display after a tap or a level-up.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class WoodUIRefresh : public StateBehaviour {
+    HM_CLASS(WoodUIRefresh)
+public:
+    GameObjectRef woods;
+
+    template <class F> void fields(F& f) { f("woods", woods); }
+
+    void onStateBegin() override;
+};
+
+}  // namespace hm
