@@ -12,6 +12,7 @@
 #include "app/ContentCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/Language.h"
+#include "app/ScriptedTaps.h"
 #include "app/frontend/GameWindow.h"
 #include "platform/ContentFolder.h"
 #include "platform/SaveStore.h"
@@ -40,7 +41,13 @@ const std::vector<FlagSpec>& flagTable() {
          "folder of save.db (default $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere)"},
         {"--screenshot", FlagValue::Text, "FILE", "write the last frame as a PNG (540 x 960), drawn offscreen when headless"},
         {"--lang", FlagValue::Text, "ja|zh|en", "the language of the interface texts for this run (default: the registry's)"},
-        {"--tap", FlagValue::Text, "X,Y", "test hook: tap the window at pixel X,Y after the tenth frame"},
+        {"--tap", FlagValue::Text, "X,Y|PATH",
+         "test hook: tap the window at pixel X,Y after the tenth frame; with --headless, tap the object at PATH "
+         "(/UI/TreeTap, main:/UI/TreeTap, or tag:shoku for every seed) after the frames, one frame after each "
+         "tap; may be given more than once"},
+        {"--tap-script", FlagValue::Text, "FILE",
+         "with --headless: timed taps, one per line \"SECONDS PATH [TIMES]\", made one per frame from SECONDS "
+         "after the start; those not made by the last frame follow it"},
         {"--scene", FlagValue::Text, "NAME", "the screen to show after the system scene (default main)"},
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time"},
@@ -53,7 +60,7 @@ const std::vector<CommandSpec>& commandTable() {
     static const std::vector<CommandSpec> commands = {
         {"", "", 0, 0, "play in a window (540 x 960, resizable); with --headless, step frames without one",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
-          "--tap", "--scene"},
+          "--tap", "--tap-script", "--scene"},
          runPlay},
         {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
          runSaveShow},
@@ -197,6 +204,7 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
             return std::nullopt;
         }
         inv.flags[name] = value;
+        inv.repeated[name].push_back(value);
     }
     if (inv.has("--help")) return inv;
     const int n = int(inv.args.size());
@@ -241,6 +249,11 @@ std::string helpText() {
     }
     out += "\nExit status: 0 done, 1 the command failed, 2 a bad command line.\n";
     return out;
+}
+
+std::vector<std::string> Invocation::all(const std::string& flag) const {
+    auto it = repeated.find(flag);
+    return it == repeated.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::string Invocation::text(const std::string& flag, const std::string& fallback) const {
@@ -305,7 +318,19 @@ int runPlay(const Invocation& inv) {
         }
     }
     std::optional<Vector2> tap;
-    if (inv.has("--tap")) {
+    // Object paths are taps for a run without a window; a pixel is a tap on the window.
+    for (const std::string& t : inv.all("--tap"))
+        if (isObjectPath(t)) options.tapPaths.push_back(t);
+    if (inv.has("--tap-script")) {
+        std::string why;
+        auto script = readTapScript(inv.text("--tap-script"), why);
+        if (!script) {
+            *inv.err << "hollowmere: --tap-script: " << why << "\n";
+            return kExitUsage;
+        }
+        options.tapScript = std::move(*script);
+    }
+    if (inv.has("--tap") && !isObjectPath(inv.text("--tap"))) {
         const std::string t = inv.text("--tap");
         float x = 0, y = 0;
         char comma = 0, rest = 0;
@@ -317,6 +342,10 @@ int runPlay(const Invocation& inv) {
     }
     const std::string scene = inv.text("--scene", "main");
     if (!inv.has("--headless")) {
+        if (!options.tapPaths.empty() || !options.tapScript.empty()) {
+            *inv.err << "hollowmere: taps on object paths and --tap-script need --headless\n";
+            return kExitUsage;
+        }
         if (inv.has("--now") || inv.has("--frame-seconds") || inv.has("--pause-every")) {
             *inv.err << "hollowmere: --now, --frame-seconds and --pause-every need --headless (the window runs on the real clock)\n";
             return kExitUsage;

@@ -44,6 +44,7 @@ struct CommandSpec {
 struct Invocation {
     const CommandSpec* command = nullptr;
     std::map<std::string, std::string> flags;  // as given, already checked against the flag's kind
+    std::map<std::string, std::vector<std::string>> repeated;  // every value of each flag, in order
     std::vector<std::string> args;
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
@@ -53,6 +54,8 @@ struct Invocation {
     long long integer(const std::string& flag, long long fallback) const;
     double seconds(const std::string& flag, double fallback) const;
     std::optional<DateTime> time(const std::string& flag) const;
+    // Every value a flag was given, for flags that may come more than once (--tap).
+    std::vector<std::string> all(const std::string& flag) const;
 };
 
 const std::vector<FlagSpec>& flagTable();

@@ -56,12 +56,24 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         return 1;
     }
     const std::string language = applyLanguage(runner.engine(), options.language);
+    // A tap goes in before a frame, so the graphs that take it get that frame to move on.
+    size_t nextTap = 0;
     for (long long i = 1; i <= options.frames; ++i) {
+        if (nextTap < options.tapScript.size() &&
+            options.tapScript[nextTap].at <= (runner.clock().utcNow() - start).totalSeconds())
+            tapPath(runner.engine(), options.tapScript[nextTap++].path);
         runner.frame(options.frameSeconds);
         if (options.pauseEvery > 0 && i % options.pauseEvery == 0) {
             runner.engine().sendPause(true);
             runner.engine().sendPause(false);
         }
+    }
+    std::vector<std::string> after;
+    for (size_t i = nextTap; i < options.tapScript.size(); ++i) after.push_back(options.tapScript[i].path);
+    after.insert(after.end(), options.tapPaths.begin(), options.tapPaths.end());
+    for (const std::string& path : after) {
+        tapPath(runner.engine(), path);
+        runner.frame(options.frameSeconds);
     }
     bool shot = true;
     if (!options.screenshot.empty())

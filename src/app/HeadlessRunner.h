@@ -12,6 +12,7 @@
 #include "platform/ContentFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "app/ScriptedTaps.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
 #include "platform/SpriteAddressLoader.h"
@@ -27,6 +28,8 @@ struct HeadlessOptions {
     std::string scene = "main";     // the screen loaded after the system scene
     std::optional<std::string> language;  // none: the registry's own
     std::string screenshot;         // a PNG of the last frame, when set
+    std::vector<ScriptedTap> tapScript;  // timed taps, one per frame once their time has come
+    std::vector<std::string> tapPaths;   // taps after the frames, each followed by a frame
 };
 
 // One run of the game on a manual clock. Tests drive it frame by frame; the command line runs it whole.

@@ -3,6 +3,7 @@
 // Loading pairs the lists up to the shorter one, a later duplicate key replacing the earlier; storing
 // rebuilds both lists from the dictionary, so unpaired or duplicate entries vanish at the next store.
 #pragma once
+#include <cstddef>
 #include <map>
 #include <vector>
 

@@ -10,7 +10,7 @@ namespace hm {
 class SeedImageShow : public StateBehaviour {
     HM_CLASS(SeedImageShow)
 public:
-    Ref<ParameterContainer> ParameterContainer;
+    Ref<hm::ParameterContainer> ParameterContainer;
     Ref<SpriteRenderer> renderer;
 
     template <class F> void fields(F& f) {
