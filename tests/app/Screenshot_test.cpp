@@ -6,8 +6,13 @@
 
 #include <filesystem>
 
+#include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/Language.h"
+
+#include <sstream>
 #include "platform/Label.h"
+#include "platform/RichText.h"
 #include "platform/SpriteRenderer.h"
 
 namespace hm {
@@ -95,7 +100,7 @@ TEST_F(ScreenshotTest, MissingGlyphsAndMissingPicturesAreReportedNotFatal) {
     HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1), log, 1);
     ASSERT_TRUE(runner.boot(saves, "frontend_demo"));
     runner.frame(1.0 / 60);
-    GameObject* label = runner.engine().find("Label");
+    GameObject* label = runner.engine().find("Hint");
     ASSERT_NE(label, nullptr);
     // A face with no pictographs: the smiley would be a box.
     label->getComponent<Label>()->text = "お店 \xF0\x9F\x99\x82";
@@ -109,6 +114,54 @@ TEST_F(ScreenshotTest, MissingGlyphsAndMissingPicturesAreReportedNotFatal) {
     Picture shot(file.string());
     ASSERT_NE(shot.s, nullptr);
     EXPECT_LT(shot.countUnlike({170, 400, 200, 150}, shot.at(20, 400)), 100);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST_F(ScreenshotTest, TheLanguageOfTheRunPicksTheTextsAndTheFace) {
+    struct Case {
+        std::optional<std::string> lang;
+        const char* shop;
+        const char* inForce;
+    };
+    const Case cases[] = {{std::nullopt, "お店", "ja"}, {"en", "Shop", "en"}, {"zh", "商店", "zh"}};
+    for (auto& c : cases) {
+        HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1), log, 1);
+        ASSERT_TRUE(runner.boot(saves, "frontend_demo"));
+        EXPECT_EQ(applyLanguage(runner.engine(), c.lang), c.inForce);
+        runner.frame(1.0 / 60);
+        GameObject* shop = runner.engine().find("Shop");
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->findChild("Label")->getComponent<RichText>()->text, c.shop);
+        ASSERT_TRUE(writeScreenshot(runner.engine(), runner.sprites(), c.inForce, file.string()));
+        runner.quit();
+    }
+    EXPECT_EQ(warningsAbout("glyph"), 0);
+}
+
+TEST(FrontEndCommandLineTest, BadWindowFlagsAreRefusedWithOneLine) {
+    struct Case {
+        const char* line;
+        const char* mentions;
+    } cases[] = {
+        {"--lang fr", "--lang wants ja, zh or en"},
+        {"--tap 12", "--tap wants a pixel X,Y"},
+        {"--tap 1,2,3", "--tap wants a pixel X,Y"},
+        {"--headless --tap 1,2", "--tap needs the window"},
+        {"--now 2026-01-01T00:00:00Z", "need --headless"},
+    };
+    for (auto& c : cases) {
+        std::ostringstream out, err;
+        std::vector<std::string> args;
+        std::istringstream in(c.line);
+        for (std::string w; in >> w;) args.push_back(w);
+        EXPECT_EQ(runCommandLine(args, out, err), kExitUsage) << c.line;
+        EXPECT_NE(err.str().find(c.mentions), std::string::npos) << c.line << " -> " << err.str();
+    }
 }
 
 }  // namespace

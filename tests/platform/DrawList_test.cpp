@@ -172,7 +172,8 @@ TEST_F(DrawListTest, SpritesGoThroughTheCameraInSortingOrderAndTapsReachTheTopmo
     // A press that slides off before release does not click; a press shows the pressed look.
     pointer.press(list, {50, 910});
     EXPECT_TRUE(button->getComponent<Button>()->pressed());
-    EXPECT_EQ(builder.build(t.engine).itemsOf("/Canvas/Button")[0]->color, button->getComponent<Button>()->pressedColor);
+    const DrawList pressedList = builder.build(t.engine);
+    EXPECT_EQ(pressedList.itemsOf("/Canvas/Button")[0]->color, button->getComponent<Button>()->pressedColor);
     EXPECT_FALSE(pointer.release(list, {500, 100}));
     EXPECT_FALSE(button->getComponent<Button>()->pressed());
 
@@ -211,10 +212,12 @@ TEST_F(DrawListTest, ButtonLooksSliderFillAndMissingSprites) {
     EXPECT_NEAR(bar[1]->rect.width, 80, 0.01);
     EXPECT_EQ(slider->value, 120);
     slider->setValue(500);
-    EXPECT_NEAR(builder.build(t.engine).itemsOf("/Canvas/Bar")[1]->rect.width, 200, 0.01);
+    const DrawList full = builder.build(t.engine);
+    EXPECT_NEAR(full.itemsOf("/Canvas/Bar")[1]->rect.width, 200, 0.01);
 
     button->interactable = false;
-    auto go = builder.build(t.engine).itemsOf("/Canvas/Go");
+    const DrawList disabled = builder.build(t.engine);
+    auto go = disabled.itemsOf("/Canvas/Go");
     ASSERT_EQ(go.size(), 1u);
     EXPECT_EQ(go[0]->color, button->disabledColor);
 
@@ -238,7 +241,8 @@ TEST_F(DrawListTest, LabelsWrapInTheirRectangleAndAlign) {
         label->alignment = TextAnchor::UpperCenter;
     });
     t.frame();
-    auto items = builder.build(t.engine).itemsOf("/Canvas/Text");
+    const DrawList list = builder.build(t.engine);
+    auto items = list.itemsOf("/Canvas/Text");
     ASSERT_EQ(items.size(), 1u);
     const TextBlock& block = *items[0]->text;
     // 11 pixels a letter at size 20: "one two " fits in 130, "one two three " does not.
