@@ -43,11 +43,11 @@ const std::vector<FlagSpec>& flagTable() {
         {"--lang", FlagValue::Text, "ja|zh|en", "the language of the interface texts for this run (default: the registry's)"},
         {"--tap", FlagValue::Text, "X,Y|PATH",
          "test hook: tap the window at pixel X,Y after the tenth frame; with --headless, tap the object at PATH "
-         "(/UI/TreeTap, main:/UI/TreeTap, or tag:shoku for every seed) after the frames, one frame after each "
-         "tap; may be given more than once"},
+         "(/UI/TreeTap, main:/UI/TreeTap, or tag:shoku for every seed) after the frames, each after a frame of "
+         "its own; may be given more than once"},
         {"--tap-script", FlagValue::Text, "FILE",
-         "with --headless: timed taps, one per line \"SECONDS PATH [TIMES]\", made one per frame from SECONDS "
-         "after the start; those not made by the last frame follow it"},
+         "with --headless: timed taps, one per line \"SECONDS PATH [TIMES]\", one after each frame from SECONDS "
+         "after the start; those not made by the last frame follow it, each after a frame of its own"},
         {"--scene", FlagValue::Text, "NAME", "the screen to show after the system scene (default main)"},
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time"},

@@ -56,13 +56,14 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         return 1;
     }
     const std::string language = applyLanguage(runner.engine(), options.language);
-    // A tap goes in before a frame, so the graphs that take it get that frame to move on.
+    // Every tap comes after a frame of its own: the graphs that listen for it have started, and have
+    // moved on from the tap before.
     size_t nextTap = 0;
     for (long long i = 1; i <= options.frames; ++i) {
+        runner.frame(options.frameSeconds);
         if (nextTap < options.tapScript.size() &&
             options.tapScript[nextTap].at <= (runner.clock().utcNow() - start).totalSeconds())
             tapPath(runner.engine(), options.tapScript[nextTap++].path);
-        runner.frame(options.frameSeconds);
         if (options.pauseEvery > 0 && i % options.pauseEvery == 0) {
             runner.engine().sendPause(true);
             runner.engine().sendPause(false);
@@ -72,8 +73,8 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     for (size_t i = nextTap; i < options.tapScript.size(); ++i) after.push_back(options.tapScript[i].path);
     after.insert(after.end(), options.tapPaths.begin(), options.tapPaths.end());
     for (const std::string& path : after) {
-        tapPath(runner.engine(), path);
         runner.frame(options.frameSeconds);
+        tapPath(runner.engine(), path);
     }
     bool shot = true;
     if (!options.screenshot.empty())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "state/FreshRecords.h"
 #include "state/UserData.h"
 #include "tree/SpawnerWorld.h"
 
@@ -21,7 +22,8 @@ std::set<int> range(int lo, int hi) {
 }
 
 struct SpawnerTest : ::testing::Test {
-    void TearDown() override { UserData::listOfSeed().GetSceneObjectSeedsList()->clear(); }
+    void SetUp() override { test::freshRecords(); }
+    void TearDown() override { test::freshRecords(); }
 };
 
 TEST_F(SpawnerTest, IdListsByLevel) {
