@@ -11,7 +11,7 @@
 namespace hm {
 
 HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentFolder content)
-    : clock_(start), random_(seed), log_(log), content_(std::move(content)),
+    : start_(start), clock_(start), random_(seed), log_(log), content_(std::move(content)),
       sprites_(content_.resolve("art"), log), engine_(clock_, random_, log_) {
     registerGameClasses(classes_);
     engine_.provide<ContentFolder>(&content_);
@@ -38,6 +38,11 @@ void HeadlessRunner::frame(double seconds) {
     engine_.step(seconds);
 }
 
+void HeadlessRunner::frameAt(long long index, double seconds) {
+    clock_.set(start_ + TimeSpan::fromSeconds(double(index) * seconds));
+    engine_.step(seconds);
+}
+
 void HeadlessRunner::quit() { engine_.quit(); }
 
 int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
@@ -60,7 +65,7 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     // moved on from the tap before.
     size_t nextTap = 0;
     for (long long i = 1; i <= options.frames; ++i) {
-        runner.frame(options.frameSeconds);
+        runner.frameAt(i, options.frameSeconds);
         if (nextTap < options.tapScript.size() &&
             options.tapScript[nextTap].at <= (runner.clock().utcNow() - start).totalSeconds())
             tapPath(runner.engine(), options.tapScript[nextTap++].path);
@@ -72,8 +77,9 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     std::vector<std::string> after;
     for (size_t i = nextTap; i < options.tapScript.size(); ++i) after.push_back(options.tapScript[i].path);
     after.insert(after.end(), options.tapPaths.begin(), options.tapPaths.end());
+    long long framesRun = options.frames;
     for (const std::string& path : after) {
-        runner.frame(options.frameSeconds);
+        runner.frameAt(++framesRun, options.frameSeconds);
         tapPath(runner.engine(), path);
     }
     bool shot = true;

@@ -46,6 +46,9 @@ public:
     bool boot(const std::filesystem::path& saveDir, const std::string& screen = "main");
     // Advances the clock and steps one frame.
     void frame(double seconds);
+    // Frame number `index` (from 1) of a run at a steady `seconds` per frame: the clock stands at
+    // start + index × seconds, rounded to the tick once, so a long run does not drift by a rounding per frame.
+    void frameAt(long long index, double seconds);
     // As the app quits: the quit event, then every scene torn down.
     void quit();
 
@@ -57,6 +60,7 @@ public:
     bool hasMainScene() const { return mainLoaded_; }
 
 private:
+    DateTime start_;
     ManualClock clock_;
     SeededRandom random_;
     Log& log_;

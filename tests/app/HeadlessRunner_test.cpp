@@ -149,5 +149,34 @@ TEST_F(HeadlessRunnerTest, TheCommandLineRunStepsTheFramesAndPausesOnTheTestHook
     EXPECT_EQ(pauses, 3);
 }
 
+TEST_F(HeadlessRunnerTest, TheClockStandsAtStartPlusFramesTimesTheFrameTimeWithoutDrift) {
+    // Frame times that are no whole number of ticks: a rounding per frame would add up.
+    const struct {
+        long long frames;
+        double seconds;
+        const char* quitAt;
+    } cases[] = {
+        {60, 1.0 / 60, "2026-06-01T12:00:01.0000000Z"},
+        {90, 1.0 / 30, "2026-06-01T12:00:03.0000000Z"},
+        {7, 1.0 / 3, "2026-06-01T12:00:02.3333333Z"},
+        {3000, 1.0 / 60, "2026-06-01T12:00:50.0000000Z"},
+    };
+    for (auto& c : cases) {
+        test::freshRecords();
+        test::TempFolder folder;
+        HeadlessOptions options;
+        options.frames = c.frames;
+        options.frameSeconds = c.seconds;
+        options.now = start;
+        options.saveDir = folder.path();
+        std::ostringstream out, err;
+        ASSERT_EQ(runHeadless(options, out, err), 0) << err.str();
+        SaveStore store;
+        declareSaveLayout(store);
+        auto shown = nlohmann::ordered_json::parse(store.inspect(folder / SaveStore::kFileName).json);
+        EXPECT_EQ(shown["MainTime"], c.quitAt) << c.frames << " frames of " << c.seconds << " s";
+    }
+}
+
 }  // namespace
 }  // namespace hm
