@@ -1,5 +1,6 @@
 #include "data/TableReader.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 
@@ -46,6 +47,8 @@ std::string describeColumn(const std::vector<TableColumn>& columns, int column) 
     return "column " + std::to_string(column);
 }
 
+std::string countFault(size_t cells, size_t columns) { return cells < columns ? "missing" : "one cell too many"; }
+
 }  // namespace
 
 bool TableReader::parseInt(const std::string& text, int& value) {
@@ -85,8 +88,11 @@ bool TableReader::readRows(const std::string& path, const std::string& shownName
     bool ok = true;
     const CsvRecord& header = records.front();
     if (header.fields.size() != columns.size()) {
-        problems.push_back({shownName, header.line,
-                            "the header has " + std::to_string(header.fields.size()) + " columns; expected " +
+        const size_t first = std::min(header.fields.size(), columns.size());
+        const int line = first < header.fieldLines.size() ? header.fieldLines[first] : header.line;
+        problems.push_back({shownName, line,
+                            describeColumn(columns, int(first) + 1) + ": " + countFault(header.fields.size(), columns.size()) +
+                                "; the header has " + std::to_string(header.fields.size()) + " columns, expected " +
                                 std::to_string(columns.size()) + ": " + expected});
         return false;
     }
@@ -103,8 +109,13 @@ bool TableReader::readRows(const std::string& path, const std::string& shownName
     for (size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
         if (record.fields.size() != columns.size()) {
-            problems.push_back({shownName, record.line,
-                                "the row has " + std::to_string(record.fields.size()) + " cells; expected " +
+            // Name the first column that has no cell, or the first cell that has no column.
+            const size_t first = std::min(record.fields.size(), columns.size());
+            const int line = first < record.fieldLines.size() ? record.fieldLines[first] : record.line;
+            problems.push_back({shownName, line,
+                                describeColumn(columns, int(first) + 1) + ": " +
+                                    countFault(record.fields.size(), columns.size()) + "; the row has " +
+                                    std::to_string(record.fields.size()) + " cells, expected " +
                                     std::to_string(columns.size()) + ": " + expected});
             ok = false;
             continue;

@@ -100,9 +100,18 @@ TEST(TableReader, RefusesABrokenFileNamingFileLineAndColumn) {
         {"wrong header", "id,colour,type,rare,name,information,folver\n1,black,mushi,1,a,b,c\n",
          {"t.csv:1: column 2 (color): the header says 'colour'; expected id,color,type,rare,name,information,folver"}},
         {"short header", "id,color\n",
-         {"t.csv:1: the header has 2 columns; expected 7: id,color,type,rare,name,information,folver"}},
-        {"wrong cell count", h + "1,black,mushi,1,a,b,c\n2,black,mushi,1,a,b\n",
-         {"t.csv:3: the row has 6 cells; expected 7: id,color,type,rare,name,information,folver"}},
+         {"t.csv:1: column 3 (type): missing; the header has 2 columns, expected 7: "
+          "id,color,type,rare,name,information,folver"}},
+        {"long header", "id,color,type,rare,name,information,folver,extra\n",
+         {"t.csv:1: column 8: one cell too many; the header has 8 columns, expected 7: "
+          "id,color,type,rare,name,information,folver"}},
+        {"too few cells", h + "1,black,mushi,1,a,b,c\n2,black,mushi,1,a,b\n",
+         {"t.csv:3: column 7 (folver): missing; the row has 6 cells, expected 7: "
+          "id,color,type,rare,name,information,folver"}},
+        // The extra cell stands on the line where a multi-line quoted cell ends.
+        {"too many cells", h + "1,black,mushi,1,a,\"b\nb\",c,d\n",
+         {"t.csv:3: column 8: one cell too many; the row has 8 cells, expected 7: "
+          "id,color,type,rare,name,information,folver"}},
         {"not integers", h + "x,black,mushi,1,a,b,c\n2,black,mushi,,a,b,c\n3,black,mushi, 4,a,b,c\n4,black,mushi,99999999999,a,b,c\n",
          {"t.csv:2: column 1 (id): 'x' is not a whole number", "t.csv:3: column 4 (rare): '' is not a whole number",
           "t.csv:4: column 4 (rare): ' 4' is not a whole number",
