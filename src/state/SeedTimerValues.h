@@ -1,5 +1,5 @@
 // What a seed's grow timer tells the save: when its grow time began and how long it is.
-// The timer component on the seed object implements this; the holder finds it with getComponent.
+// The timer on the seed object (or in its graph below it) implements this; the holder looks for it there.
 #pragma once
 #include "platform/Time.h"
 
