@@ -2,7 +2,12 @@
 
 #include <filesystem>
 
+#include "app/HeadlessRunner.h"
 #include "platform/SaveStore.h"
+#include "platform/flow/Flowchart.h"
+#include "state/FormatDataFlow.h"
+#include "state/FreshRecords.h"
+#include "state/TempFolder.h"
 #include "state/CheckSaveData.h"
 #include "state/FormatData.h"
 #include "state/GlobalParamRead.h"
@@ -161,6 +166,38 @@ TEST(SaveMaintenanceTest, HarvestLogKeepsSixtyNewestFirst) {
     // The first harvest has dropped out.
     EXPECT_EQ(log.back().shokuID, 2);
     log.clear();
+}
+
+TEST(SaveMaintenanceTest, ResetCommandResetsTheHoldersContainers) {
+    test::TempFolder saves;
+    test::freshRecords();
+    Log log;
+    log.setStderr(false);
+    HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1), log, 1);
+    ASSERT_TRUE(runner.boot(saves.path()));
+    runner.frame(1);
+    Scene& system = *runner.engine().findScene("system");
+    auto container = [&](const char* name) {
+        return system.findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
+    };
+    container("Tentacle")->setInt("Item4", 3);
+    container("Zukan")->setBool("Item4", true);
+    container("Object")->setInt("WoodsLevel", 5);
+    container("Story")->setInt("Shikigami", 2);
+    GameObject& host = runner.engine().findScene("main")->createObject("Reset");
+    auto& command = host.addComponent<FormatDataFlow>();
+    auto& flow = host.addComponent<Flowchart>();
+    flow.blocks.push_back(Block{"Reset", false, "", {Ref<Command>(&command)}});
+    runner.frame(1);
+    ASSERT_TRUE(flow.executeBlock("Reset"));
+    EXPECT_FALSE(flow.isRunning("Reset"));
+    EXPECT_EQ(container("Tentacle")->getInt("Item4"), 0);
+    EXPECT_FALSE(container("Zukan")->getBool("Item4"));
+    EXPECT_EQ(container("Object")->getInt("WoodsLevel"), 0);
+    EXPECT_EQ(container("Story")->getInt("Shikigami"), 0);
+    EXPECT_TRUE(container("Scene")->getBool("LoadedSeed"));
+    runner.quit();
+    test::freshRecords();
 }
 
 }  // namespace
