@@ -33,6 +33,8 @@ public:
     bool isActiveAndEnabled() const;
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    // Its object was removed, it was removed itself, or its scene unloaded.
+    bool destroyed() const { return destroyed_; }
 
     // Whether the scene's frame loop calls start/update/lateUpdate. Graph parts answer false: their
     // graph drives them.

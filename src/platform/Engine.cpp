@@ -49,7 +49,10 @@ Engine::~Engine() {
         teardown(*scenes_.back());
         scenes_.pop_back();
     }
+    retired_.clear();
 }
+
+void Engine::retire(std::unique_ptr<Scene> scene) { retired_.push_back(std::move(scene)); }
 
 void Engine::callHook(Component& c, const char* hook, const std::function<void()>& fn) {
     try {
@@ -86,20 +89,35 @@ void Engine::finishLoad(Scene& scene) {
 }
 
 Scene* Engine::loadScene(const std::string& name, LoadSceneMode mode) {
+    // The new scene is read before anything is unloaded, so a file that cannot be loaded leaves the
+    // scenes shown as they were.
+    auto fresh = std::make_unique<Scene>(*this, name);
+    Scene* scene = fresh.get();
+    bool filled = false;
+    if (!source_) {
+        log_.error("no scene source: cannot load scene \"" + name + "\"");
+    } else {
+        try {
+            filled = source_(*this, name, *scene);
+        } catch (const std::exception& e) {
+            log_.error("scene \"" + name + "\" not loaded: " + e.what());
+        } catch (...) {
+            log_.error("scene \"" + name + "\" not loaded");
+        }
+    }
+    if (!filled) {
+        retire(std::move(fresh));
+        return nullptr;
+    }
     if (mode == LoadSceneMode::Single) {
         for (size_t i = scenes_.size(); i-- > 1;) {
             if (scenes_[i]->resident_) continue;
             teardown(*scenes_[i]);
+            retire(std::move(scenes_[i]));
             scenes_.erase(scenes_.begin() + long(i));
         }
     }
-    scenes_.push_back(std::make_unique<Scene>(*this, name));
-    Scene* scene = scenes_.back().get();
-    if (!source_ || !source_(*this, name, *scene)) {
-        if (!source_) log_.error("no scene source: cannot load scene \"" + name + "\"");
-        scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; }));
-        return nullptr;
-    }
+    scenes_.push_back(std::move(fresh));
     finishLoad(*scene);
     return scene;
 }
@@ -112,6 +130,7 @@ void Engine::unloadScene(const std::string& name) {
     for (size_t i = scenes_.size(); i-- > 1;)
         if (scenes_[i]->name() == name) {
             teardown(*scenes_[i]);
+            retire(std::move(scenes_[i]));
             scenes_.erase(scenes_.begin() + long(i));
             return;
         }
@@ -144,15 +163,18 @@ void Engine::teardown(Scene& scene) {
     all.insert(all.end(), scene.templates_.begin(), scene.templates_.end());
     for (auto& root : all)
         root->forEachInTree([this](GameObject& o) {
-            for (auto& c : o.components_)
-                if (c->awoken_ && !c->destroyed_) {
+            o.destroyed_ = true;
+            // A copy: onDestroy may add components to its own object.
+            auto components = o.components_;
+            for (auto& c : components)
+                if (!c->destroyed_) {
                     c->destroyed_ = true;
-                    callHook(*c, "onDestroy", [&] { c->onDestroy(); });
+                    if (c->awoken_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
                 }
         });
+    // The objects themselves stay until the frame is over (see retire), as a hook of one of them may
+    // be what unloaded the scene.
     scene.loaded_ = false;
-    scene.roots_.clear();
-    scene.templates_.clear();
 }
 
 // ---- objects ----
@@ -263,6 +285,7 @@ void Engine::destroy(Component& component) {
 }
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
+    if (object.destroyed_) return;
     GameObject* root = &object;
     while (root->parent_) root = root->parent_;
     if (root->scene_ == scenes_.front().get()) return;
@@ -290,7 +313,9 @@ void Engine::removeDestroyed() {
             auto o = w.lock();
             if (!o) continue;
             o->forEachInTree([this](GameObject& x) {
-                for (auto& c : x.components_)
+                x.destroyed_ = true;
+                auto components = x.components_;
+                for (auto& c : components)
                     if (!c->destroyed_) {
                         c->destroyed_ = true;
                         if (c->awoken_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
@@ -367,6 +392,7 @@ void Engine::step(double unscaledDeltaSeconds) {
             callHook(*c, "lateUpdate", [&] { c->lateUpdate(); });
     }
     removeDestroyed();
+    retired_.clear();
 }
 
 bool Engine::click(GameObject& object) {

@@ -146,6 +146,9 @@ public:
 private:
     void finishLoad(Scene& scene);
     void teardown(Scene& scene);
+    // Keeps an unloaded (or never loaded) scene's objects alive until the end of the frame: a hook
+    // that loads a scene in place of its own goes on running with a valid object.
+    void retire(std::unique_ptr<Scene> scene);
     void removeDestroyed();
     void runStarts();
     template <class Fn>
@@ -158,6 +161,7 @@ private:
     Log& log_;
     SceneSource source_;
     std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::unique_ptr<Scene>> retired_;
     std::vector<std::function<void()>> pendingSceneOps_;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<GameObject>> destroyedObjects_;

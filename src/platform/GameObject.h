@@ -35,6 +35,8 @@ public:
     bool isTemplate() const { return isTemplate_; }
     // Marked by destroy; removed at the end of the frame.
     bool pendingDestroy() const { return pendingDestroy_; }
+    // Removed (or its scene unloaded): what is left of it only lives out the current frame.
+    bool destroyed() const { return destroyed_; }
 
     GameObject* parent() const { return parent_; }
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
@@ -99,6 +101,7 @@ private:
     bool activeSelf_ = true;
     bool isTemplate_ = false;
     bool pendingDestroy_ = false;
+    bool destroyed_ = false;
     bool everAwake_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
@@ -113,6 +116,15 @@ std::shared_ptr<T> sharedFrom(T* target) {
         return target->shared_from_this();
     else
         return std::static_pointer_cast<T>(static_cast<Component*>(target)->shared_from_this());
+}
+
+template <class T>
+T* Ref<T>::get() const {
+    T* t = ptr_.lock().get();
+    if constexpr (std::is_same_v<T, GameObject>)
+        return t && !t->destroyed() ? t : nullptr;
+    else
+        return t && !static_cast<const Component*>(t)->destroyed() ? t : nullptr;
 }
 
 template <class T>

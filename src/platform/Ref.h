@@ -20,7 +20,8 @@ public:
     Ref(T* target) { set(target); }
     Ref(const std::shared_ptr<T>& target) : ptr_(target) {}
 
-    T* get() const { return ptr_.lock().get(); }
+    // None once the target is gone or destroyed (its scene unloaded, or removed at the end of a frame).
+    T* get() const;
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -183,6 +183,77 @@ TEST_F(EngineTest, ScenesLoadSingleAdditiveAsyncAndKeepPersistentObjects) {
     EXPECT_EQ(loads, 4);
 }
 
+TEST_F(EngineTest, SceneThatCannotLoadLeavesTheLoadedScenesAsTheyWere) {
+    struct Case {
+        const char* name;
+        bool throws;
+    } cases[] = {{"refused", false}, {"throws", true}};
+    for (const Case& c : cases) {
+        test::TestEngine e;
+        std::vector<std::string> hooks;
+        gTrace = &hooks;
+        e.engine.setSceneSource([&](Engine&, const std::string& name, Scene& scene) {
+            scene.createObject(name + "-root").addComponent<Probe>().label = name;
+            if (name != "broken") return true;
+            if (c.throws) throw std::runtime_error("bad file");
+            return false;
+        });
+        ASSERT_NE(e.engine.loadScene("main"), nullptr);
+        hooks.clear();
+        EXPECT_EQ(e.engine.loadScene("broken"), nullptr) << c.name;
+        EXPECT_NE(e.engine.find("main-root"), nullptr) << c.name;
+        EXPECT_EQ(e.engine.find("broken-root"), nullptr) << c.name;
+        e.engine.loadSceneAsync("broken");
+        EXPECT_NO_THROW(e.frame()) << c.name;
+        EXPECT_NE(e.engine.find("main-root"), nullptr) << c.name;
+        EXPECT_EQ(hooks, (std::vector<std::string>{"main.start", "main.update", "main.late"})) << c.name;
+        if (c.throws) {
+            EXPECT_TRUE(e.logged.contains("scene \"broken\" not loaded: bad file", LogLevel::Error));
+        }
+        gTrace = &trace;
+    }
+}
+
+// Loads another scene in place of its own from its update, then looks at itself.
+class SceneSwitcher : public Component {
+    HM_CLASS(SceneSwitcher)
+public:
+    std::weak_ptr<GameObject>* watched = nullptr;
+    std::vector<std::string>* seen = nullptr;
+    void update() override {
+        Ref<GameObject> self = &gameObject();
+        engine().loadScene("next");
+        if (watched->expired()) {
+            seen->push_back("object gone");
+            return;
+        }
+        seen->push_back(gameObject().name() + " in " + gameObject().scene()->name());
+        seen->push_back(self ? "self still answers" : "self reads none");
+        seen->push_back(engine().findScene("next") ? "next loaded" : "next missing");
+    }
+};
+
+TEST_F(EngineTest, HookThatLoadsASceneInPlaceOfItsOwnGoesOnWithAValidObject) {
+    std::weak_ptr<GameObject> watched;
+    std::vector<std::string> seen;
+    t.engine.setSceneSource([&](Engine&, const std::string& name, Scene& scene) {
+        GameObject& o = scene.createObject(name + "-root");
+        if (name == "main") {
+            auto& s = o.addComponent<SceneSwitcher>();
+            s.watched = &watched;
+            s.seen = &seen;
+            watched = o.weak_from_this();
+        }
+        return true;
+    });
+    ASSERT_NE(t.engine.loadScene("main"), nullptr);
+    t.frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"main-root in main", "self reads none", "next loaded"}));
+    EXPECT_TRUE(watched.expired()) << "the unloaded scene's objects go when the frame ends";
+    EXPECT_EQ(t.engine.find("main-root"), nullptr);
+    EXPECT_NE(t.engine.find("next-root"), nullptr);
+}
+
 struct Thrower : Component {
     HM_CLASS(Thrower)
     void update() override { throw std::runtime_error("boom"); }
