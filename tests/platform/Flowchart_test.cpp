@@ -78,6 +78,30 @@ TEST_F(FlowchartTest, CommandsEnterExitAndGoOnInTheSameFrameOrWhenTheyContinue) 
     EXPECT_FALSE(flow.anyRunning());
 }
 
+TEST_F(FlowchartTest, BlockWhoseWaitingCommandIsDestroyedStops) {
+    Scene& s = load("gone", R"(objects:
+  - name: F
+    components:
+      - {class: Note, id: b, fields: {label: b, frames: 5}}
+      - {class: Note, id: c, fields: {label: c}}
+      - class: Flowchart
+        fields:
+          blocks:
+            - {name: Main, onStart: true, commands: ["#b", "#c"]}
+)");
+    GameObject& f = object(s, "/F");
+    auto& flow = *f.getComponent<Flowchart>();
+    t.frame();
+    EXPECT_EQ(take(), (std::vector<std::string>{"b", "b.update"}));
+    t.engine.destroy(*f.getComponents<Note>()[0]);
+    t.frame();  // b is removed as this frame ends
+    take();
+    t.frame();
+    t.frame();
+    EXPECT_EQ(take(), std::vector<std::string>{}) << "nothing of the removed command runs";
+    EXPECT_FALSE(flow.isRunning("Main"));
+}
+
 TEST_F(FlowchartTest, IfAndElseChooseByVariable) {
     Scene& s = load("branches", R"(objects:
   - name: F

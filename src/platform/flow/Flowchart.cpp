@@ -236,11 +236,19 @@ void Flowchart::finish(const std::shared_ptr<BlockRun>& run) {
 
 void Flowchart::update() {
     auto runs = runs_;
-    for (auto& run : runs)
-        if (!run->stopped && run->current && !run->entering) {
-            Command* c = run->current;
-            call(*c, "onUpdate", [c] { c->onUpdate(); });
+    for (auto& run : runs) {
+        if (run->stopped || !run->current || run->entering) continue;
+        // The waiting command is fetched through its reference again: it may have been destroyed since
+        // it entered, and then nothing is left to continue the block.
+        const auto& commands = blocks[size_t(run->block)].commands;
+        Command* c = run->index < int(commands.size()) ? commands[size_t(run->index)].get() : nullptr;
+        if (c != run->current) {
+            run->stopped = true;
+            std::erase(runs_, run);
+            continue;
         }
+        call(*c, "onUpdate", [c] { c->onUpdate(); });
+    }
 }
 
 const BlockRun* Flowchart::runOf(const Command& command) const {
