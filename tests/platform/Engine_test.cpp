@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -252,6 +254,34 @@ TEST_F(EngineTest, HookThatLoadsASceneInPlaceOfItsOwnGoesOnWithAValidObject) {
     EXPECT_TRUE(watched.expired()) << "the unloaded scene's objects go when the frame ends";
     EXPECT_EQ(t.engine.find("main-root"), nullptr);
     EXPECT_NE(t.engine.find("next-root"), nullptr);
+}
+
+// Adds a component to its own object as it goes, the way a clean-up hook might leave a marker.
+class LeavesMarker : public Component {
+    HM_CLASS(LeavesMarker)
+public:
+    void onDestroy() override { gameObject().addComponent<Probe>().label = "marker"; }
+};
+
+TEST_F(EngineTest, DestroyHookThatAddsAComponentDoesNotDisturbTheOthers) {
+    // Destroyed at the end of a frame, and torn down with an unloaded scene.
+    for (bool unload : {false, true}) {
+        trace.clear();
+        Scene& s = t.engine.createScene("s");
+        GameObject& o = s.createObject("o");
+        o.addComponent<LeavesMarker>();
+        o.addComponent<Probe>().label = "p";
+        t.frame();
+        trace.clear();
+        if (unload) {
+            t.engine.unloadScene("s");
+        } else {
+            t.engine.destroy(o);
+            t.frame();
+        }
+        EXPECT_NE(std::find(trace.begin(), trace.end(), "p.destroy"), trace.end()) << unload;
+        t.frame();
+    }
 }
 
 struct Thrower : Component {
