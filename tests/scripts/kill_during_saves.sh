@@ -4,18 +4,31 @@
 set -euo pipefail
 bin=$1
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+pid=
+# A failing round leaves no game running behind it.
+trap 'if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi; rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 RANDOM=20260101  # the same moments on every run
 rounds=25
 for round in $(seq 1 "$rounds"); do
   # A save every frame; the frames never run out before the kill.
+  # The last round's log goes first, so the wait below cannot take its lines for this round's.
+  rm -f "$dir/log"
   "$bin" --headless --frames 1000000000 --frame-seconds 1 --pause-every 1 --now "2026-01-01T00:00:00Z" \
     --save-dir "$dir" >/dev/null 2>"$dir/log" &
   pid=$!
+  # Kill only once the loop of saves is under way: a slow start (a loaded machine, a sanitizer build)
+  # would otherwise be killed before its first save, and the round would show nothing.
+  for _ in $(seq 1 3000); do
+    grep -q 'セーブしました' "$dir/log" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  grep -q 'セーブしました' "$dir/log" || fail "round $round: no save began: $(cat "$dir/log")"
   sleep "0.$(printf '%03d' $((RANDOM % 200 + 5)))"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  pid=
   out=$("$bin" save verify --save-dir "$dir" 2>&1) || fail "round $round: $out"
   if grep -q '^error: ' "$dir/log"; then fail "round $round: $(grep '^error: ' "$dir/log")"; fi
   if ls "$dir" | grep -q unreadable; then fail "round $round: a save was put aside"; fi
