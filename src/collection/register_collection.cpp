@@ -6,6 +6,9 @@
 #include "collection/Itembool.h"
 #include "collection/ParameterFromDatabase.h"
 #include "collection/RareCheck.h"
+#include "collection/SaleSystem.h"
+#include "collection/ShopSystem.h"
+#include "collection/TimeUpSet.h"
 #include "platform/ClassRegistry.h"
 
 namespace hm {
@@ -19,6 +22,9 @@ void registerCollectionClasses(ClassRegistry& registry) {
     registry.add<ExtracionParameter>(ClassKind::StateBehaviour);
     registry.add<ChoiseTarget>(ClassKind::StateBehaviour);
     registry.add<CalcParameter>(ClassKind::StateBehaviour);
+    registry.add<ShopSystem>(ClassKind::StateBehaviour);
+    registry.add<SaleSystem>(ClassKind::StateBehaviour);
+    registry.add<TimeUpSet>(ClassKind::Command);
 }
 
 }  // namespace hm

@@ -1,0 +1,46 @@
+#include "collection/SaleSystem.h"
+
+#include "data/InfoOfStory.h"
+#include "data/MasterDataImporter.h"
+
+namespace hm {
+
+int SaleSystem::intOf(const Ref<ParameterContainer>& container, const char* name) {
+    int value = 0;
+    if (ParameterContainer* c = container.get()) c->tryGetInt(name, value);
+    return value;
+}
+
+void SaleSystem::onStateBegin() {
+    const int price = intOf(objectParameterContainer, "SpritPrice");
+    const int orbs = intOf(objectParameterContainer, "Reisyu");
+    const int bought = intOf(StoryParameterContainer, "Shikigami");
+
+    // A spirit beyond the last story has no price of its own (it would read 0, and every spirit after
+    // it would be free): it is not for sale.
+    const MasterDataImporter* registry = MasterDataImporter::From(impoter);
+    const bool forSale = registry && registry->GetStorys(bought + 1);
+
+    int sale = NotEnough;
+    if (forSale && orbs >= price) {
+        if (ParameterContainer* o = objectParameterContainer.get()) o->setInt("Reisyu", orbs - price);
+        if (ParameterContainer* t = tentacleParameterContainer.get())
+            t->setInt("Sprit0", intOf(tentacleParameterContainer, "Sprit0") + 1);
+        if (ParameterContainer* s = StoryParameterContainer.get()) s->setInt("Shikigami", bought + 1);
+        // The next spirit is priced by the story one above the number bought, as the main screen does.
+        InfoOfStory next;
+        next.ID = bought + 2;
+        next.impoter = impoter;
+        const int nextPrice = next.SpritPrice();
+        if (ParameterContainer* o = objectParameterContainer.get()) o->setInt("SpritPrice", nextPrice);
+        sale = Bought;
+    }
+    if (Flowchart* f = flowchart.get()) f->setInt("Sale", sale);
+}
+
+void SaleSystem::onStateLateUpdate() {
+    // The graph leaves this state once the flowchart has answered; until then the shop keeps calling.
+    if (Flowchart* f = flowchart.get()) f->sendMessage("Sale");
+}
+
+}  // namespace hm

@@ -1,0 +1,39 @@
+// The spirit purchase: buys one spirit when the orbs reach its price, counts it and prices the next.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/ParameterContainer.h"
+#include "platform/Ref.h"
+#include "platform/flow/Flowchart.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class SaleSystem : public StateBehaviour {
+    HM_CLASS(SaleSystem)
+public:
+    Ref<ParameterContainer> objectParameterContainer;
+    Ref<ParameterContainer> tentacleParameterContainer;
+    Ref<ParameterContainer> StoryParameterContainer;
+    GameObjectRef impoter;
+    Ref<Flowchart> flowchart;
+
+    template <class F> void fields(F& f) {
+        f("objectParameterContainer", objectParameterContainer);
+        f("tentacleParameterContainer", tentacleParameterContainer);
+        f("StoryParameterContainer", StoryParameterContainer);
+        f("impoter", impoter);
+        f("flowchart", flowchart);
+    }
+
+    // "Sale" as the flowchart reads it.
+    static constexpr int Bought = 1;
+    static constexpr int NotEnough = 2;
+
+    void onStateBegin() override;
+    void onStateLateUpdate() override;
+
+private:
+    static int intOf(const Ref<ParameterContainer>& container, const char* name);
+};
+
+}  // namespace hm

@@ -1,0 +1,35 @@
+// A flowchart command that adds the newest chapter to the story memo: unlocks the first chapter not
+// yet unlocked and registers the current story's spirit in the encyclopedia.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/ParameterContainer.h"
+#include "platform/Ref.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class TimeUpSet : public Command {
+    HM_CLASS(TimeUpSet)
+public:
+    Ref<ParameterContainer> StoryParameterContainer;
+    Ref<ParameterContainer> ZukanParameterContainer;
+    Ref<ParameterContainer> ItemparameterContainer;
+    GameObjectRef impoter;
+    int end = 0;
+
+    template <class F> void fields(F& f) {
+        f("StoryParameterContainer", StoryParameterContainer);
+        f("ZukanParameterContainer", ZukanParameterContainer);
+        f("ItemparameterContainer", ItemparameterContainer);
+        f("impoter", impoter);
+        f("end", end);
+    }
+
+    void onEnter() override;
+
+private:
+    bool StoryBool = false;
+    bool ZukanBool = false;
+};
+
+}  // namespace hm
