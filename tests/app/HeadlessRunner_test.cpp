@@ -59,7 +59,12 @@ TEST_F(HeadlessRunnerTest, ARunOfTheSystemSceneSavesTheEightKeysMirroringTheCont
     EXPECT_EQ(save["MainTime"], "2026-06-01T12:00:05.0000000Z");
     EXPECT_EQ(save["TentaclesList"][0], (nlohmann::ordered_json{{"Name", "Item1"}, {"Number", 0}, {"OnContents", false}}));
     EXPECT_EQ(save["ScenesList"][0]["Name"], "LoadedSeed");
-    EXPECT_TRUE(save["SeedList"].empty());
+    // Every seed out is saved: as many records as the saved "current".
+    int current = -1;
+    for (auto& p : save["ObjectList"])
+        if (p["Name"] == "current") current = p["Number"];
+    EXPECT_GT(current, 0);
+    EXPECT_EQ(int(save["SeedList"].size()), current);
 
     // One record per parameter of each container, in authored order.
     test::freshRecords();
