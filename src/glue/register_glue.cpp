@@ -2,6 +2,7 @@
 #include "glue/FlowAddressSprite.h"
 #include "glue/LoadSpriteForAddressble.h"
 #include "glue/MultiDeviceAspect.h"
+#include "glue/ParameterToUI.h"
 #include "glue/SafeAreaPadding.h"
 #include "glue/TextSetFromDataBase.h"
 #include "glue/TextSetFromDataBaseFlow.h"
@@ -21,6 +22,7 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<ConttrolTextDataBase>(ClassKind::StateBehaviour);
     registry.add<TextSetFromDataBaseFlow>(ClassKind::Command);
     registry.add<TextSetLineBreak>();
+    registry.add<ParameterToUI>(ClassKind::StateBehaviour);
 }
 
 }  // namespace hm

@@ -179,3 +179,66 @@ TEST_F(TextBindingTest, LineBreakHandsTheTextOnEveryFrame) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+struct ParameterToUITest : test::GraphFixture {
+    ParameterToUITest() { registerGlueClasses(registry); }
+};
+
+TEST_F(ParameterToUITest, TheLabelShowsTheIntegerEachTimeTheStateBegins) {
+    Scene& s = load("values", R"(objects:
+  - name: Values
+    components:
+      - class: ParameterContainer
+        fields:
+          parameters:
+            - {name: Reisyu, type: Int, value: 0}
+            - {name: Word, type: String, value: abc}
+  - name: Orbs
+    components:
+      - {class: RichText, fields: {text: before}}
+  - name: Missing
+    components:
+      - {class: RichText, fields: {text: before}}
+  - name: Graph
+    components:
+      - {class: ParameterToUI, id: orbs, fields: {Text: /Orbs, intParameter: {container: /Values, name: Reisyu}}}
+      - {class: ParameterToUI, id: missing, fields: {Text: /Missing, intParameter: {container: /Values, name: Word}}}
+      - class: StateMachine
+        fields:
+          startState: Idle
+          states:
+            - {name: Idle, behaviours: []}
+            - {name: Show, behaviours: ["#orbs", "#missing"]}
+)");
+    auto& machine = *object(s, "/Graph").getComponent<StateMachine>();
+    auto text = [&](const char* path) { return object(s, path).getComponent<RichText>()->text; };
+    auto& values = *object(s, "/Values").getComponent<ParameterContainer>();
+    t.frame();
+    EXPECT_EQ(text("/Orbs"), "before") << "nothing before its state begins";
+    struct Case {
+        int value;
+        const char* shown;
+    };
+    for (const Case c : {Case{1234, "1234"}, Case{-5, "-5"}, Case{0, "0"}}) {
+        values.setInt("Reisyu", c.value);
+        machine.transition("Show");
+        t.frame();
+        EXPECT_EQ(text("/Orbs"), c.shown);
+        // A parameter of another type reads as 0.
+        EXPECT_EQ(text("/Missing"), "0");
+        machine.transition("Idle");
+        t.frame();
+    }
+    // While the state stays, a change is not followed.
+    machine.transition("Show");
+    t.frame();
+    values.setInt("Reisyu", 77);
+    t.frame();
+    EXPECT_EQ(text("/Orbs"), "0");
+}
+
+}  // namespace
+}  // namespace hm

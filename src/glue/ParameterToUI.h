@@ -1,0 +1,23 @@
+// Shows an integer parameter in a rich text label, in decimal, when its state begins.
+#pragma once
+#include "platform/ParameterReference.h"
+#include "platform/RichText.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class ParameterToUI : public StateBehaviour {
+    HM_CLASS(ParameterToUI)
+public:
+    Ref<RichText> Text;
+    IntParameterReference intParameter;
+
+    template <class F> void fields(F& f) {
+        f("Text", Text);
+        f("intParameter", intParameter);
+    }
+
+    void onStateBegin() override;
+};
+
+}  // namespace hm
