@@ -1,5 +1,6 @@
 #include "tree/TimeCheck.h"
 
+#include "platform/Engine.h"
 #include "tree/TimeSeed.h"
 
 namespace hm {
@@ -9,6 +10,8 @@ void TimeCheck::onStateBegin() {
     TimeSeed* timer = seed ? seed->getComponent<TimeSeed>() : nullptr;
     if (!timer) return;
     remainingTime = timer->GetLimitTime().format("mm':'ss");
+    if (!TimeTextTag.empty())
+        if (GameObject* label = engine().findWithTag(TimeTextTag)) TimeText = label->getComponent<RichText>();
     if (TimeText) TimeText->setText(remainingTime);
 }
 

@@ -1,4 +1,6 @@
 // Shows a seed's remaining grow time as minutes and seconds, when its state begins.
+// Seeds outlive the screen whose label they write to; with TimeTextTag set, the label is looked up by
+// that tag at each showing, so seeds dropped before the screen was last loaded still find today's label.
 #pragma once
 #include <string>
 
@@ -13,10 +15,12 @@ class TimeCheck : public StateBehaviour {
 public:
     Ref<RichText> TimeText;
     GameObjectParameterReference SeedParameter;
+    std::string TimeTextTag;
 
     template <class F> void fields(F& f) {
         f("TimeText", TimeText);
         f("SeedParameter", SeedParameter);
+        f("TimeTextTag", TimeTextTag);
     }
 
     void onStateBegin() override;
