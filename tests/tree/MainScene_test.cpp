@@ -84,8 +84,8 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         EXPECT_EQ(g.spawner().MaxSeed, one.Shokusyu());
         EXPECT_EQ(g.spawner().RESPAWN_TIME, one.Respawntime());
         EXPECT_EQ(g.object("WoodTimeUpper"), one.Timeupper());
-        EXPECT_EQ(g.at("/UI/Level").getComponent<RichText>()->text, "1");
-        EXPECT_EQ(g.at("/UI/HpMax").getComponent<RichText>()->text, "/" + std::to_string(one.Reishu()));
+        EXPECT_EQ(g.at("/UI/Top/Level").getComponent<RichText>()->text, "1");
+        EXPECT_EQ(g.at("/UI/Top/HpMax").getComponent<RichText>()->text, "/" + std::to_string(one.Reishu()));
 
         // Seeds drop one interval apart, up to the level's maximum, and no further.
         const int r = one.Respawntime();
@@ -147,7 +147,7 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         // Taps on the tree fill its hit points; the last one levels it up.
         for (int i = 1; i < one.Reishu() / one.Tap(); ++i) g.tapTree();
         EXPECT_EQ(g.object("woodHP"), one.Reishu() - one.Tap());
-        EXPECT_EQ(g.at("/UI/Hp").getComponent<RichText>()->text, std::to_string(one.Reishu() - one.Tap()));
+        EXPECT_EQ(g.at("/UI/Top/Hp").getComponent<RichText>()->text, std::to_string(one.Reishu() - one.Tap()));
         g.tapTree();
         const woodsData& two = g.level(2);
         EXPECT_EQ(g.object("WoodsLevel"), 2);
@@ -155,7 +155,7 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         EXPECT_EQ(g.object("WoodNextValue"), two.Reishu());
         EXPECT_EQ(g.spawner().MaxSeed, two.Shokusyu());
         EXPECT_EQ(g.spawner().RESPAWN_TIME, two.Respawntime());
-        EXPECT_EQ(g.at("/UI/Level").getComponent<RichText>()->text, "2");
+        EXPECT_EQ(g.at("/UI/Top/Level").getComponent<RichText>()->text, "2");
         GameObject& tree = g.at("/Tree");
         ASSERT_EQ(tree.children().size(), 1u);
         EXPECT_EQ(tree.children()[0]->name(), "wood" + std::to_string(two.Graphic()));
