@@ -1,7 +1,8 @@
 #include "platform/ClassRegistry.h"
+#include "services/TVrewardController.h"
 
 namespace hm {
 
-void registerServicesClasses(ClassRegistry& registry) {}
+void registerServicesClasses(ClassRegistry& registry) { registry.add<TVrewardController>(ClassKind::Component); }
 
 }  // namespace hm

@@ -1,0 +1,135 @@
+#include "services/TVrewardController.h"
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/SaveStore.h"
+#include "services/BonusEndEffect.h"
+#include "state/SaveLayout.h"
+
+namespace hm {
+
+namespace {
+
+const char* const kChildren[] = {"infoText", "SeeText", "TimeText"};
+
+void show(GameObject* object, bool on) {
+    if (object) object->setActive(on);
+}
+
+}  // namespace
+
+TimeSpan TVrewardController::bonusLength() const {
+    return TimeSpan::fromTicks(int64_t(bonusTime) * TimeSpan::TicksPerMinute);
+}
+
+TimeSpan TVrewardController::waitLength() const {
+    return TimeSpan::fromTicks(int64_t(waitTime) * TimeSpan::TicksPerHour);
+}
+
+void TVrewardController::awake() {
+    if (IntParameter.value() <= kHiddenUpTo) {
+        if (GameObject* button = TVbotton.get()) button->setActive(false);
+        return;
+    }
+    TVrewardCheck();
+}
+
+void TVrewardController::TVrewardCheck() {
+    const SaveStore* store = engine().service<SaveStore>();
+    if (store && store->hasKey(SaveKeys::TVrewardTime) && store->loadDateTime(SaveKeys::TVrewardTime, LastTVrewardTime)) {
+        // A reward time ahead of the clock (the device clock set back) counts as a bonus just begun.
+        timeSpan = engine().utcNow() - LastTVrewardTime;
+        if (timeSpan < bonusLength()) {
+            TVreward = true;
+            BoolParameter.set(true);
+            return;
+        }
+        if (timeSpan < waitLength()) {
+            TVwait = true;
+            return;
+        }
+    }
+    TVwatch = true;
+}
+
+void TVrewardController::start() { SetTVbottonUI(); }
+
+void TVrewardController::update() {
+    if (TVreward) countdown();
+}
+
+void TVrewardController::SetTVbottonUI() {
+    GameObject* button = TVbotton.get();
+    if (!button) return;
+    GameObject* info = button->findChild("infoText");
+    GameObject* see = button->findChild("SeeText");
+    GameObject* time = button->findChild("TimeText");
+    infoText = info ? info->getComponent<RichText>() : nullptr;
+    timeText = time ? time->getComponent<RichText>() : nullptr;
+    Button* press = button->getComponent<Button>();
+
+    if (TVwatch && press) press->interactable = true;
+    if (TVwait) {
+        show(see, false);
+        show(time, true);
+        show(info, true);
+        if (infoText) infoText->setText("視聴可能まで");
+        CalWaitTime();
+        if (timeText) timeText->setText(WaitTime);
+        if (press) press->interactable = false;
+    }
+    if (TVreward) {
+        show(see, false);
+        show(time, true);
+        show(info, true);
+        if (infoText) infoText->setText("3分間bonus!");
+        if (timeText) timeText->setText(remainingTime);
+        if (press) press->interactable = false;
+    }
+}
+
+void TVrewardController::CalWaitTime() {
+    timeSpan = engine().utcNow() - LastTVrewardTime;
+    WaitTime = (waitLength() - timeSpan).format("h':'mm");
+}
+
+void TVrewardController::countdown() {
+    timeSpan = engine().utcNow() - LastTVrewardTime;
+    remainingTime = (bonusLength() - timeSpan).format("mm':'ss");
+    if (timeText) timeText->setText(remainingTime);
+    if (timeSpan > bonusLength()) {
+        startBonusEndEffect(engine(), 1);
+        BoolParameter.set(false);
+        TVreward = false;
+        TVwait = true;
+        SetTVbottonUI();
+    }
+}
+
+void TVrewardController::SetTVrewardTime() {
+    LastTVrewardTime = engine().utcNow();
+    SaveStore* store = engine().service<SaveStore>();
+    if (!store) {
+        engine().log().error("TVrewardController: no save store; \"TVrewardTime\" not written");
+        return;
+    }
+    store->saveDateTime(SaveKeys::TVrewardTime, LastTVrewardTime);
+}
+
+void TVrewardController::checkLoaded(std::vector<LoadProblem>& problems) const {
+    const GameObject* button = TVbotton.get();
+    if (!button) {
+        problems.push_back({this, "TVbotton", "no video button"});
+        return;
+    }
+    if (!button->getComponent<Button>()) problems.push_back({this, "TVbotton", "the video button has no Button"});
+    for (const char* name : kChildren) {
+        const GameObject* child = button->findChild(name);
+        if (!child)
+            problems.push_back({this, "TVbotton", std::string("the video button has no child \"") + name + "\""});
+        else if (name != std::string("SeeText") && !child->getComponent<RichText>())
+            problems.push_back({this, "TVbotton", std::string("the child \"") + name + "\" has no RichText"});
+    }
+}
+
+}  // namespace hm

@@ -1,0 +1,70 @@
+// The video button: after a reward, a timed bonus and then a lock until the wait has passed since the
+// reward. Which of the three applies is decided once, when the component is created.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/LoadCheck.h"
+#include "platform/ParameterReference.h"
+#include "platform/Ref.h"
+#include "platform/RichText.h"
+#include "platform/Time.h"
+
+namespace hm {
+
+class TVrewardController : public Component, public LoadCheck {
+    HM_CLASS(TVrewardController)
+public:
+    // Hours of lock after a reward, the bonus included.
+    int waitTime = 0;
+    // Minutes of bonus after a reward.
+    int bonusTime = 0;
+    // The tutorial progress: the button is there for the player only past this step.
+    IntParameterReference IntParameter;
+    // The bonus flag.
+    BoolParameterReference BoolParameter;
+    GameObjectRef TVbotton;
+
+    template <class F> void fields(F& f) {
+        f("waitTime", waitTime);
+        f("bonusTime", bonusTime);
+        f("IntParameter", IntParameter);
+        f("BoolParameter", BoolParameter);
+        f("TVbotton", TVbotton);
+    }
+
+    // The tutorial step after which the button shows.
+    static constexpr int kHiddenUpTo = 30;
+
+    bool TVreward = false;
+    bool TVwatch = false;
+    bool TVwait = false;
+
+    // Records a reward now and saves it at once; what the button shows changes at the next creation.
+    void SetTVrewardTime();
+    void SetTVbottonUI();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void checkLoaded(std::vector<LoadProblem>& problems) const override;
+
+private:
+    void TVrewardCheck();
+    void countdown();
+    void CalWaitTime();
+    TimeSpan bonusLength() const;
+    TimeSpan waitLength() const;
+
+    DateTime LastTVrewardTime;
+    Ref<RichText> infoText;
+    Ref<RichText> timeText;
+    TimeSpan timeSpan;
+    std::string remainingTime;
+    std::string WaitTime;
+};
+
+}  // namespace hm
