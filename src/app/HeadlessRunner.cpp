@@ -19,6 +19,8 @@ HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentF
     declareSaveLayout(store_);
     engine_.provide<SaveStore>(&store_);
     engine_.provide<SpriteAddressLoader>(&sprites_);
+    engine_.provide<CameraEffects>(&effects_);
+    engine_.provide<AudioMixer>(&mixer_);
 }
 
 HeadlessRunner::~HeadlessRunner() = default;

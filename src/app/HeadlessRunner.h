@@ -11,6 +11,8 @@
 #include "platform/Clock.h"
 #include "platform/ContentFolder.h"
 #include "platform/Engine.h"
+#include "platform/LocalAudioMixer.h"
+#include "platform/LocalCameraEffects.h"
 #include "platform/Log.h"
 #include "app/ScriptedTaps.h"
 #include "platform/Random.h"
@@ -68,6 +70,8 @@ private:
     ContentFolder content_;
     SpriteAddressLoader sprites_;
     Engine engine_;
+    LocalCameraEffects effects_{engine_};
+    LocalAudioMixer mixer_;
     SaveStore store_;
     bool mainLoaded_ = false;
 };

@@ -1,13 +1,40 @@
+#include "glue/AudioMixerVolume.h"
+#include "glue/CalculatorChildSceneobject.h"
+#include "glue/ChengeRectTransfom.h"
 #include "glue/ConttrolTextDataBase.h"
+#include "glue/EventSystemStop.h"
 #include "glue/FlowAddressSprite.h"
+#include "glue/FlowButtonSetter.h"
+#include "glue/FlowCameraEffect.h"
+#include "glue/FlowEventSystemStop.h"
+#include "glue/FlowMixerVolume.h"
+#include "glue/FlowParamText.h"
+#include "glue/FlowParamerterContiner.h"
+#include "glue/FlowSceneLoad.h"
+#include "glue/FlowSceneLoadAsync.h"
+#include "glue/FlowSceneUnload.h"
+#include "glue/FlowSetBool.h"
+#include "glue/FlowSetImage.h"
+#include "glue/FlowSetVariable.h"
+#include "glue/FlowStateParamInt.h"
+#include "glue/FlowToRichText.h"
 #include "glue/LoadSpriteForAddressble.h"
 #include "glue/MultiDeviceAspect.h"
 #include "glue/ParameterToUI.h"
 #include "glue/SafeAreaPadding.h"
+#include "glue/SendClickObject.h"
+#include "glue/SendFlowMessage.h"
+#include "glue/SendSceneobject.h"
+#include "glue/StateButtonSetter.h"
+#include "glue/StateCameraEffect.h"
+#include "glue/StateUpdatingText.h"
 #include "glue/TextSetFromDataBase.h"
 #include "glue/TextSetFromDataBaseFlow.h"
 #include "glue/TextSetFromDataBaseState.h"
 #include "glue/TextSetLineBreak.h"
+#include "glue/ToRichText.h"
+#include "glue/ToSliderMax.h"
+#include "glue/TransformScreen.h"
 #include "platform/ClassRegistry.h"
 
 namespace hm {
@@ -22,7 +49,35 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<ConttrolTextDataBase>(ClassKind::StateBehaviour);
     registry.add<TextSetFromDataBaseFlow>(ClassKind::Command);
     registry.add<TextSetLineBreak>();
+
+    registry.add<StateButtonSetter>(ClassKind::StateBehaviour);
+    registry.add<StateCameraEffect>(ClassKind::StateBehaviour);
+    registry.add<StateUpdatingText>(ClassKind::StateBehaviour);
+    registry.add<AudioMixerVolume>(ClassKind::StateBehaviour);
+    registry.add<ChengeRectTransfom>(ClassKind::StateBehaviour);
+    registry.add<EventSystemStop>(ClassKind::StateBehaviour);
+    registry.add<SendClickObject>(ClassKind::StateBehaviour);
+    registry.add<SendFlowMessage>(ClassKind::StateBehaviour);
+    registry.add<SendSceneobject>(ClassKind::StateBehaviour);
+    registry.add<ToSliderMax>(ClassKind::StateBehaviour);
+    registry.add<ToRichText>(ClassKind::StateBehaviour);
+    registry.add<TransformScreen>(ClassKind::StateBehaviour);
     registry.add<ParameterToUI>(ClassKind::StateBehaviour);
+    registry.add<CalculatorChildSceneobject>(ClassKind::Calculator);
+    registry.add<FlowStateParamInt>(ClassKind::Command);
+    registry.add<FlowButtonSetter>(ClassKind::Command);
+    registry.add<FlowCameraEffect>(ClassKind::Command);
+    registry.add<FlowEventSystemStop>(ClassKind::Command);
+    registry.add<FlowMixerVolume>(ClassKind::Command);
+    registry.add<FlowParamText>(ClassKind::Command);
+    registry.add<FlowParamerterContiner>(ClassKind::Command);
+    registry.add<FlowSceneLoad>(ClassKind::Command);
+    registry.add<FlowSceneLoadAsync>(ClassKind::Command);
+    registry.add<FlowSceneUnload>(ClassKind::Command);
+    registry.add<FlowSetBool>(ClassKind::Command);
+    registry.add<FlowSetImage>(ClassKind::Command);
+    registry.add<FlowSetVariable>(ClassKind::Command);
+    registry.add<FlowToRichText>(ClassKind::Command);
 }
 
 }  // namespace hm

@@ -5,10 +5,12 @@
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/CameraEffects.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
+#include "platform/SpriteHologram.h"
 #include "platform/SpriteAddressLoader.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextComponent.h"
@@ -36,6 +38,12 @@ std::vector<const DrawItem*> DrawList::itemsOf(const std::string& path) const {
 }
 
 namespace {
+
+// A hologram on the object tints its picture; white when there is none.
+Color hologramTint(const GameObject& o, double time) {
+    auto* h = o.getComponent<SpriteHologram>();
+    return h && h->enabled() ? h->colorAt(time) : Color::white();
+}
 
 // Interface space to screen pixels (y up): p = offset + scale * local.
 struct Affine {
@@ -127,6 +135,7 @@ struct Builder {
                 if (!button->lookSprite().empty()) sprite = button->lookSprite();
                 color = color * button->tint();
             }
+            color = color * hologramTint(o, engine.time());
             picture(o, sprite, rect, color, image->fillMethod, image->fillAmount, image->preserveAspect);
             hittable = hittable || image->raycastTarget;
         }
@@ -250,6 +259,7 @@ DrawList DrawListBuilder::build(const Engine& engine) {
             if (a.renderer->sortingOrder != c.renderer->sortingOrder) return a.renderer->sortingOrder < c.renderer->sortingOrder;
             return a.z > c.z;
         });
+        const size_t firstWorldItem = list.items.size();
         for (auto& e : entries) {
             SpriteRenderer& r = *e.renderer;
             GameObject& o = r.gameObject();
@@ -270,7 +280,7 @@ DrawList DrawListBuilder::build(const Engine& engine) {
             item.kind = DrawItem::Kind::Sprite;
             item.rect = rect;
             item.sprite = r.sprite.address;
-            item.color = r.color;
+            item.color = r.color * hologramTint(o, engine.time());
             item.flipX = r.flipX != (scale.x < 0);
             item.flipY = r.flipY != (scale.y < 0);
             item.rotation = rotation;
@@ -279,6 +289,19 @@ DrawList DrawListBuilder::build(const Engine& engine) {
             item.path = o.path();
             list.items.push_back(std::move(item));
             if (r.clickable) worldHits.push_back({rect, o.weak_from_this()});
+        }
+        // Camera effects shake the world's pictures and lay a colour over them; the interface stays put.
+        if (auto* effects = engine.service<CameraEffects>()) {
+            const CameraLook look = effects->look(engine.time());
+            for (size_t i = firstWorldItem; i < list.items.size(); ++i) {
+                list.items[i].rect.x += look.offset.x * camRect.width;
+                list.items[i].rect.y -= look.offset.y * camRect.height;
+            }
+            if (look.overlay.a > 0) {
+                DrawItem tint = bg;
+                tint.color = look.overlay;
+                list.items.push_back(tint);
+            }
         }
     }
 

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/RichText.h"
 #include "platform/Slider.h"
+#include "platform/SpriteHologram.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ParameterContainer.h"
 #include "platform/flow/Call.h"
@@ -52,6 +53,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<Say>(ClassKind::Command);
 
     registry.add<SpriteRenderer>();
+    registry.add<SpriteHologram>();
     registry.add<Image>();
     registry.add<Label>();
     registry.add<RichText>();

@@ -6,6 +6,8 @@
 #include "app/Language.h"
 #include "app/frontend/FrontEnd.h"
 #include "platform/ContentFolder.h"
+#include "platform/LocalAudioMixer.h"
+#include "platform/LocalCameraEffects.h"
 #include "platform/SaveStore.h"
 #include "platform/SceneLoader.h"
 #include "state/SaveLayout.h"
@@ -31,6 +33,10 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     engine.provide<ContentFolder>(&content);
     engine.provide<SaveStore>(&store);
     engine.provide<SpriteAddressLoader>(&sprites);
+    LocalCameraEffects effects(engine);
+    LocalAudioMixer mixer;
+    engine.provide<CameraEffects>(&effects);
+    engine.provide<AudioMixer>(&mixer);
     engine.setSceneSource(SceneLoader(classes, content.resolve("scenes")).source());
 
     std::string error;

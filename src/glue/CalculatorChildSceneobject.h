@@ -1,0 +1,25 @@
+// A calculator: its output is the child of an object with a given name, or none.
+#pragma once
+#include "platform/ParameterReference.h"
+#include "platform/fsm/Calculator.h"
+#include "platform/fsm/DataSlot.h"
+
+namespace hm {
+
+class CalculatorChildSceneobject : public Calculator {
+    HM_CLASS(CalculatorChildSceneobject)
+public:
+    FlexibleGameObject ParentObject;
+    FlexibleString ChildName;
+    OutputSlotGameObject OutputSlotSceneObject;
+    template <class F> void fields(F& f) {
+        f("ParentObject", ParentObject);
+        f("ChildName", ChildName);
+        f("OutputSlotSceneObject", OutputSlotSceneObject);
+    }
+
+protected:
+    void onCalculate() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,25 @@
+// Gives an interface rectangle a new size when its state begins.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class ChengeRectTransfom : public StateBehaviour {
+    HM_CLASS(ChengeRectTransfom)
+public:
+    Ref<GameObject> rectTransform;
+    float width = 0;
+    float height = 0;
+    template <class F> void fields(F& f) {
+        f("rectTransform", rectTransform);
+        f("width", width);
+        f("height", height);
+    }
+
+    void onStateBegin() override {
+        if (GameObject* o = rectTransform.get()) o->transform().sizeDelta = {width, height};
+    }
+};
+
+}  // namespace hm

@@ -1,0 +1,30 @@
+// Makes a button interactable or not, then goes on; with both flags set it ends not interactable.
+#pragma once
+#include "platform/Button.h"
+#include "platform/Ref.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class FlowButtonSetter : public Command {
+    HM_CLASS(FlowButtonSetter)
+public:
+    bool ON = false;
+    bool OFF = false;
+    Ref<Button> button;
+    template <class F> void fields(F& f) {
+        f("ON", ON);
+        f("OFF", OFF);
+        f("button", button);
+    }
+
+    void onEnter() override {
+        if (Button* b = button.get()) {
+            if (ON) b->interactable = true;
+            if (OFF) b->interactable = false;
+        }
+        continueFlow();
+    }
+};
+
+}  // namespace hm

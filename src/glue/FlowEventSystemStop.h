@@ -1,0 +1,25 @@
+// Switches taps on the interface off (Stop) or back on, then goes on.
+#pragma once
+#include "platform/EventSystem.h"
+#include "platform/Ref.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class FlowEventSystemStop : public Command {
+    HM_CLASS(FlowEventSystemStop)
+public:
+    bool Stop = false;
+    Ref<EventSystem> eventSystem;
+    template <class F> void fields(F& f) {
+        f("Stop", Stop);
+        f("eventSystem", eventSystem);
+    }
+
+    void onEnter() override {
+        if (EventSystem* e = eventSystem.get()) e->setInputEnabled(!Stop);
+        continueFlow();
+    }
+};
+
+}  // namespace hm

@@ -1,0 +1,29 @@
+// Sets an exposed parameter of an audio mixer (a volume), then goes on.
+#pragma once
+#include <string>
+
+#include "glue/MixerCalls.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class FlowMixerVolume : public Command {
+    HM_CLASS(FlowMixerVolume)
+public:
+    // The mixer's name.
+    std::string audioMixer;
+    float Volume = 0;
+    std::string ExposedParameters;
+    template <class F> void fields(F& f) {
+        f("audioMixer", audioMixer);
+        f("Volume", Volume);
+        f("ExposedParameters", ExposedParameters);
+    }
+
+    void onEnter() override {
+        setMixerFloat(engine(), audioMixer, ExposedParameters, Volume);
+        continueFlow();
+    }
+};
+
+}  // namespace hm

@@ -1,0 +1,27 @@
+// Shows an integer parameter in decimal on a rich text label, then goes on.
+#pragma once
+#include <string>
+
+#include "platform/ParameterReference.h"
+#include "platform/RichText.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class FlowParamText : public Command {
+    HM_CLASS(FlowParamText)
+public:
+    Ref<RichText> Text;
+    IntParameterReference intParameter;
+    template <class F> void fields(F& f) {
+        f("Text", Text);
+        f("intParameter", intParameter);
+    }
+
+    void onEnter() override {
+        if (RichText* label = Text.get()) label->setText(std::to_string(intParameter.value()));
+        continueFlow();
+    }
+};
+
+}  // namespace hm

@@ -1,0 +1,25 @@
+// Loads a scene in place of the loaded ones (Single), then in addition to them (Add), then goes on.
+// With both set the scene is loaded twice, the single load first.
+#pragma once
+#include <string>
+
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class FlowSceneLoad : public Command {
+    HM_CLASS(FlowSceneLoad)
+public:
+    bool Single = false;
+    bool Add = false;
+    std::string SceneName;
+    template <class F> void fields(F& f) {
+        f("Single", Single);
+        f("Add", Add);
+        f("SceneName", SceneName);
+    }
+
+    void onEnter() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,12 @@
+#include "glue/FlowSceneUnload.h"
+
+#include "platform/Engine.h"
+
+namespace hm {
+
+void FlowSceneUnload::onEnter() {
+    engine().unloadSceneAsync(SceneName);
+    continueFlow();
+}
+
+}  // namespace hm

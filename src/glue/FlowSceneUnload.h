@@ -1,0 +1,18 @@
+// Starts unloading a scene in the background, then goes on at once.
+#pragma once
+#include <string>
+
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class FlowSceneUnload : public Command {
+    HM_CLASS(FlowSceneUnload)
+public:
+    std::string SceneName;
+    template <class F> void fields(F& f) { f("SceneName", SceneName); }
+
+    void onEnter() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,29 @@
+// Copies a boolean parameter into a flowchart's boolean variable, then goes on.
+#pragma once
+#include <string>
+
+#include "platform/ParameterReference.h"
+#include "platform/Ref.h"
+#include "platform/flow/Flowchart.h"
+
+namespace hm {
+
+class FlowSetBool : public Command {
+    HM_CLASS(FlowSetBool)
+public:
+    BoolParameterReference BoolParameter;
+    Ref<Flowchart> flowchart;
+    std::string keyword;
+    template <class F> void fields(F& f) {
+        f("BoolParameter", BoolParameter);
+        f("flowchart", flowchart);
+        f("keyword", keyword);
+    }
+
+    void onEnter() override {
+        if (Flowchart* chart = flowchart.get()) chart->setBool(keyword, BoolParameter.value());
+        continueFlow();
+    }
+};
+
+}  // namespace hm

@@ -1,0 +1,29 @@
+// Copies an integer parameter into a flowchart's integer variable, then goes on.
+#pragma once
+#include <string>
+
+#include "platform/ParameterReference.h"
+#include "platform/Ref.h"
+#include "platform/flow/Flowchart.h"
+
+namespace hm {
+
+class FlowSetVariable : public Command {
+    HM_CLASS(FlowSetVariable)
+public:
+    IntParameterReference intParameter;
+    Ref<Flowchart> flowchart;
+    std::string keyword;
+    template <class F> void fields(F& f) {
+        f("intParameter", intParameter);
+        f("flowchart", flowchart);
+        f("keyword", keyword);
+    }
+
+    void onEnter() override {
+        if (Flowchart* chart = flowchart.get()) chart->setInt(keyword, intParameter.value());
+        continueFlow();
+    }
+};
+
+}  // namespace hm

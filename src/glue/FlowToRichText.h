@@ -1,0 +1,27 @@
+// Puts a fixed text on a rich text label, then goes on.
+#pragma once
+#include <string>
+
+#include "platform/Ref.h"
+#include "platform/RichText.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class FlowToRichText : public Command {
+    HM_CLASS(FlowToRichText)
+public:
+    Ref<RichText> Text;
+    std::string Tex;
+    template <class F> void fields(F& f) {
+        f("Text", Text);
+        f("Tex", Tex);
+    }
+
+    void onEnter() override {
+        if (RichText* label = Text.get()) label->setText(Tex);
+        continueFlow();
+    }
+};
+
+}  // namespace hm

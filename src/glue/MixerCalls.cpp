@@ -1,0 +1,17 @@
+#include "glue/MixerCalls.h"
+
+#include "platform/AudioMixer.h"
+#include "platform/Engine.h"
+
+namespace hm {
+
+void setMixerFloat(Engine& engine, const std::string& mixer, const std::string& parameter, float value) {
+    auto* audio = engine.service<AudioMixer>();
+    if (!audio) {
+        engine.log().error("the mixer \"" + mixer + "\" is asked for, but this run has no audio mixer");
+        return;
+    }
+    audio->setFloat(mixer, parameter, value);
+}
+
+}  // namespace hm

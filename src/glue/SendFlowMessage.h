@@ -1,0 +1,26 @@
+// Sends a message to a flowchart when its state begins.
+#pragma once
+#include <string>
+
+#include "platform/Ref.h"
+#include "platform/flow/Flowchart.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class SendFlowMessage : public StateBehaviour {
+    HM_CLASS(SendFlowMessage)
+public:
+    Ref<Flowchart> flowchart;
+    std::string message;
+    template <class F> void fields(F& f) {
+        f("flowchart", flowchart);
+        f("message", message);
+    }
+
+    void onStateBegin() override {
+        if (Flowchart* chart = flowchart.get()) chart->sendMessage(message);
+    }
+};
+
+}  // namespace hm

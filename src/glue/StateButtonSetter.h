@@ -1,0 +1,29 @@
+// Makes a button interactable or not when its state begins; with both flags set it ends not interactable.
+#pragma once
+#include "platform/Button.h"
+#include "platform/Ref.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class StateButtonSetter : public StateBehaviour {
+    HM_CLASS(StateButtonSetter)
+public:
+    bool ON = false;
+    bool OFF = false;
+    Ref<Button> button;
+    template <class F> void fields(F& f) {
+        f("ON", ON);
+        f("OFF", OFF);
+        f("button", button);
+    }
+
+    void onStateBegin() override {
+        Button* b = button.get();
+        if (!b) return;
+        if (ON) b->interactable = true;
+        if (OFF) b->interactable = false;
+    }
+};
+
+}  // namespace hm

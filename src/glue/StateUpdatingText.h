@@ -1,0 +1,28 @@
+// Keeps a plain label showing a string parameter for as long as its state is active.
+#pragma once
+#include "platform/Label.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class StateUpdatingText : public StateBehaviour {
+    HM_CLASS(StateUpdatingText)
+public:
+    StringParameterReference StringParameter;
+    Ref<Label> Text;
+    template <class F> void fields(F& f) {
+        f("StringParameter", StringParameter);
+        f("Text", Text);
+    }
+
+    void onStateBegin() override { show(); }
+    void onStateUpdate() override { show(); }
+
+private:
+    void show() {
+        if (Label* label = Text.get()) label->setText(StringParameter.value());
+    }
+};
+
+}  // namespace hm

@@ -1,0 +1,26 @@
+// Puts a fixed text on a rich text label when its state begins.
+#pragma once
+#include <string>
+
+#include "platform/Ref.h"
+#include "platform/RichText.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class ToRichText : public StateBehaviour {
+    HM_CLASS(ToRichText)
+public:
+    Ref<RichText> Text;
+    std::string Tex;
+    template <class F> void fields(F& f) {
+        f("Text", Text);
+        f("Tex", Tex);
+    }
+
+    void onStateBegin() override {
+        if (RichText* label = Text.get()) label->setText(Tex);
+    }
+};
+
+}  // namespace hm

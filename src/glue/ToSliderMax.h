@@ -1,0 +1,24 @@
+// Sets a slider's maximum from a value when its state begins.
+#pragma once
+#include "platform/ParameterReference.h"
+#include "platform/Slider.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class ToSliderMax : public StateBehaviour {
+    HM_CLASS(ToSliderMax)
+public:
+    Ref<hm::Slider> Slider;
+    FlexibleFloat flexibleFloat;
+    template <class F> void fields(F& f) {
+        f("Slider", Slider);
+        f("flexibleFloat", flexibleFloat);
+    }
+
+    void onStateBegin() override {
+        if (auto* s = Slider.get()) s->setMaxValue(flexibleFloat.value());
+    }
+};
+
+}  // namespace hm
