@@ -1,0 +1,151 @@
+#include "platform/LocalCameraEffects.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/DrawList.h"
+#include "platform/Image.h"
+#include "platform/SpriteAddressLoader.h"
+#include "platform/SpriteHologram.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextMeasurer.h"
+#include "support/ArtFolder.h"
+#include "support/TestEngine.h"
+
+namespace hm {
+namespace {
+
+struct LocalCameraEffectsTest : ::testing::Test {
+    test::TestEngine t;
+    LocalCameraEffects fx{t.engine};
+    // Frames of a tenth of a second until the engine's time has moved on by `seconds`.
+    void wait(double seconds) {
+        for (int i = 0, n = int(seconds * 10 + 0.5); i < n; ++i) t.frame(0.1);
+    }
+    float level(CameraEffect e) const { return fx.level(e, t.engine.time()); }
+};
+
+TEST_F(LocalCameraEffectsTest, TimedEffectsLastTheirTimeAndSwitchedOnesStayUntilFadedOut) {
+    fx.play(CameraEffect::Glitch, 1.0f);
+    fx.turnOn(CameraEffect::ThermalVision);
+    EXPECT_EQ(level(CameraEffect::Glitch), 1);
+    wait(0.5);
+    EXPECT_EQ(level(CameraEffect::Glitch), 1);
+    wait(0.6);
+    EXPECT_EQ(level(CameraEffect::Glitch), 0);
+    EXPECT_EQ(level(CameraEffect::ThermalVision), 1);
+
+    fx.turnOff(CameraEffect::ThermalVision, 2.0f);
+    wait(1.0);
+    EXPECT_NEAR(level(CameraEffect::ThermalVision), 0.5f, 1e-4);
+    // Asked to fade again half-way, it goes on from where it is.
+    fx.turnOff(CameraEffect::ThermalVision, 2.0f);
+    EXPECT_NEAR(level(CameraEffect::ThermalVision), 0.5f, 1e-4);
+    wait(0.5);
+    EXPECT_NEAR(level(CameraEffect::ThermalVision), 0.25f, 1e-4);
+    wait(0.6);
+    EXPECT_EQ(level(CameraEffect::ThermalVision), 0);
+    EXPECT_TRUE(fx.look(t.engine.time()).neutral());
+}
+
+TEST_F(LocalCameraEffectsTest, OffWithoutFadeEndsAtOnceAndOnlyItsOwnEffect) {
+    fx.turnOn(CameraEffect::Drunk);
+    fx.play(CameraEffect::ChromaticAberration, 5.0f);
+    wait(0.3);
+    EXPECT_FALSE(fx.look(t.engine.time()).neutral());
+    fx.turnOff(CameraEffect::Drunk, 0);
+    EXPECT_EQ(level(CameraEffect::Drunk), 0);
+    EXPECT_EQ(level(CameraEffect::ChromaticAberration), 1);
+    // A timed effect that is turned off stops too.
+    fx.turnOff(CameraEffect::ChromaticAberration, 0);
+    EXPECT_TRUE(fx.look(t.engine.time()).neutral());
+    // Nothing started: nothing shows.
+    EXPECT_EQ(level(CameraEffect::Glitch3), 0);
+}
+
+struct EffectsDrawTest : ::testing::Test {
+    test::TestEngine t;
+    test::ArtFolder art;
+    SpriteAddressLoader sprites{art.root, t.log};
+    EstimatingTextMeasurer measurer;
+    DrawListBuilder builder{&sprites, measurer};
+    LocalCameraEffects fx{t.engine};
+    GameObject* tree = nullptr;
+    GameObject* panel = nullptr;
+
+    EffectsDrawTest() {
+        art.addPicture("tree.png", 100, 100);
+        t.engine.buildScene("s", [&](Scene& s) {
+            s.createObject("Camera").addComponent<Camera>();
+            tree = &s.createObject("Tree");
+            tree->addComponent<SpriteRenderer>().sprite = Sprite{"tree.png"};
+            GameObject& canvas = s.createObject("Canvas");
+            canvas.addComponent<Canvas>();
+            panel = &s.createObject("Panel", &canvas);
+            panel->transform().isRect = true;
+            panel->addComponent<Image>().color = {1, 1, 1, 1};
+        });
+        t.frame();
+    }
+    const DrawItem& only(const DrawList& list, const std::string& path) {
+        auto items = list.itemsOf(path);
+        EXPECT_EQ(items.size(), 1u) << path;
+        return *items.front();
+    }
+};
+
+TEST_F(EffectsDrawTest, EffectsTintAndShakeTheWorldButNotTheInterface) {
+    const DrawList plain = builder.build(t.engine);
+    t.engine.provide<CameraEffects>(&fx);
+    EXPECT_EQ(builder.build(t.engine).items.size(), plain.items.size()) << "no effect on: nothing added";
+
+    fx.turnOn(CameraEffect::ThermalVision);
+    fx.play(CameraEffect::Glitch, 10.0f);
+    t.frame(0.013);
+    const DrawList list = builder.build(t.engine);
+    ASSERT_EQ(list.items.size(), plain.items.size() + 1);
+    const CameraLook look = fx.look(t.engine.time());
+    ASSERT_NE(look.offset.x, 0);
+    // The overlay comes right after the world's pictures, over the camera's whole rectangle.
+    const DrawItem& overlay = list.items[2];
+    EXPECT_EQ(overlay.kind, DrawItem::Kind::Rect);
+    EXPECT_EQ(overlay.rect, list.items[0].rect);
+    EXPECT_EQ(overlay.color, look.overlay);
+    EXPECT_GT(overlay.color.a, 0);
+    const Rect before = only(plain, "/Tree").rect, after = only(list, "/Tree").rect;
+    EXPECT_NEAR(after.x - before.x, look.offset.x * list.items[0].rect.width, 1e-3);
+    EXPECT_EQ(only(list, "/Canvas/Panel").rect, only(plain, "/Canvas/Panel").rect);
+    EXPECT_EQ(list.items.back().path, "/Canvas/Panel");
+}
+
+TEST_F(EffectsDrawTest, HologramFlickersTheTintOfItsPictureOnly) {
+    auto& sprite = tree->addComponent<SpriteHologram>();
+    sprite.flickerDepth = 1;
+    sprite.flickerSpeed = 1;
+    auto& ui = panel->addComponent<SpriteHologram>();
+    ui.tint = {0.2f, 0.4f, 0.6f, 1};
+    ui.flickerDepth = 0;
+    struct Case {
+        double quarterTurns;  // where in the flicker the engine's time stands
+        float spriteAlpha;
+    };
+    // sin over one flicker a second: 0 at the start, the top a quarter in, 0 half-way, the bottom at three quarters.
+    const Case cases[] = {{0, 0.5f}, {1, 0}, {2, 0.5f}, {3, 1}};
+    double at = t.engine.time();
+    for (auto& c : cases) {
+        const double target = std::ceil(at) + c.quarterTurns * 0.25;
+        t.frame(target - t.engine.time());
+        at = t.engine.time();
+        const DrawList list = builder.build(t.engine);
+        const Color s = only(list, "/Tree").color;
+        EXPECT_NEAR(s.a, sprite.tint.a * c.spriteAlpha, 1e-3) << c.quarterTurns;
+        EXPECT_NEAR(s.g, sprite.tint.g, 1e-6);
+        EXPECT_EQ(only(list, "/Canvas/Panel").color, (Color{0.2f, 0.4f, 0.6f, 1})) << "a steady hologram is its tint";
+    }
+    sprite.setEnabled(false);
+    EXPECT_EQ(only(builder.build(t.engine), "/Tree").color, Color::white());
+}
+
+}  // namespace
+}  // namespace hm
