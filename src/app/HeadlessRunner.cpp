@@ -12,7 +12,8 @@ namespace hm {
 
 HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentFolder content)
     : start_(start), clock_(start), random_(seed), log_(log), content_(std::move(content)),
-      sprites_(content_.resolve("art"), log), engine_(clock_, random_, log_) {
+      sprites_(content_.resolve("art"), log), engine_(clock_, random_, log_),
+      services_(engine_, content_, log_) {
     registerGameClasses(classes_);
     engine_.provide<ContentFolder>(&content_);
     engine_.setSceneSource(SceneLoader(classes_, content_.resolve("scenes")).source());
@@ -26,7 +27,9 @@ HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentF
 HeadlessRunner::~HeadlessRunner() = default;
 
 bool HeadlessRunner::boot(const std::filesystem::path& saveDir, const std::string& screen) {
-    store_.open(saveDir.empty() ? SaveStore::defaultFolder() : saveDir, clock_, log_);
+    const std::filesystem::path folder = saveDir.empty() ? SaveStore::defaultFolder() : saveDir;
+    store_.open(folder, clock_, log_);
+    services_.setDataFolder(folder);
     if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
     // The main screen, once it is authored.
     const SceneLoader loader(classes_, content_.resolve("scenes"));

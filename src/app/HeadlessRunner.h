@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/LocalAudioMixer.h"
 #include "platform/LocalCameraEffects.h"
+#include "platform/LocalServices.h"
 #include "platform/Log.h"
 #include "app/ScriptedTaps.h"
 #include "platform/Random.h"
@@ -59,6 +60,7 @@ public:
     ManualClock& clock() { return clock_; }
     const ClassRegistry& classes() const { return classes_; }
     SpriteAddressLoader& sprites() { return sprites_; }
+    LocalServices& services() { return services_; }
     bool hasMainScene() const { return mainLoaded_; }
 
 private:
@@ -73,6 +75,7 @@ private:
     LocalCameraEffects effects_{engine_};
     LocalAudioMixer mixer_;
     SaveStore store_;
+    LocalServices services_;
     bool mainLoaded_ = false;
 };
 

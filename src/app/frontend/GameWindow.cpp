@@ -8,6 +8,7 @@
 #include "platform/ContentFolder.h"
 #include "platform/LocalAudioMixer.h"
 #include "platform/LocalCameraEffects.h"
+#include "platform/LocalServices.h"
 #include "platform/SaveStore.h"
 #include "platform/SceneLoader.h"
 #include "state/SaveLayout.h"
@@ -37,6 +38,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     LocalAudioMixer mixer;
     engine.provide<CameraEffects>(&effects);
     engine.provide<AudioMixer>(&mixer);
+    LocalServices services(engine, content, log);
     engine.setSceneSource(SceneLoader(classes, content.resolve("scenes")).source());
 
     std::string error;
@@ -49,7 +51,9 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         err << "hollowmere: " << fe->fonts().problem() << "\n";
         return 1;
     }
-    store.open(options.saveDir.empty() ? SaveStore::defaultFolder() : options.saveDir, clock, log);
+    const std::filesystem::path saveFolder = options.saveDir.empty() ? SaveStore::defaultFolder() : options.saveDir;
+    store.open(saveFolder, clock, log);
+    services.setDataFolder(saveFolder);
     // The window knows its size before anything awakes, so scenes fit the screen from their first frame.
     if (!engine.loadScene("system", LoadSceneMode::Additive)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";

@@ -1,0 +1,54 @@
+// The advert service of this build: no network, no advert network. A shown placement opens the local
+// advert player over the screen for a set number of seconds; it finishes when they have passed on the
+// UTC clock, or ends as skipped when its skip button is tapped.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/AdvertPlayer.h"
+#include "platform/AdvertService.h"
+#include "platform/Ref.h"
+
+namespace hm {
+
+class Engine;
+
+class LocalAdvertService final : public AdvertService {
+public:
+    LocalAdvertService(Engine& engine, std::vector<std::string> placements, int seconds);
+    ~LocalAdvertService() override;
+    LocalAdvertService(const LocalAdvertService&) = delete;
+    LocalAdvertService& operator=(const LocalAdvertService&) = delete;
+
+    void configure(std::vector<std::string> placements, int seconds);
+
+    // Ready once initialised with an identifier of decimal digits.
+    void initialize(const std::string& gameId, bool testMode) override;
+    bool isReady() const override { return initialized_; }
+    // Ready for a configured placement when nothing is playing; Waiting while an advert plays;
+    // NotAvailable before initialisation and for a placement not configured.
+    PlacementState placementState(const std::string& placementId) const override;
+    // Local adverts are at hand at once: a configured placement reports ready to the listeners.
+    void load(const std::string& placementId) override;
+    // A placement that is not Ready is reported as an error and a failed finish.
+    void show(const std::string& placementId) override;
+    void addListener(std::weak_ptr<AdvertListener> listener) override { listeners_.add(std::move(listener)); }
+
+    // The player on the screen, or none.
+    AdvertPlayer* player() const { return player_.get(); }
+    const std::string& gameId() const { return gameId_; }
+
+private:
+    bool configured(const std::string& placementId) const;
+    void finished(const std::string& placementId, ShowResult result);
+
+    Engine& engine_;
+    std::vector<std::string> placements_;
+    int seconds_ = 5;
+    bool initialized_ = false;
+    std::string gameId_;
+    Ref<AdvertPlayer> player_;
+    AdvertListenerList listeners_;
+};
+
+}  // namespace hm

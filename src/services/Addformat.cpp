@@ -1,0 +1,20 @@
+#include "services/Addformat.h"
+
+#include "platform/AdvertService.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ServiceSettings.h"
+
+namespace hm {
+
+void Addformat::start() {
+    auto* adverts = engine().service<AdvertService>();
+    if (!adverts) {
+        engine().log().error("Addformat on " + gameObject().path() + ": no advert service");
+        return;
+    }
+    const auto* settings = engine().service<ServiceSettings>();
+    adverts->initialize(settings ? settings->advertGameId : std::string(), false);
+}
+
+}  // namespace hm

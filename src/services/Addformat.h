@@ -1,0 +1,13 @@
+// Starts the advert service before its first frame, with the game's identifier from the service settings.
+#pragma once
+#include "platform/Component.h"
+
+namespace hm {
+
+class Addformat : public Component {
+    HM_CLASS(Addformat)
+public:
+    void start() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,55 @@
+// Reports play statistics whenever the app is paused: three events, each with integer parameters of one
+// container, the keys being the parameters' names.
+#pragma once
+#include <string>
+
+#include "platform/AnalyticsService.h"
+#include "platform/Component.h"
+#include "platform/ParameterContainer.h"
+#include "platform/Ref.h"
+
+namespace hm {
+
+class AnalyticsEndGames : public Component {
+    HM_CLASS(AnalyticsEndGames)
+public:
+    std::string CustomName, CustomName2, CustomName3;
+    std::string Key1, Key2, Key3, Key4, Key5, Key6, Key7, Key8, Key9;
+    template <class F> void fields(F& f) {
+        f("ParameterContainer", ParameterContainer);
+        f("CustomName", CustomName);
+        f("CustomName2", CustomName2);
+        f("CustomName3", CustomName3);
+        f("Key1", Key1);
+        f("Key2", Key2);
+        f("Key3", Key3);
+        f("Key4", Key4);
+        f("Key5", Key5);
+        f("Key6", Key6);
+        f("Key7", Key7);
+        f("Key8", Key8);
+        f("Key9", Key9);
+    }
+
+    void onApplicationPause(bool paused) override;
+
+    void setParameterContainer(hm::ParameterContainer* c) { ParameterContainer = c; }
+    // The values of the last report, for inspection.
+    const AnalyticsValues& dictionary(int event) const {
+        return event == 1 ? dictionary1 : event == 2 ? dictionary2 : dictionary3;
+    }
+
+private:
+    int read(const std::string& key) const;
+    void send(const std::string& name, const AnalyticsValues& values);
+    void ShokuDictionary();
+    void SecneDictionary();
+    void TalkDictionary();
+
+    Ref<hm::ParameterContainer> ParameterContainer;
+    int number1 = 0, number2 = 0, number3 = 0, number4 = 0, number5 = 0, number6 = 0, number7 = 0, number8 = 0,
+        number9 = 0;
+    AnalyticsValues dictionary1, dictionary2, dictionary3;
+};
+
+}  // namespace hm

@@ -1,0 +1,51 @@
+// A state behaviour that shows one video advert when its state begins and, once the outcome is known,
+// sets the success or the failure flag and follows its link.
+#pragma once
+#include <string>
+
+#include "platform/AdvertService.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class StateVideoAds : public StateBehaviour, public AdvertListener {
+    HM_CLASS(StateVideoAds)
+public:
+    BoolParameterReference rewardedParameter;
+    BoolParameterReference successPrameter;
+    BoolParameterReference failurePrameter;
+    StateLink nextState;
+    template <class F> void fields(F& f) {
+        f("rewardedParameter", rewardedParameter);
+        f("successPrameter", successPrameter);
+        f("failurePrameter", failurePrameter);
+        f("nextState", nextState);
+    }
+
+    StateVideoAds() = default;
+    StateVideoAds(const StateVideoAds& o)
+        : StateBehaviour(o),
+          AdvertListener(),
+          rewardedParameter(o.rewardedParameter),
+          successPrameter(o.successPrameter),
+          failurePrameter(o.failurePrameter),
+          nextState(o.nextState) {}
+
+    void onStateBegin() override;
+    void ShowMovieAd();
+    void LoadMovieAD();
+
+    void onAdvertReady(const std::string& placementId) override;
+    void onAdvertError(const std::string& message) override;
+    void onAdvertStart(const std::string& placementId) override;
+    void onAdvertFinish(const std::string& placementId, ShowResult result) override;
+
+    const std::string& placementId() const { return VIDEO_PLACEMENT_ID; }
+
+private:
+    void fail();
+    std::string VIDEO_PLACEMENT_ID;
+};
+
+}  // namespace hm
