@@ -9,6 +9,18 @@
 #include "collection/SaleSystem.h"
 #include "collection/ShopSystem.h"
 #include "collection/TimeUpSet.h"
+#include "collection/DestoryContents.h"
+#include "collection/ItemText.h"
+#include "collection/KillChild.h"
+#include "collection/MemoryContents.h"
+#include "collection/ScrollContentsCopy.h"
+#include "collection/ScrollContentsSeed.h"
+#include "collection/SetSpriteData.h"
+#include "collection/SetSpritDataBase.h"
+#include "collection/StoryContentsCopy.h"
+#include "collection/ZukanContentsCopy.h"
+#include "collection/shokuDictionary.h"
+#include "collection/storyDictionary.h"
 #include "platform/ClassRegistry.h"
 
 namespace hm {
@@ -25,6 +37,18 @@ void registerCollectionClasses(ClassRegistry& registry) {
     registry.add<ShopSystem>(ClassKind::StateBehaviour);
     registry.add<SaleSystem>(ClassKind::StateBehaviour);
     registry.add<TimeUpSet>(ClassKind::Command);
+    registry.add<ZukanContentsCopy>(ClassKind::Command);
+    registry.add<ScrollContentsCopy>(ClassKind::Command);
+    registry.add<StoryContentsCopy>(ClassKind::Command);
+    registry.add<DestoryContents>(ClassKind::Command);
+    registry.add<MemoryContents>(ClassKind::StateBehaviour);
+    registry.add<ScrollContentsSeed>(ClassKind::StateBehaviour);
+    registry.add<KillChild>(ClassKind::StateBehaviour);
+    registry.add<shokuDictionary>(ClassKind::StateBehaviour);
+    registry.add<storyDictionary>(ClassKind::StateBehaviour);
+    registry.add<ItemText>(ClassKind::StateBehaviour);
+    registry.add<SetSpritDataBase>(ClassKind::StateBehaviour);
+    registry.add<SetSpriteData>(ClassKind::StateBehaviour);
 }
 
 }  // namespace hm

@@ -18,6 +18,8 @@ inline std::span<const char* const> hmEnumNames(TextAnchor) {
 
 class TextComponent : public Component {
 public:
+    // Lets a reference take either kind of label.
+    static constexpr const char* kClassName = "TextComponent";
     std::string text;
     // In interface units (the canvas's reference pixels).
     float fontSize = 28;

@@ -1,0 +1,18 @@
+// Clears a list: every child of the content area goes at the end of the frame.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class DestoryContents : public Command {
+    HM_CLASS(DestoryContents)
+public:
+    GameObjectRef parentcon;
+
+    template <class F> void fields(F& f) { f("parentcon", parentcon); }
+
+    void onEnter() override;
+};
+
+}  // namespace hm

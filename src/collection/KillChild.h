@@ -1,0 +1,18 @@
+// Clears a list when its state begins: every child of Parent goes at the end of the frame.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class KillChild : public StateBehaviour {
+    HM_CLASS(KillChild)
+public:
+    GameObjectRef Parent;
+
+    template <class F> void fields(F& f) { f("Parent", Parent); }
+
+    void onStateBegin() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,29 @@
+// What the list commands share: the placeholder picture, the entry template, the content area and
+// the entry made last.
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/flow/Command.h"
+
+namespace hm {
+
+class SuperClassDisplayList : public Command {
+public:
+    hm::Sprite hatena;
+    GameObjectRef TemplateContents;
+    GameObjectRef ParentContents;
+    GameObjectRef Contents;
+
+    template <class F> void baseFields(F& f) {
+        f("hatena", hatena);
+        f("TemplateContents", TemplateContents);
+        f("ParentContents", ParentContents);
+        f("Contents", Contents);
+    }
+
+    void DestroyContents();
+    // Clones the template into the content area and keeps it in Contents (none without a template).
+    void CreatCon();
+};
+
+}  // namespace hm

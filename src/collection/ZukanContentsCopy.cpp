@@ -1,0 +1,67 @@
+#include "collection/ZukanContentsCopy.h"
+
+#include "collection/CheckHadItem.h"
+#include "collection/ListEntries.h"
+#include "data/InfoOfItem.h"
+#include "data/InfoOfSprit.h"
+
+namespace hm {
+
+void ZukanContentsCopy::onEnter() {
+    DestroyContents();
+    for (int n = 1; n < Maxcon; ++n) {
+        CreatCon();
+        GameObject* entry = Contents.get();
+        if (!entry) break;
+        entry->setName(std::to_string(n));
+        Textname = ListEntries::partOf<TextComponent>(entry, objectname1);
+        Textnamber = ListEntries::partOf<TextComponent>(entry, objectname2);
+        Textsyogi = ListEntries::partOf<TextComponent>(entry, objectname3);
+        targetimage = ListEntries::partOf<Image>(entry, objectname4);
+        button = entry->findChild(objectname5);
+        keyword = keywordOf(SetItem);
+        ContentsNumber = n;
+
+        CheckHadItem registered;
+        registered.ParameterContainer = ParameterContainer;
+        registered.keyword = keyword;
+        registered.ContentsNumber = n;
+        registered.CheckBool();
+        ContentsBool = registered.ContentsBool;
+
+        std::string name = "???";
+        std::string count = "??";
+        hm::Sprite picture = hatena;
+        if (ContentsBool) {
+            CheckHadItem held;
+            held.ParameterContainer = itemParameterContainer;
+            held.keyword = keyword;
+            held.ContentsNumber = n;
+            held.CheckInt();
+            count = std::to_string(held.ContentsInt);
+            if (SetItem == setItem::触手) {
+                InfoOfItem info;
+                info.ItemID = n;
+                info.impoter = impoter;
+                info.SpritesList = SpritesTentacleList;
+                name = info.ItemName();
+                picture = info.GetSprite(n);
+            } else {
+                InfoOfSprit info;
+                info.ItemID = n;
+                info.impoter = impoter;
+                info.SpritesList = SpriteSpritList;
+                name = info.ItemName();
+                picture = info.GetSprite(n);
+            }
+        }
+        if (auto* t = Textname.get()) t->setText(name);
+        if (auto* t = Textnamber.get()) t->setText(std::to_string(n));
+        if (auto* t = Textsyogi.get()) t->setText(count);
+        if (auto* i = targetimage.get()) i->sprite = picture;
+        if (GameObject* b = button.get()) b->setActive(ContentsBool);
+    }
+    continueFlow();
+}
+
+}  // namespace hm
