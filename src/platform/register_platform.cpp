@@ -3,6 +3,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
+#include "platform/GridLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/JapaneseLineBreaker.h"
 #include "platform/Label.h"
@@ -59,6 +60,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<RichText>();
     registry.add<Slider>();
     registry.add<Canvas>();
+    registry.add<GridLayoutGroup>();
     registry.add<EventSystem>();
     registry.add<JapaneseLineBreaker>();
 }

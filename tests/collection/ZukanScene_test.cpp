@@ -1,0 +1,96 @@
+// The authored encyclopedia screen, opened over the main screen with the game's own loader and tables.
+#include <gtest/gtest.h>
+
+#include "app/HeadlessRunner.h"
+#include "data/InfoOfItem.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/RichText.h"
+#include "state/FreshRecords.h"
+#include "state/TempFolder.h"
+
+namespace hm {
+namespace {
+
+struct ZukanScreen : ::testing::Test {
+    Log log;
+    MemoryLog logged{log};
+    test::TempFolder saves;
+    std::unique_ptr<HeadlessRunner> runner;
+
+    ZukanScreen() {
+        log.setStderr(false);
+        test::freshRecords();
+        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 3);
+        EXPECT_TRUE(runner->boot(saves.path()));
+        runner->frame(1.0 / 60);
+    }
+    ~ZukanScreen() override { test::freshRecords(); }
+    Engine& engine() { return runner->engine(); }
+    ParameterContainer& container(const char* name) {
+        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
+    }
+    GameObject& at(const std::string& path) {
+        Scene* s = engine().findScene("zukan");
+        GameObject* o = s ? s->findByPath(path) : nullptr;
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    std::string text(const std::string& path) { return at(path).getComponent<TextComponent>()->text; }
+    std::string creatureName(int id) {
+        InfoOfItem info;
+        info.ItemID = id;
+        info.impoter = engine().findScene("system")->findByPath("/Importer");
+        return info.ItemName();
+    }
+    void open() {
+        ASSERT_NE(engine().loadScene("zukan", LoadSceneMode::Additive), nullptr);
+        runner->frame(1.0 / 60);
+    }
+    void tap(const std::string& path) {
+        engine().click(at(path));
+        runner->frame(1.0 / 60);
+        runner->frame(1.0 / 60);
+    }
+};
+
+TEST_F(ZukanScreen, ListsAll48WithPlaceholdersUntilRegistered) {
+    container("Zukan").setBool("Item12", true);
+    container("Tentacle").setInt("Item12", 3);
+    open();
+    GameObject& list = at("/UI/List");
+    ASSERT_EQ(list.children().size(), 48u);
+    for (int n = 1; n <= 48; ++n) {
+        const std::string entry = "/UI/List/" + std::to_string(n);
+        EXPECT_EQ(text(entry + "/Number"), std::to_string(n));
+        if (n == 12) continue;
+        EXPECT_EQ(text(entry + "/Name"), "???") << n;
+        EXPECT_EQ(text(entry + "/Count"), "??") << n;
+        EXPECT_FALSE(at(entry + "/Open").activeSelf()) << n;
+    }
+    EXPECT_EQ(text("/UI/List/12/Name"), creatureName(12));
+    EXPECT_FALSE(creatureName(12).empty());
+    EXPECT_EQ(text("/UI/List/12/Count"), "3");
+    EXPECT_EQ(at("/UI/List/12/Picture").getComponent<Image>()->sprite.address, "creatures/12.png");
+    // The grid puts the seventh entry at the start of the second row.
+    EXPECT_EQ(at("/UI/List/7").transform().anchoredPosition.x, at("/UI/List/1").transform().anchoredPosition.x);
+    EXPECT_LT(at("/UI/List/7").transform().anchoredPosition.y, at("/UI/List/1").transform().anchoredPosition.y);
+}
+
+TEST_F(ZukanScreen, TappingARegisteredEntryOpensItsPageAndCloseUnloadsTheScreen) {
+    container("Zukan").setBool("Item20", true);
+    container("Tentacle").setInt("Item20", 2);
+    open();
+    tap("/UI/List/20/Open");
+    EXPECT_EQ(text("/UI/Page/Name"), creatureName(20));
+    EXPECT_EQ(text("/UI/Page/Count"), "2");
+    EXPECT_EQ(at("/UI/Page/Picture").getComponent<Image>()->sprite.address, "creatures/20.png");
+    EXPECT_EQ(at("/Controller").getComponent<ParameterContainer>()->getInt("SelectedID"), 0);
+
+    tap("/UI/Close");
+    EXPECT_EQ(engine().findScene("zukan"), nullptr);
+    EXPECT_NE(engine().findScene("main"), nullptr);
+}
+
+}  // namespace
+}  // namespace hm
