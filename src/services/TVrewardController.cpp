@@ -1,9 +1,9 @@
 #include "services/TVrewardController.h"
 
 #include "platform/Button.h"
+#include "platform/CameraEffects.h"
 #include "platform/Engine.h"
 #include "platform/SaveStore.h"
-#include "services/BonusEndEffect.h"
 #include "state/SaveLayout.h"
 
 namespace hm {
@@ -98,7 +98,7 @@ void TVrewardController::countdown() {
     remainingTime = (bonusLength() - timeSpan).format("mm':'ss");
     if (timeText) timeText->setText(remainingTime);
     if (timeSpan > bonusLength()) {
-        startBonusEndEffect(engine(), 1);
+        if (CameraEffects* effects = engine().service<CameraEffects>()) effects->play(CameraEffect::Glitch, 1);
         BoolParameter.set(false);
         TVreward = false;
         TVwait = true;

@@ -7,20 +7,14 @@
 #include <vector>
 
 #include "platform/Button.h"
+#include "platform/RecordingCameraEffects.h"
 #include "platform/SaveStore.h"
-#include "services/BonusEndEffect.h"
 #include "state/SaveLayout.h"
 #include "state/TempFolder.h"
 #include "support/TestEngine.h"
 
 namespace hm {
 namespace {
-
-class RecordingGlitch final : public GlitchEffect {
-public:
-    std::vector<float> plays;
-    void Glitch(float seconds) override { plays.push_back(seconds); }
-};
 
 constexpr TimeSpan minutes(int64_t m) { return TimeSpan::fromTicks(m * TimeSpan::TicksPerMinute); }
 constexpr TimeSpan hours(int64_t h) { return TimeSpan::fromTicks(h * TimeSpan::TicksPerHour); }
@@ -33,7 +27,7 @@ struct VideoWorld {
     test::TempFolder dir;
     test::TestEngine t;
     SaveStore store;
-    RecordingGlitch glitch;
+    RecordingCameraEffects effects;
     ParameterContainer* flags = nullptr;
     GameObject* button = nullptr;
     TVrewardController* tv = nullptr;
@@ -44,7 +38,7 @@ struct VideoWorld {
         declareSaveLayout(store);
         EXPECT_TRUE(store.open(dir.path(), t.clock, t.log));
         t.engine.provide<SaveStore>(&store);
-        t.engine.provide<GlitchEffect>(&glitch);
+        t.engine.provide<CameraEffects>(&effects);
         t.engine.buildScene("system", [&](Scene& s) {
             s.setResident(true);
             flags = &s.createObject("Flags").addComponent<ParameterContainer>();
@@ -129,7 +123,7 @@ TEST(TVrewardControllerTest, TheStateFollowsTheTimeSinceTheLastReward) {
         EXPECT_EQ(w.child("SeeText").activeSelf(), std::string(c.state) == "watch");
         EXPECT_EQ(w.text("infoText"), c.info);
         EXPECT_EQ(w.text("TimeText"), c.time);
-        EXPECT_TRUE(w.glitch.plays.empty());
+        EXPECT_TRUE(w.effects.calls.empty());
     }
 }
 
@@ -151,7 +145,7 @@ TEST(TVrewardControllerTest, TheButtonShowsOnlyPastTheTutorialStep) {
         EXPECT_EQ(w.state(), c.shown ? "wait" : "none");
         // A hidden button neither starts nor ends a bonus.
         EXPECT_EQ(w.flags->getBool("bonus"), false);
-        EXPECT_EQ(w.glitch.plays.size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(w.effects.calls.size(), c.shown ? 1u : 0u);
     }
 }
 
@@ -170,12 +164,12 @@ TEST(TVrewardControllerTest, TheBonusCountsDownAndItsFirstFramePastTheEndLocksTh
     EXPECT_EQ(w.text("TimeText"), "00:00");
     EXPECT_EQ(w.state(), "reward");
     EXPECT_TRUE(w.flags->getBool("bonus"));
-    EXPECT_TRUE(w.glitch.plays.empty());
+    EXPECT_TRUE(w.effects.calls.empty());
 
     w.frameAfter(tick);
     EXPECT_EQ(w.state(), "wait");
     EXPECT_FALSE(w.flags->getBool("bonus"));
-    EXPECT_EQ(w.glitch.plays, std::vector<float>{1.0f});
+    EXPECT_EQ(w.effects.calls, std::vector{RecordingCameraEffects::played(CameraEffect::Glitch, 1)});
     EXPECT_EQ(w.text("infoText"), "視聴可能まで");
     EXPECT_EQ(w.text("TimeText"), "7:56");
     EXPECT_FALSE(w.interactable());
@@ -185,7 +179,7 @@ TEST(TVrewardControllerTest, TheBonusCountsDownAndItsFirstFramePastTheEndLocksTh
     w.flags->setBool("bonus", true);
     w.frameAfter(minutes(10));
     w.frameAfter(hours(8));
-    EXPECT_EQ(w.glitch.plays.size(), 1u);
+    EXPECT_EQ(w.effects.calls.size(), 1u);
     EXPECT_TRUE(w.flags->getBool("bonus"));
     EXPECT_EQ(w.text("TimeText"), "7:56");
     EXPECT_EQ(w.state(), "wait");
