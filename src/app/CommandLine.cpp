@@ -42,7 +42,8 @@ const std::vector<FlagSpec>& flagTable() {
         {"--screenshot", FlagValue::Text, "FILE", "write the last frame as a PNG (540 x 960), drawn offscreen when headless"},
         {"--lang", FlagValue::Text, "ja|zh|en", "the language of the interface texts for this run (default: the registry's)"},
         {"--tap", FlagValue::Text, "X,Y|PATH",
-         "test hook: tap the window at pixel X,Y after the tenth frame; with --headless, tap the object at PATH "
+         "test hook: tap the window at pixel X,Y after the tenth frame, or where the object at PATH is drawn "
+         "(the first frame from the tenth on that shows it); with --headless, tap the object at PATH "
          "(/UI/TreeTap, main:/UI/TreeTap, or tag:shoku for every seed) after the frames, each after a frame of "
          "its own; may be given more than once"},
         {"--tap-script", FlagValue::Text, "FILE",
@@ -342,8 +343,8 @@ int runPlay(const Invocation& inv) {
     }
     const std::string scene = inv.text("--scene", "main");
     if (!inv.has("--headless")) {
-        if (!options.tapPaths.empty() || !options.tapScript.empty()) {
-            *inv.err << "hollowmere: taps on object paths and --tap-script need --headless\n";
+        if (options.tapPaths.size() > 1 || !options.tapScript.empty() || (tap && !options.tapPaths.empty())) {
+            *inv.err << "hollowmere: the window takes one --tap (a pixel or an object); more taps and --tap-script need --headless\n";
             return kExitUsage;
         }
         if (inv.has("--now") || inv.has("--frame-seconds") || inv.has("--pause-every")) {
@@ -355,6 +356,7 @@ int runPlay(const Invocation& inv) {
         w.language = language;
         w.frames = inv.integer("--frames", 0);
         w.tap = tap;
+        if (!options.tapPaths.empty()) w.tapObject = options.tapPaths.front();
         w.screenshot = inv.text("--screenshot");
         w.saveDir = options.saveDir;
         return runWindow(w, *inv.out, *inv.err);

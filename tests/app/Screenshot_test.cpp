@@ -153,6 +153,8 @@ TEST(FrontEndCommandLineTest, BadWindowFlagsAreRefusedWithOneLine) {
         {"--tap 1,2,3", "--tap wants a pixel X,Y"},
         {"--headless --tap 1,2", "--tap needs the window"},
         {"--now 2026-01-01T00:00:00Z", "need --headless"},
+        {"--tap /UI/TreeTap --tap tag:shoku", "the window takes one --tap"},
+        {"--tap 10,10 --tap tag:shoku", "the window takes one --tap"},
     };
     for (auto& c : cases) {
         std::ostringstream out, err;

@@ -4,6 +4,7 @@
 
 #include "app/GameClasses.h"
 #include "app/Language.h"
+#include "app/ScriptedTaps.h"
 #include "app/frontend/FrontEnd.h"
 #include "platform/ContentFolder.h"
 #include "platform/LocalAudioMixer.h"
@@ -65,7 +66,17 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     fe->fonts().setLanguage(applyLanguage(engine, options.language));
 
     // A scripted run says what its taps reached, so a test can see them arrive.
-    if (options.tap) engine.clicked().subscribe([&](GameObject& o) { log.info("clicked " + o.path()); });
+    if (options.tap || !options.tapObject.empty())
+        engine.clicked().subscribe([&](GameObject& o) { log.info("clicked " + o.path()); });
+    bool objectTapped = options.tapObject.empty();
+    // Where a tap reaches the object: the middle of a drawn picture of it that no other object covers.
+    auto tapPointOf = [&](GameObject& target) -> std::optional<Vector2> {
+        for (const DrawItem* item : fe->lastDrawn().itemsOf(target.path())) {
+            const Vector2 mid{item->rect.x + item->rect.width / 2, item->rect.y + item->rect.height / 2};
+            if (fe->lastDrawn().hitTest(mid) == &target) return mid;
+        }
+        return std::nullopt;
+    };
     long long frame = 0;
     fe->pace();
     while (fe->pumpEvents()) {
@@ -80,6 +91,16 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
                      ") lands on " + (target ? target->path() : std::string("nothing")));
             fe->pushTap(*options.tap);
         }
+        if (!objectTapped && frame >= options.tapFrame)
+            for (GameObject* target : resolveTapPath(engine, options.tapObject))
+                if (auto at = tapPointOf(*target)) {
+                    log.info("scripted tap on " + options.tapObject + " at (" + std::to_string(int(at->x)) + ", " +
+                             std::to_string(int(at->y)) + ") lands on " + target->path());
+                    fe->pushTap(*at);
+                    objectTapped = true;
+                    break;
+                }
+        if (last && !objectTapped) log.warning("scripted tap: " + options.tapObject + " was never drawn where a tap reaches it");
         if (last) engine.quit();
     }
     engine.quit();

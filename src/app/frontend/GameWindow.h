@@ -17,6 +17,10 @@ struct WindowOptions {
     long long frames = 0;               // 0: until the window is closed
     std::optional<Vector2> tap;         // a scripted tap, window pixels
     long long tapFrame = 10;            // the frame after which it is made
+    // A scripted tap on an object (a path, or tag:NAME): made at the middle of where the object is
+    // drawn, through the window's event queue, on the first frame from tapFrame on at which it is drawn
+    // and reachable there.
+    std::string tapObject;
     std::string screenshot;             // written from the last frame
     std::filesystem::path saveDir;      // empty: the default save folder
 };

@@ -1,0 +1,50 @@
+# Sourced by the window tests: a virtual display of our own for this test alone. Xvfb picks a free
+# display number itself and reports it (-displayfd), so tests running side by side never race for one,
+# and the test waits for that report instead of sleeping a fixed time.
+# start_display WORKDIR: exports DISPLAY; the server is stopped when the test exits.
+start_display() {
+  local work=$1
+  if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is missing: run tools/setup.sh (Debian package xvfb)" >&2
+    exit 1
+  fi
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  # Generous: under the sanitizers with the whole suite running, the server can take a while to start.
+  local waited=0
+  until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+      echo "Xvfb ended before reporting its display:" >&2
+      cat "$work/xvfb.log" >&2
+      exit 1
+    fi
+    if [ "$waited" -ge 1200 ]; then
+      echo "Xvfb reported no display within 120 s" >&2
+      exit 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# window_env BIN SRC: the environment for the game's window under the virtual display; sets $preload
+# for LD_PRELOAD.
+window_env() {
+  local bin=$1 src=$2
+  # The test environment asks SDL for its offscreen driver; these tests want a real X window.
+  unset SDL_VIDEODRIVER
+  # Xvfb has no graphics card: draw with SDL's software renderer into the window.
+  export SDL_RENDER_DRIVER=software
+  # Under the sanitizers, the system's D-Bus and X libraries leak at exit (see frontend_window.supp). SDL
+  # opens the X extension and GL libraries (Mesa's software driver under Xvfb) itself and closes them on
+  # quit, which leaves their leaks nameless; loading them up front keeps their names so the suppressions
+  # can find them.
+  preload=""
+  if ldd "$bin" | grep -q libasan; then
+    export LSAN_OPTIONS="suppressions=$src/tests/scripts/frontend_window.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    preload="$(ldd "$bin" | awk '/libasan/ {print $3}') libXcursor.so.1 libXext.so.6 libXfixes.so.3 libXi.so.6 libXrandr.so.2 libXss.so.1 libxkbcommon.so.0 libGL.so.1 libGLX_mesa.so.0 /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"
+  fi
+}
