@@ -331,8 +331,11 @@ int runPlay(const Invocation& inv) {
         }
         options.tapScript = std::move(*script);
     }
-    if (inv.has("--tap") && !isObjectPath(inv.text("--tap"))) {
-        const std::string t = inv.text("--tap");
+    std::string pixelTap;
+    for (const std::string& t : inv.all("--tap"))
+        if (!isObjectPath(t)) pixelTap = t;
+    if (!pixelTap.empty()) {
+        const std::string t = pixelTap;
         float x = 0, y = 0;
         char comma = 0, rest = 0;
         if (std::sscanf(t.c_str(), "%f%c%f%c", &x, &comma, &y, &rest) != 3 || comma != ',' || x < 0 || y < 0) {
