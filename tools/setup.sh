@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing, so a second run is quick.
+# Installs the Debian packages the build and the tests need (python3 for some test scripts), only those
+# that are missing, so a second run is quick.
 set -euo pipefail
 packages=(
   libsqlite3-dev nlohmann-json3-dev libyaml-cpp-dev libfmt-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-cjk
   libicu-dev libcairo2-dev xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ pkg-config
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -17,14 +17,18 @@ for round in $(seq 1 "$rounds"); do
   "$bin" --headless --frames 1000000000 --frame-seconds 1 --pause-every 1 --now "2026-01-01T00:00:00Z" \
     --save-dir "$dir" >/dev/null 2>"$dir/log" &
   pid=$!
-  # Kill only once the loop of saves is under way: a slow start (a loaded machine, a sanitizer build)
-  # would otherwise be killed before its first save, and the round would show nothing.
-  for _ in $(seq 1 3000); do
-    grep -q 'セーブしました' "$dir/log" 2>/dev/null && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.01
-  done
-  grep -q 'セーブしました' "$dir/log" || fail "round $round: no save began: $(cat "$dir/log")"
+  # Odd rounds kill at a moment counted from the start, so some kills land while the store is being
+  # opened, checked or made (wherever they land on a slow machine, they prove the same). Even rounds kill
+  # only once the loop of saves is under way: on a slow start (a loaded machine, a sanitizer build) the
+  # kills would otherwise all come before the first save, and the rounds would show nothing.
+  if [ $((round % 2)) -eq 0 ]; then
+    for _ in $(seq 1 3000); do
+      grep -q 'セーブしました' "$dir/log" 2>/dev/null && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.01
+    done
+    grep -q 'セーブしました' "$dir/log" || fail "round $round: no save began: $(cat "$dir/log")"
+  fi
   sleep "0.$(printf '%03d' $((RANDOM % 200 + 5)))"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
