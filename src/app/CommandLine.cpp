@@ -30,8 +30,8 @@ int runSaveVerify(const Invocation& inv);
 }  // namespace
 
 // Every flag the program knows. To add one: a row here, and its name in the commands that take it.
-const std::vector<FlagSpec>& flagTable() {
-    static const std::vector<FlagSpec> flags = {
+const std::vector<FlagDef>& flagTable() {
+    static const std::vector<FlagDef> flags = {
         {"--help", FlagValue::None, "", "show this text and exit"},
         {"--headless", FlagValue::None, "", "run without a window: step the frames, then quit as the app quits"},
         {"--frames", FlagValue::Count, "N", "frames to step before quitting (default 60)"},
@@ -57,8 +57,8 @@ const std::vector<FlagSpec>& flagTable() {
 }
 
 // Every command. To add one: a row here with its words, its flags and the function that runs it.
-const std::vector<CommandSpec>& commandTable() {
-    static const std::vector<CommandSpec> commands = {
+const std::vector<CommandDef>& commandTable() {
+    static const std::vector<CommandDef> commands = {
         {"", "", 0, 0, "play in a window (540 x 960, resizable); with --headless, step frames without one",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
           "--tap", "--tap-script", "--scene"},
@@ -78,7 +78,7 @@ const std::vector<CommandSpec>& commandTable() {
 
 namespace {
 
-const FlagSpec* findFlag(const std::string& name) {
+const FlagDef* findFlag(const std::string& name) {
     for (auto& f : flagTable())
         if (f.name == name) return &f;
     return nullptr;
@@ -101,7 +101,7 @@ bool parseReal(const std::string& text, double& out) {
 }
 
 // Empty when the value suits the flag, else what is wrong.
-std::string checkValue(const FlagSpec& flag, const std::string& value) {
+std::string checkValue(const FlagDef& flag, const std::string& value) {
     long long n = 0;
     double d = 0;
     switch (flag.value) {
@@ -119,8 +119,8 @@ std::string checkValue(const FlagSpec& flag, const std::string& value) {
     return {};
 }
 
-const CommandSpec* matchCommand(const std::vector<std::string>& words, size_t& used) {
-    const CommandSpec* best = nullptr;
+const CommandDef* matchCommand(const std::vector<std::string>& words, size_t& used) {
+    const CommandDef* best = nullptr;
     size_t bestWords = 0;
     for (auto& c : commandTable()) {
         if (c.words.empty()) {
@@ -148,9 +148,9 @@ const CommandSpec* matchCommand(const std::vector<std::string>& words, size_t& u
     return best;
 }
 
-std::string commandName(const CommandSpec& c) { return c.words.empty() ? "hollowmere" : "hollowmere " + c.words; }
+std::string commandName(const CommandDef& c) { return c.words.empty() ? "hollowmere" : "hollowmere " + c.words; }
 // How an error line names the command (the line itself starts with "hollowmere: ").
-std::string quotedCommand(const CommandSpec& c) { return c.words.empty() ? "playing" : "'" + c.words + "'"; }
+std::string quotedCommand(const CommandDef& c) { return c.words.empty() ? "playing" : "'" + c.words + "'"; }
 
 }  // namespace
 
@@ -162,7 +162,7 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
         words.push_back(a);
     }
     size_t used = 0;
-    const CommandSpec* command = matchCommand(words, used);
+    const CommandDef* command = matchCommand(words, used);
     Invocation inv;
     inv.command = command;
     for (size_t i = used; i < argv.size(); ++i) {
@@ -179,7 +179,7 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
             inlineValue = true;
         }
         if (name == "-h") name = "--help";
-        const FlagSpec* flag = findFlag(name);
+        const FlagDef* flag = findFlag(name);
         // --help is understood everywhere.
         const bool taken = flag && (name == "--help" || std::find(command->flags.begin(), command->flags.end(),
                                                                    name) != command->flags.end());
@@ -237,9 +237,9 @@ std::string helpText() {
         std::string usage = commandName(c);
         if (!c.argsUsage.empty()) usage += " " + c.argsUsage;
         for (auto& f : c.flags) {
-            const FlagSpec* spec = findFlag(f);
-            usage += spec && !spec->valueName.empty() ? fmt::format(" [{} {}]", f, spec->valueName)
-                                                      : fmt::format(" [{}]", f);
+            const FlagDef* def = findFlag(f);
+            usage += def && !def->valueName.empty() ? fmt::format(" [{} {}]", f, def->valueName)
+                                                    : fmt::format(" [{}]", f);
         }
         out += fmt::format("  {}\n      {}\n", usage, c.help);
     }

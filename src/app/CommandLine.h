@@ -22,7 +22,7 @@ enum class FlagValue {
     Text,      // any text that is not empty (a path, a name)
 };
 
-struct FlagSpec {
+struct FlagDef {
     std::string name;       // "--frames"
     FlagValue value;
     std::string valueName;  // "N", shown in --help
@@ -31,7 +31,7 @@ struct FlagSpec {
 
 struct Invocation;
 
-struct CommandSpec {
+struct CommandDef {
     std::string words;             // "save show"; empty for the default command (play)
     std::string argsUsage;         // "[DIR]", shown in --help
     int minArgs = 0, maxArgs = 0;  // positional arguments after the words
@@ -42,7 +42,7 @@ struct CommandSpec {
 
 // A parsed command line: the command, its checked flags and its positional arguments.
 struct Invocation {
-    const CommandSpec* command = nullptr;
+    const CommandDef* command = nullptr;
     std::map<std::string, std::string> flags;  // as given, already checked against the flag's kind
     std::map<std::string, std::vector<std::string>> repeated;  // every value of each flag, in order
     std::vector<std::string> args;
@@ -58,8 +58,8 @@ struct Invocation {
     std::vector<std::string> all(const std::string& flag) const;
 };
 
-const std::vector<FlagSpec>& flagTable();
-const std::vector<CommandSpec>& commandTable();
+const std::vector<FlagDef>& flagTable();
+const std::vector<CommandDef>& commandTable();
 
 // Exit codes: 0 done, 1 the command failed, 2 the command line was wrong.
 constexpr int kExitUsage = 2;
