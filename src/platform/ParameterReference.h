@@ -60,23 +60,17 @@ inline std::span<const char* const> hmEnumNames(FlexibleType) {
     return names;
 }
 
-// A constant, bound to a parameter, or connected to a graph node's output slot; reading it yields the
-// current value.
-template <class T, class Reference>
-struct Flexible {
+// What every flexible value holds: which source it reads, and the three sources. The scene file names
+// the type first, and only the chosen source's field is read or written.
+template <class Constant, class Parameter, class Slot>
+struct FlexibleSources {
     FlexibleType type = FlexibleType::Constant;
-    T constant{};
-    Reference parameter;
-    InputSlot<T> slot;
+    Constant constant{};
+    Parameter parameter;
+    Slot slot;
 
-    Flexible() = default;
-    Flexible(T c) : constant(std::move(c)) {}
-    static Flexible bound(Reference r) {
-        Flexible f;
-        f.type = FlexibleType::Parameter;
-        f.parameter = std::move(r);
-        return f;
-    }
+    FlexibleSources() = default;
+    FlexibleSources(Constant c) : constant(std::move(c)) {}
 
     template <class F> void fields(F& f) {
         f("type", type);
@@ -84,13 +78,27 @@ struct Flexible {
         else if (type == FlexibleType::Parameter) f("parameter", parameter);
         else f("slot", slot);
     }
+};
+
+// A constant, bound to a parameter, or connected to a graph node's output slot; reading it yields the
+// current value.
+template <class T, class Reference>
+struct Flexible : FlexibleSources<T, Reference, InputSlot<T>> {
+    using FlexibleSources<T, Reference, InputSlot<T>>::FlexibleSources;
+    static Flexible bound(Reference r) {
+        Flexible f;
+        f.type = FlexibleType::Parameter;
+        f.parameter = std::move(r);
+        return f;
+    }
+
     T value() const {
-        switch (type) {
-            case FlexibleType::Constant: return constant;
-            case FlexibleType::Parameter: return parameter.value();
-            case FlexibleType::Slot: return slot.value();
+        switch (this->type) {
+            case FlexibleType::Constant: return this->constant;
+            case FlexibleType::Parameter: return this->parameter.value();
+            case FlexibleType::Slot: return this->slot.value();
         }
-        return constant;
+        return this->constant;
     }
 };
 
@@ -100,17 +108,7 @@ using FlexibleBool = Flexible<bool, BoolParameterReference>;
 using FlexibleString = Flexible<std::string, StringParameterReference>;
 
 // Flexible scene object: the constant is a reference, so it reads as none once destroyed.
-struct FlexibleGameObject {
-    FlexibleType type = FlexibleType::Constant;
-    Ref<GameObject> constant;
-    GameObjectParameterReference parameter;
-    InputSlotGameObject slot;
-    template <class F> void fields(F& f) {
-        f("type", type);
-        if (type == FlexibleType::Constant) f("value", constant);
-        else if (type == FlexibleType::Parameter) f("parameter", parameter);
-        else f("slot", slot);
-    }
+struct FlexibleGameObject : FlexibleSources<Ref<GameObject>, GameObjectParameterReference, InputSlotGameObject> {
     GameObject* value() const {
         switch (type) {
             case FlexibleType::Constant: return constant.get();

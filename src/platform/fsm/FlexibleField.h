@@ -7,33 +7,21 @@
 
 namespace hm {
 
+// The parameter may be any component parameter: its value is read when it holds a Variable<T>.
 template <class T>
-struct FlexibleField {
-    FlexibleType type = FlexibleType::Constant;
-    T constant{};
-    // Any parameter: its value is read when it is a component parameter holding a Variable<T>.
-    ComponentParameterReference parameter;
-    InputSlot<T> slot;
+struct FlexibleField : FlexibleSources<T, ComponentParameterReference, InputSlot<T>> {
+    using FlexibleSources<T, ComponentParameterReference, InputSlot<T>>::FlexibleSources;
 
-    FlexibleField() = default;
-    FlexibleField(T c) : constant(std::move(c)) {}
-
-    template <class F> void fields(F& f) {
-        f("type", type);
-        if (type == FlexibleType::Constant) f("value", constant);
-        else if (type == FlexibleType::Parameter) f("parameter", parameter);
-        else f("slot", slot);
-    }
     // The current value; T{} when the parameter or slot leads to nothing of this type.
     T value() const {
-        switch (type) {
-            case FlexibleType::Constant: return constant;
+        switch (this->type) {
+            case FlexibleType::Constant: return this->constant;
             case FlexibleType::Parameter:
-                if (auto* v = dynamic_cast<Variable<T>*>(parameter.value())) return v->value;
+                if (auto* v = dynamic_cast<Variable<T>*>(this->parameter.value())) return v->value;
                 return T{};
-            case FlexibleType::Slot: return slot.value();
+            case FlexibleType::Slot: return this->slot.value();
         }
-        return constant;
+        return this->constant;
     }
     explicit operator T() const { return value(); }
 };
