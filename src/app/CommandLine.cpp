@@ -386,13 +386,15 @@ SaveStore::Inspection inspectSave(const std::filesystem::path& file) {
     return store.inspect(file);
 }
 
-void reportProblems(const Invocation& inv, const std::filesystem::path& file, const SaveStore::Inspection& in) {
+// A save that does not read back fails every save command the same way; returns that exit status.
+int reportProblems(const Invocation& inv, const std::filesystem::path& file, const SaveStore::Inspection& in) {
     if (!in.unavailable.empty()) {
         *inv.err << "hollowmere: save file '" << file.string() << "' cannot be opened: " << in.unavailable << "\n";
-        return;
+        return 1;
     }
     *inv.err << "hollowmere: save file '" << file.string() << "' does not read back whole:\n";
     for (auto& p : in.problems) *inv.err << "  " << p << "\n";
+    return 1;
 }
 
 int runSaveShow(const Invocation& inv) {
@@ -403,10 +405,7 @@ int runSaveShow(const Invocation& inv) {
         *inv.out << "{}\n";
         return 0;
     }
-    if (!in.whole()) {
-        reportProblems(inv, file, in);
-        return 1;
-    }
+    if (!in.whole()) return reportProblems(inv, file, in);
     *inv.out << in.json << "\n";
     return 0;
 }
@@ -418,10 +417,7 @@ int runSaveVerify(const Invocation& inv) {
         *inv.out << "no save file at '" << file.string() << "': the next start is a new game\n";
         return 0;
     }
-    if (!in.whole()) {
-        reportProblems(inv, file, in);
-        return 1;
-    }
+    if (!in.whole()) return reportProblems(inv, file, in);
     *inv.out << "save file '" << file.string() << "' reads back whole (" << in.keys.size() << " keys)\n";
     return 0;
 }
