@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 #include "app/ContentCommand.h"
@@ -50,6 +51,8 @@ const std::vector<FlagDef>& flagTable() {
          "with --headless: timed taps, one per line \"SECONDS PATH [TIMES]\", one after each frame from SECONDS "
          "after the start; those not made by the last frame follow it, each after a frame of its own"},
         {"--scene", FlagValue::Text, "NAME", "the screen to show after the system scene (default main)"},
+        {"--content-dir", FlagValue::Folder, "DIR",
+         "the content folder (tables, scenes, art) to run on (default: the one the game was built with)"},
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time"},
     };
@@ -61,7 +64,7 @@ const std::vector<CommandDef>& commandTable() {
     static const std::vector<CommandDef> commands = {
         {"", "", 0, 0, "play in a window (540 x 960, resizable); with --headless, step frames without one",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
-          "--tap", "--tap-script", "--scene"},
+          "--tap", "--tap-script", "--scene", "--content-dir"},
          runPlay},
         {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
          runSaveShow},
@@ -69,9 +72,9 @@ const std::vector<CommandDef>& commandTable() {
          {"--save-dir"}, runSaveVerify},
         {"help", "", 0, 0, "show this text", {}, runHelp},
         {"content check", "[DIR]", 0, 1,
-         "check the tables and scene files under DIR (default: the game's content folder); every problem as "
-         "file:line: message",
-         {}, runContentCheck},
+         "check the tables and scene files under DIR (default: --content-dir, or the game's content folder); "
+         "every problem as file:line: message",
+         {"--content-dir"}, runContentCheck},
     };
     return commands;
 }
@@ -115,6 +118,10 @@ std::string checkValue(const FlagDef& flag, const std::string& value) {
         case FlagValue::UtcTime:
             return DateTime::parseIso(value) ? "" : "wants an ISO-8601 UTC time such as 2026-01-01T09:00:00Z";
         case FlagValue::Text: return value.empty() ? "wants a value" : "";
+        case FlagValue::Folder: {
+            std::error_code ec;
+            return !value.empty() && std::filesystem::is_directory(value, ec) ? "" : "wants an existing folder";
+        }
     }
     return {};
 }
@@ -288,6 +295,14 @@ int runCommandLine(const std::vector<std::string>& argv, std::ostream& out, std:
     inv->out = &out;
     inv->err = &err;
     if (inv->has("--help")) return runHelp(*inv);
+    // The window's front end and the tables' readers build their content folder from the default, so
+    // --content-dir points the default there for this run, and the next run in the process starts afresh.
+    struct ContentRootForRun {
+        explicit ContentRootForRun(const Invocation& inv) {
+            if (inv.has("--content-dir")) ContentFolder::setDefaultRoot(inv.text("--content-dir"));
+        }
+        ~ContentRootForRun() { ContentFolder::setDefaultRoot({}); }
+    } contentRoot(*inv);
     return inv->command->run(*inv);
 }
 

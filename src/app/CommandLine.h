@@ -20,6 +20,7 @@ enum class FlagValue {
     Seconds,   // a real number of seconds, more than 0
     UtcTime,   // an ISO-8601 UTC date-time, "2026-01-01T00:00:00Z"
     Text,      // any text that is not empty (a path, a name)
+    Folder,    // a folder that exists
 };
 
 struct FlagDef {

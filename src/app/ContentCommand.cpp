@@ -36,6 +36,10 @@ bool reportTables(const std::string& contentDir, std::ostream& err) {
 }
 
 int runContentCheck(const Invocation& inv) {
+    if (!inv.args.empty() && inv.has("--content-dir")) {
+        *inv.err << "hollowmere: 'content check' takes its folder once: DIR or --content-dir DIR\n";
+        return kExitUsage;
+    }
     const std::string dir = inv.args.empty() ? ContentFolder::defaultRoot() : inv.args.front();
     if (!std::filesystem::is_directory(dir)) {
         *inv.err << "hollowmere content check: " << dir << " is not a folder\n";

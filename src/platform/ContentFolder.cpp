@@ -10,7 +10,19 @@ std::string ContentFolder::resolve(std::string_view relative) const {
     return (std::filesystem::path(root_) / std::filesystem::path(relative)).string();
 }
 
+namespace {
+
+std::string& chosenRoot() {
+    static std::string root;
+    return root;
+}
+
+}  // namespace
+
+void ContentFolder::setDefaultRoot(std::string root) { chosenRoot() = std::move(root); }
+
 std::string ContentFolder::defaultRoot() {
+    if (!chosenRoot().empty()) return chosenRoot();
 #ifdef HOLLOWMERE_SOURCE_DIR
     return std::string(HOLLOWMERE_SOURCE_DIR) + "/content";
 #else

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "platform/ContentFolder.h"
+#include "state/TempFolder.h"
 
 namespace hm {
 namespace {
@@ -33,6 +35,9 @@ TEST(CommandLineTest, BadLinesGetOneLineNamingTheFlagAndExitTwo) {
         {"help --frames 3", "'help' does not take --frames"},
         {"save show extra", "'save show': unexpected argument 'extra'"},
         {"save", "'save' wants one of: show, verify"},
+        {"--content-dir /no/such/folder/here", "--content-dir wants an existing folder"},
+        {"content check --content-dir /no/such/folder/here", "--content-dir wants an existing folder"},
+        {"content check . --content-dir .", "'content check' takes its folder once"},
     };
     for (auto& c : cases) {
         std::ostringstream out, err;
@@ -61,6 +66,17 @@ TEST(CommandLineTest, ValuesParseInBothSpellingsAndAnywhereAfterTheCommand) {
     EXPECT_DOUBLE_EQ(inv->seconds("--frame-seconds", 0), 0.25);
     EXPECT_EQ(inv->time("--now"), DateTime::fromCivil(2026, 5, 1, 10, 0, 0, 5'000'000));
     EXPECT_EQ(inv->integer("--pause-every", 7), 7);
+}
+
+TEST(CommandLineTest, ContentDirPointsOneRunAtAnotherFolder) {
+    const std::string shipped = ContentFolder::defaultRoot();
+    test::TempFolder copy;
+    std::filesystem::copy(std::filesystem::path(shipped) / "tables", copy / "tables");
+    std::ostringstream out, err;
+    ASSERT_EQ(runCommandLine({"content", "check", "--content-dir", copy.path().string()}, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("content check: " + copy.path().string() + ": "), std::string::npos) << out.str();
+    // The next run in the process is back on the built-in folder.
+    EXPECT_EQ(ContentFolder::defaultRoot(), shipped);
 }
 
 }  // namespace
