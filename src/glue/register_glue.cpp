@@ -18,6 +18,7 @@
 #include "glue/FlowSetVariable.h"
 #include "glue/FlowStateParamInt.h"
 #include "glue/FlowToRichText.h"
+#include "glue/HandToSceneobject.h"
 #include "glue/LoadSpriteForAddressble.h"
 #include "glue/MultiDeviceAspect.h"
 #include "glue/ParameterToUI.h"
@@ -59,6 +60,7 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<SendClickObject>(ClassKind::StateBehaviour);
     registry.add<SendFlowMessage>(ClassKind::StateBehaviour);
     registry.add<SendSceneobject>(ClassKind::StateBehaviour);
+    registry.add<HandToSceneobject>(ClassKind::StateBehaviour);
     registry.add<ToSliderMax>(ClassKind::StateBehaviour);
     registry.add<ToRichText>(ClassKind::StateBehaviour);
     registry.add<TransformScreen>(ClassKind::StateBehaviour);

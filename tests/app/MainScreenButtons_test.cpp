@@ -54,6 +54,8 @@ struct MainScreenButtons : ::testing::Test {
     void dropSeeds(size_t n) {
         for (int i = 0; i < 2000 && engine().findAllWithTag("shoku").size() < n; ++i) runner->frame(1);
         ASSERT_GE(engine().findAllWithTag("shoku").size(), n);
+        // The newest seed starts its graphs on the frame after its drop.
+        runner->frame(1.0 / 60);
     }
 };
 
@@ -82,6 +84,79 @@ TEST_F(MainScreenButtons, TheEncyclopediaOpensOverTheMainScreenAndClosesWithoutT
     tap("main", "/UI/Bottom/ZukanButton");
     ASSERT_NE(engine().findScene("zukan"), nullptr);
     EXPECT_EQ(find("zukan", "/UI/List")->children().size(), 48u);
+}
+
+TEST_F(MainScreenButtons, FeedingACreatureToAGrowingSeedTurnsItAndTakesOneFromTheStock) {
+    dropSeeds(1);
+    GameObject* seed = engine().findAllWithTag("shoku").front();
+    ParameterContainer& p = *seed->getComponent<ParameterContainer>();
+    ASSERT_FALSE(p.getBool("TimeUP"));
+    const int dropped = p.getInt("ItemID");
+    const int family = (dropped - 1) / 8;
+    ASSERT_LT(family, 3);
+    // One creature of each of the two other first families; the list shows them in id order.
+    const int first = ((family + 1) % 3) * 8 + 1;
+    const int second = ((family + 2) % 3) * 8 + 1;
+    const int listedFirst = std::min(first, second), chosen = std::max(first, second);
+    ParameterContainer& stock = container("Tentacle");
+    stock.setInt("Item" + std::to_string(first), 1);
+    stock.setInt("Item" + std::to_string(second), 1);
+
+    engine().click(*seed);
+    frames(3, 1.0 / 60);
+    ASSERT_NE(engine().findScene("feed"), nullptr);
+    GameObject* controller = find("feed", "/Controller");
+    ASSERT_NE(controller, nullptr);
+    ParameterContainer& feed = *controller->getComponent<ParameterContainer>();
+    EXPECT_EQ(feed.getInt("SeedItemID"), dropped);
+    ASSERT_EQ(find("feed", "/UI/Panel/List")->children().size(), 2u);
+    EXPECT_EQ(feed.getInt("Selected"), listedFirst);
+    // Nothing is fed by opening the screen alone.
+    EXPECT_EQ(p.getInt("FeedID"), 0);
+    EXPECT_EQ(p.getInt("ItemID"), dropped);
+
+    tap("feed", "/UI/Panel/List/" + std::to_string(chosen));
+    EXPECT_EQ(feed.getInt("Selected"), chosen);
+    tap("feed", "/UI/Panel/Feed");
+    frames(3, 1.0 / 60);
+    EXPECT_EQ(engine().findScene("feed"), nullptr);
+
+    // The two first families fed one to the other give the third of the later ones:
+    // mushi and kusa niku, mushi and uroko umi, kusa and uroko aku.
+    const int turned = p.getInt("ItemID");
+    EXPECT_NE(turned, dropped);
+    EXPECT_EQ((turned - 1) / 8, 2 + family + (chosen - 1) / 8);
+    EXPECT_EQ(p.getInt("goseiID"), chosen);
+    EXPECT_EQ(p.getInt("FeedID"), 0);
+    EXPECT_EQ(stock.getInt("Item" + std::to_string(chosen)), 0);
+    EXPECT_EQ(stock.getInt("Item" + std::to_string(listedFirst)), 1);
+
+    // A seed is fed once: another tap shows its time but offers no feeding.
+    engine().click(*seed);
+    frames(3, 1.0 / 60);
+    EXPECT_EQ(engine().findScene("feed"), nullptr);
+}
+
+TEST_F(MainScreenButtons, WithNothingToFeedTheScreenSaysSoAndFeedsNothing) {
+    dropSeeds(1);
+    GameObject* seed = engine().findAllWithTag("shoku").front();
+    ParameterContainer& p = *seed->getComponent<ParameterContainer>();
+    const int dropped = p.getInt("ItemID");
+    // Only creatures of the seed's own family are held.
+    container("Tentacle").setInt("Item" + std::to_string(dropped), 3);
+
+    engine().click(*seed);
+    frames(3, 1.0 / 60);
+    ASSERT_NE(engine().findScene("feed"), nullptr);
+    GameObject* list = find("feed", "/UI/Panel/List");
+    ASSERT_EQ(list->children().size(), 1u);
+    EXPECT_EQ(list->children().front()->name(), "NoItem");
+    tap("feed", "/UI/Panel/Feed");
+    frames(3, 1.0 / 60);
+    EXPECT_EQ(engine().findScene("feed"), nullptr);
+    EXPECT_EQ(p.getInt("ItemID"), dropped);
+    EXPECT_EQ(p.getInt("goseiID"), 0);
+    EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(dropped)), 3);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "glue/HandToSceneobject.h"
+
+#include "platform/GameObject.h"
+#include "platform/ParameterContainer.h"
+
+namespace hm {
+
+void HandToSceneobject::onStateBegin() {
+    GameObject* object = outputSceneobject.value();
+    if (auto* container = object ? object->getComponent<ParameterContainer>() : nullptr)
+        container->setInt(ParamName, value.value());
+}
+
+}  // namespace hm

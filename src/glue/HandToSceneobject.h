@@ -1,0 +1,27 @@
+// Writes an integer into the parameter container of an object held elsewhere (a seed reported by
+// SendSceneobject, say) when its state begins: the way back of ExtracionParameter. An object without
+// a container, or without an integer of that name, is left as it is.
+#pragma once
+#include <string>
+
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class HandToSceneobject : public StateBehaviour {
+    HM_CLASS(HandToSceneobject)
+public:
+    FlexibleGameObject outputSceneobject;
+    std::string ParamName;
+    FlexibleInt value;
+    template <class F> void fields(F& f) {
+        f("outputSceneobject", outputSceneobject);
+        f("ParamName", ParamName);
+        f("value", value);
+    }
+
+    void onStateBegin() override;
+};
+
+}  // namespace hm
