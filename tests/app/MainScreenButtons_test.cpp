@@ -7,6 +7,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
+#include "platform/SpriteHologram.h"
 #include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
@@ -157,6 +158,26 @@ TEST_F(MainScreenButtons, WithNothingToFeedTheScreenSaysSoAndFeedsNothing) {
     EXPECT_EQ(p.getInt("ItemID"), dropped);
     EXPECT_EQ(p.getInt("goseiID"), 0);
     EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(dropped)), 3);
+}
+
+TEST_F(MainScreenButtons, TheTreePictureShimmersFaintlyAndItsEffectReachesTheGraphs) {
+    GameObject* values = find("main", "/MainValues");
+    ASSERT_NE(values, nullptr);
+    Component* effect = values->getComponent<ParameterContainer>()->getComponentValue("Hologram");
+    ASSERT_NE(effect, nullptr);
+    auto* hologram = dynamic_cast<SpriteHologram*>(effect);
+    ASSERT_NE(hologram, nullptr);
+    // The effect is the one on the picture the tree shows now, not on a template.
+    GameObject* tree = find("main", "/Tree");
+    ASSERT_NE(tree, nullptr);
+    ASSERT_FALSE(tree->children().empty());
+    EXPECT_EQ(tree->children().front()->getComponent<SpriteHologram>(), hologram);
+    // Faint: over a few seconds the picture never loses more than a tenth of its light.
+    for (int i = 0; i <= 100; ++i) {
+        const Color c = hologram->colorAt(i * 0.05);
+        EXPECT_GE(c.a, 0.9f) << i;
+        EXPECT_GE(std::min({c.r, c.g, c.b}), 0.9f) << i;
+    }
 }
 
 }  // namespace
