@@ -21,4 +21,22 @@ private:
     std::string name() const { return keyword + std::to_string(ContentsNumber); }
 };
 
+// One CheckHadItem read, for the lists and pages that only want the answer.
+inline bool checkHadBool(const Ref<ParameterContainer>& container, const std::string& keyword, int id) {
+    CheckHadItem check;
+    check.ParameterContainer = container;
+    check.keyword = keyword;
+    check.ContentsNumber = id;
+    check.CheckBool();
+    return check.ContentsBool;
+}
+inline int checkHadInt(const Ref<ParameterContainer>& container, const std::string& keyword, int id) {
+    CheckHadItem check;
+    check.ParameterContainer = container;
+    check.keyword = keyword;
+    check.ContentsNumber = id;
+    check.CheckInt();
+    return check.ContentsInt;
+}
+
 }  // namespace hm

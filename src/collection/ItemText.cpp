@@ -43,12 +43,7 @@ void ItemText::onStateBegin() {
             break;
         }
         case setContents::保持数: {
-            CheckHadItem held;
-            held.ParameterContainer = ParameterContainer;
-            held.keyword = keyword;
-            held.ContentsNumber = id;
-            held.CheckInt();
-            ItemInfo = std::to_string(held.ContentsInt);
+            ItemInfo = std::to_string(checkHadInt(ParameterContainer, keyword, id));
             break;
         }
         case setContents::情報: ItemInfo = item.ItemInfo(); break;

@@ -18,12 +18,7 @@ void ScrollContentsCopy::onEnter() {
     targetimage = ListEntries::partOf<Image>(labels, "Image");
     for (int n = 1; n < Maxcon; ++n) {
         ContentsNumber = n;
-        CheckHadItem held;
-        held.ParameterContainer = ParameterContainer;
-        held.keyword = keyword;
-        held.ContentsNumber = n;
-        held.CheckInt();
-        ContentsInt = held.ContentsInt;
+        ContentsInt = checkHadInt(ParameterContainer, keyword, n);
 
         InfoOfItem info;
         info.ItemID = n;

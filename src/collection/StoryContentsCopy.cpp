@@ -15,12 +15,7 @@ void StoryContentsCopy::onEnter() {
     button = labels ? labels->findChild("Button") : nullptr;
     for (int n = 1; n < Maxcon; ++n) {
         ContentsNumber = n;
-        CheckHadItem unlocked;
-        unlocked.ParameterContainer = ParameterContainer;
-        unlocked.keyword = keyword;
-        unlocked.ContentsNumber = n;
-        unlocked.CheckBool();
-        ContentsBool = unlocked.ContentsBool;
+        ContentsBool = checkHadBool(ParameterContainer, keyword, n);
 
         std::string title = "???";
         hm::Sprite picture = hatena;

@@ -22,23 +22,13 @@ void ZukanContentsCopy::onEnter() {
         keyword = keywordOf(SetItem);
         ContentsNumber = n;
 
-        CheckHadItem registered;
-        registered.ParameterContainer = ParameterContainer;
-        registered.keyword = keyword;
-        registered.ContentsNumber = n;
-        registered.CheckBool();
-        ContentsBool = registered.ContentsBool;
+        ContentsBool = checkHadBool(ParameterContainer, keyword, n);
 
         std::string name = "???";
         std::string count = "??";
         hm::Sprite picture = hatena;
         if (ContentsBool) {
-            CheckHadItem held;
-            held.ParameterContainer = itemParameterContainer;
-            held.keyword = keyword;
-            held.ContentsNumber = n;
-            held.CheckInt();
-            count = std::to_string(held.ContentsInt);
+            count = std::to_string(checkHadInt(itemParameterContainer, keyword, n));
             if (SetItem == setItem::触手) {
                 InfoOfItem info;
                 info.ItemID = n;

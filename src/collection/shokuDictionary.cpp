@@ -18,12 +18,7 @@ void show(const Ref<T>& label, const std::string& text) {
 void shokuDictionary::onStateBegin() {
     ContentsNumber = intParameter.value();
     keyword = keywordOf(SetItem);
-    CheckHadItem held;
-    held.ParameterContainer = ParameterContainer;
-    held.keyword = keyword;
-    held.ContentsNumber = ContentsNumber;
-    held.CheckInt();
-    ContentsInt = held.ContentsInt;
+    ContentsInt = checkHadInt(ParameterContainer, keyword, ContentsNumber);
 
     if (SetItem == setItem::式神) {
         // A spirit has no count, colour or rarity on its page: those labels keep what they showed.
