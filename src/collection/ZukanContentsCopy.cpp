@@ -29,21 +29,16 @@ void ZukanContentsCopy::onEnter() {
         hm::Sprite picture = hatena;
         if (ContentsBool) {
             count = std::to_string(checkHadInt(itemParameterContainer, keyword, n));
-            if (SetItem == setItem::触手) {
-                InfoOfItem info;
+            // Creatures and spirits answer the same two questions, each from its own table and sprites.
+            auto nameAndPicture = [&](auto info, const Ref<SpritesList>& sprites) {
                 info.ItemID = n;
                 info.impoter = impoter;
-                info.SpritesList = SpritesTentacleList;
+                info.SpritesList = sprites;
                 name = info.ItemName();
                 picture = info.GetSprite(n);
-            } else {
-                InfoOfSprit info;
-                info.ItemID = n;
-                info.impoter = impoter;
-                info.SpritesList = SpriteSpritList;
-                name = info.ItemName();
-                picture = info.GetSprite(n);
-            }
+            };
+            if (SetItem == setItem::触手) nameAndPicture(InfoOfItem{}, SpritesTentacleList);
+            else nameAndPicture(InfoOfSprit{}, SpriteSpritList);
         }
         if (auto* t = Textname.get()) t->setText(name);
         if (auto* t = Textnamber.get()) t->setText(std::to_string(n));
