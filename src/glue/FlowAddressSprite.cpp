@@ -1,5 +1,6 @@
 #include "glue/FlowAddressSprite.h"
 
+#include "glue/SpriteCalls.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -8,12 +9,7 @@ namespace hm {
 void FlowAddressSprite::start() { pending_ = LoadSprite(assetReference); }
 
 std::shared_ptr<SpriteRequest> FlowAddressSprite::LoadSprite(const AssetReference& reference) {
-    auto* loader = engine().service<SpriteAddressLoader>();
-    if (!loader) {
-        engine().log().error("FlowAddressSprite on " + gameObject().path() + ": no sprite loader");
-        return nullptr;
-    }
-    return loader->loadSprite(reference.address, engine().frameCount());
+    return requestSprite(*this, reference);
 }
 
 void FlowAddressSprite::update() {

@@ -1,5 +1,6 @@
 #include "glue/LoadSpriteForAddressble.h"
 
+#include "glue/SpriteCalls.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -11,12 +12,7 @@ void LoadSpriteForAddressble::start() {
 }
 
 std::shared_ptr<SpriteRequest> LoadSpriteForAddressble::LoadSprite(const AssetReference& reference) {
-    auto* loader = engine().service<SpriteAddressLoader>();
-    if (!loader) {
-        engine().log().error("LoadSpriteForAddressble on " + gameObject().path() + ": no sprite loader");
-        return nullptr;
-    }
-    return loader->loadSprite(reference.address, engine().frameCount());
+    return requestSprite(*this, reference);
 }
 
 void LoadSpriteForAddressble::update() {
