@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
+#include "platform/Image.h"
+#include "platform/SpriteAddressLoader.h"
 #include "platform/SpriteHologram.h"
 #include "state/FreshRecords.h"
 #include "state/TempFolder.h"
@@ -72,6 +75,13 @@ TEST_F(MainScreenButtons, TheEncyclopediaOpensOverTheMainScreenAndClosesWithoutT
     GameObject* list = find("zukan", "/UI/List");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->children().size(), 48u);
+    // Nothing is registered yet: every entry shows the question mark, a picture the art folder has.
+    for (const auto& entry : list->children()) {
+        GameObject* picture = entry->findChild("Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getComponent<Image>()->sprite.address, "ui/hatena.png") << entry->name();
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(defaultArtFolder() / "ui/hatena.png"));
     // The main screen stays loaded underneath.
     EXPECT_NE(find("main", "/Spawner"), nullptr);
 

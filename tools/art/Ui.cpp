@@ -1,5 +1,6 @@
 // Interface pieces: frames and buttons meant for 9-slice stretching (insets in content/art/README.md),
-// the spirit-orb icon, the level badge, the close button, tabs and the dialogue bubble.
+// the spirit-orb icon, the level badge, the close button, tabs, the dialogue bubble and the
+// question mark of things not yet found.
 #include <cmath>
 
 #include "Pictures.h"
@@ -229,6 +230,37 @@ void bubble(Output& out) {
     out.write(c, "ui/bubble.png");
 }
 
+// The stand-in for a creature, spirit or chapter not yet found: a dim disc with a question mark, drawn
+// from strokes rather than a font so that it comes out the same everywhere.
+void hatena(Output& out) {
+    Canvas c(128, 128);
+    cairo_t* cr = c.cr();
+    cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
+    verticalGradient(cr, 6, 122, hsl(260, 0.25, 0.62), hsl(260, 0.3, 0.4));
+    cairo_fill_preserve(cr);
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    // The hook: from the left over the top, then down to the stem.
+    cairo_arc(cr, 64, 48, 20, M_PI * 1.05, M_PI * 2.3);
+    cairo_curve_to(cr, 72, 66, 64, 68, 64, 80);
+    cairo_line_to(cr, 64, 84);
+    setColor(cr, kInk);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 20);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kCream);
+    cairo_set_line_width(cr, 11);
+    cairo_stroke(cr);
+    cairo_arc(cr, 64, 104, 10, 0, 2 * M_PI);
+    setColor(cr, kInk);
+    cairo_fill(cr);
+    cairo_arc(cr, 64, 104, 5.5, 0, 2 * M_PI);
+    setColor(cr, kCream);
+    cairo_fill(cr);
+    out.write(c, "ui/hatena.png");
+}
+
 }  // namespace
 
 void drawUi(Output& out) {
@@ -240,6 +272,7 @@ void drawUi(Output& out) {
     closeButton(out);
     tabs(out);
     bubble(out);
+    hatena(out);
 }
 
 }  // namespace art
