@@ -158,20 +158,23 @@ Scene& Engine::activeScene() {
     return *scenes_.front();
 }
 
+void Engine::destroyTree(GameObject& root) {
+    root.forEachInTree([this](GameObject& o) {
+        o.destroyed_ = true;
+        // A copy: onDestroy may add components to its own object.
+        auto components = o.components_;
+        for (auto& c : components)
+            if (!c->destroyed_) {
+                c->destroyed_ = true;
+                if (c->awoken_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
+            }
+    });
+}
+
 void Engine::teardown(Scene& scene) {
     std::vector<std::shared_ptr<GameObject>> all = scene.roots_;
     all.insert(all.end(), scene.templates_.begin(), scene.templates_.end());
-    for (auto& root : all)
-        root->forEachInTree([this](GameObject& o) {
-            o.destroyed_ = true;
-            // A copy: onDestroy may add components to its own object.
-            auto components = o.components_;
-            for (auto& c : components)
-                if (!c->destroyed_) {
-                    c->destroyed_ = true;
-                    if (c->awoken_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
-                }
-        });
+    for (auto& root : all) destroyTree(*root);
     // The objects themselves stay until the frame is over (see retire), as a hook of one of them may
     // be what unloaded the scene.
     scene.loaded_ = false;
@@ -312,15 +315,7 @@ void Engine::removeDestroyed() {
         for (auto& w : objects) {
             auto o = w.lock();
             if (!o) continue;
-            o->forEachInTree([this](GameObject& x) {
-                x.destroyed_ = true;
-                auto components = x.components_;
-                for (auto& c : components)
-                    if (!c->destroyed_) {
-                        c->destroyed_ = true;
-                        if (c->awoken_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
-                    }
-            });
+            destroyTree(*o);
             if (o->parent_) {
                 auto& siblings = o->parent_->children_;
                 siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());

@@ -145,6 +145,8 @@ public:
 
 private:
     void finishLoad(Scene& scene);
+    // Marks an object and everything below it destroyed, running onDestroy once for each awoken component.
+    void destroyTree(GameObject& root);
     void teardown(Scene& scene);
     // Keeps an unloaded (or never loaded) scene's objects alive until the end of the frame: a hook
     // that loads a scene in place of its own goes on running with a valid object.
