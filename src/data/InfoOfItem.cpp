@@ -2,42 +2,24 @@
 
 namespace hm {
 
-const tentaclesData* InfoOfItem::row() {
+const tentaclesData& InfoOfItem::row() {
     script = MasterDataImporter::From(impoter);
-    return script ? script->Gettentacles(ItemID) : nullptr;
+    return rowOrEmpty(script ? script->Gettentacles(ItemID) : nullptr);
 }
 
-std::string InfoOfItem::ItemKind() {
-    const tentaclesData* r = row();
-    return r ? r->Type() : std::string();
-}
+std::string InfoOfItem::ItemKind() { return row().Type(); }
 
-std::string InfoOfItem::ItemColor() {
-    const tentaclesData* r = row();
-    return r ? r->Color() : std::string();
-}
+std::string InfoOfItem::ItemColor() { return row().Color(); }
 
-int InfoOfItem::ItemRare() {
-    const tentaclesData* r = row();
-    return r ? r->Rare() : 0;
-}
+int InfoOfItem::ItemRare() { return row().Rare(); }
 
 Sprite InfoOfItem::ItemIcon() const { return GetSprite(ItemID); }
 
-std::string InfoOfItem::ItemName() {
-    const tentaclesData* r = row();
-    return r ? r->Name() : std::string();
-}
+std::string InfoOfItem::ItemName() { return row().Name(); }
 
-std::string InfoOfItem::ItemInfo() {
-    const tentaclesData* r = row();
-    return r ? r->Information() : std::string();
-}
+std::string InfoOfItem::ItemInfo() { return row().Information(); }
 
-std::string InfoOfItem::ItemFlavor() {
-    const tentaclesData* r = row();
-    return r ? r->Folver() : std::string();
-}
+std::string InfoOfItem::ItemFlavor() { return row().Folver(); }
 
 Sprite InfoOfItem::GetSprite(int searchID) const {
     hm::SpritesList* sprites = SpritesList.get();

@@ -25,7 +25,7 @@ public:
     Sprite GetSprite(int searchID) const;
 
 private:
-    const tentaclesData* row();
+    const tentaclesData& row();
     Ref<MasterDataImporter> script;
 };
 

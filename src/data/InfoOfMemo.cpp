@@ -2,34 +2,19 @@
 
 namespace hm {
 
-const memosData* InfoOfMemo::row() {
+const memosData& InfoOfMemo::row() {
     script = MasterDataImporter::From(impoter);
-    return script ? script->Getmemos(ID) : nullptr;
+    return rowOrEmpty(script ? script->Getmemos(ID) : nullptr);
 }
 
-int InfoOfMemo::memoIcon() {
-    const memosData* r = row();
-    return r ? r->Icon() : 0;
-}
+int InfoOfMemo::memoIcon() { return row().Icon(); }
 
-std::string InfoOfMemo::memoName() {
-    const memosData* r = row();
-    return r ? r->Name() : std::string();
-}
+std::string InfoOfMemo::memoName() { return row().Name(); }
 
-std::string InfoOfMemo::memoMemory() {
-    const memosData* r = row();
-    return r ? r->Memory() : std::string();
-}
+std::string InfoOfMemo::memoMemory() { return row().Memory(); }
 
-std::string InfoOfMemo::memoDay() {
-    const memosData* r = row();
-    return r ? r->Day() : std::string();
-}
+std::string InfoOfMemo::memoDay() { return row().Day(); }
 
-std::string InfoOfMemo::memoFlavor() {
-    const memosData* r = row();
-    return r ? r->Flavor() : std::string();
-}
+std::string InfoOfMemo::memoFlavor() { return row().Flavor(); }
 
 }  // namespace hm

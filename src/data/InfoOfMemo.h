@@ -18,7 +18,7 @@ public:
     std::string memoFlavor();
 
 private:
-    const memosData* row();
+    const memosData& row();
     Ref<MasterDataImporter> script;
 };
 

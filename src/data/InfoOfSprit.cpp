@@ -2,32 +2,20 @@
 
 namespace hm {
 
-const SpritsData* InfoOfSprit::row() {
+const SpritsData& InfoOfSprit::row() {
     script = MasterDataImporter::From(impoter);
-    return script ? script->GetSprits(ItemID) : nullptr;
+    return rowOrEmpty(script ? script->GetSprits(ItemID) : nullptr);
 }
 
 Sprite InfoOfSprit::ItemIcon() const { return GetSprite(ItemID); }
 
-std::string InfoOfSprit::ItemName() {
-    const SpritsData* r = row();
-    return r ? r->Name() : std::string();
-}
+std::string InfoOfSprit::ItemName() { return row().Name(); }
 
-std::string InfoOfSprit::ItemInfo() {
-    const SpritsData* r = row();
-    return r ? r->Information() : std::string();
-}
+std::string InfoOfSprit::ItemInfo() { return row().Information(); }
 
-std::string InfoOfSprit::ItemFlavor() {
-    const SpritsData* r = row();
-    return r ? r->Flavor() : std::string();
-}
+std::string InfoOfSprit::ItemFlavor() { return row().Flavor(); }
 
-std::string InfoOfSprit::ItemCharacter() {
-    const SpritsData* r = row();
-    return r ? r->Character() : std::string();
-}
+std::string InfoOfSprit::ItemCharacter() { return row().Character(); }
 
 Sprite InfoOfSprit::GetSprite(int searchID) const {
     hm::SpritesList* sprites = SpritesList.get();

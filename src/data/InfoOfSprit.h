@@ -20,7 +20,7 @@ public:
     Sprite GetSprite(int searchID) const;
 
 private:
-    const SpritsData* row();
+    const SpritsData& row();
     Ref<MasterDataImporter> script;
 
 public:

@@ -2,34 +2,19 @@
 
 namespace hm {
 
-const StorysData* InfoOfStory::row() {
+const StorysData& InfoOfStory::row() {
     script = MasterDataImporter::From(impoter);
-    return script ? script->GetStorys(ID) : nullptr;
+    return rowOrEmpty(script ? script->GetStorys(ID) : nullptr);
 }
 
-int InfoOfStory::StoryIcon() {
-    const StorysData* r = row();
-    return r ? r->Icon() : 0;
-}
+int InfoOfStory::StoryIcon() { return row().Icon(); }
 
-std::string InfoOfStory::StoryName() {
-    const StorysData* r = row();
-    return r ? r->Name() : std::string();
-}
+std::string InfoOfStory::StoryName() { return row().Name(); }
 
-std::string InfoOfStory::StoryMap1() {
-    const StorysData* r = row();
-    return r ? r->Map1() : std::string();
-}
+std::string InfoOfStory::StoryMap1() { return row().Map1(); }
 
-std::string InfoOfStory::StoryMap2() {
-    const StorysData* r = row();
-    return r ? r->Map2() : std::string();
-}
+std::string InfoOfStory::StoryMap2() { return row().Map2(); }
 
-int InfoOfStory::SpritPrice() {
-    const StorysData* r = row();
-    return r ? r->Spritprice() : 0;
-}
+int InfoOfStory::SpritPrice() { return row().Spritprice(); }
 
 }  // namespace hm

@@ -19,7 +19,7 @@ public:
     int SpritPrice();
 
 private:
-    const StorysData* row();
+    const StorysData& row();
     Ref<MasterDataImporter> script;
 };
 

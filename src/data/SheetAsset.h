@@ -25,6 +25,14 @@ private:                                                     \
 
 namespace hm {
 
+// The row, or an empty one (0 and "" in every column) when there is none, so a lookup of an id without
+// a row answers 0 and empty text without a test at every column.
+template <class Row>
+const Row& rowOrEmpty(const Row* row) {
+    static const Row empty{};
+    return row ? *row : empty;
+}
+
 template <class Row>
 class SheetAsset : public Component {
 public:
