@@ -22,19 +22,20 @@ private:
 };
 
 // One CheckHadItem read, for the lists and pages that only want the answer.
-inline bool checkHadBool(const Ref<ParameterContainer>& container, const std::string& keyword, int id) {
+inline CheckHadItem checkHadItem(const Ref<ParameterContainer>& container, const std::string& keyword, int id) {
     CheckHadItem check;
     check.ParameterContainer = container;
     check.keyword = keyword;
     check.ContentsNumber = id;
+    return check;
+}
+inline bool checkHadBool(const Ref<ParameterContainer>& container, const std::string& keyword, int id) {
+    CheckHadItem check = checkHadItem(container, keyword, id);
     check.CheckBool();
     return check.ContentsBool;
 }
 inline int checkHadInt(const Ref<ParameterContainer>& container, const std::string& keyword, int id) {
-    CheckHadItem check;
-    check.ParameterContainer = container;
-    check.keyword = keyword;
-    check.ContentsNumber = id;
+    CheckHadItem check = checkHadItem(container, keyword, id);
     check.CheckInt();
     return check.ContentsInt;
 }
