@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
 #include "platform/Image.h"
+#include "platform/RichText.h"
 #include "platform/SpriteAddressLoader.h"
 #include "platform/SpriteHologram.h"
 #include "state/FreshRecords.h"
@@ -188,6 +189,79 @@ TEST_F(MainScreenButtons, TheTreePictureShimmersFaintlyAndItsEffectReachesTheGra
         EXPECT_GE(c.a, 0.9f) << i;
         EXPECT_GE(std::min({c.r, c.g, c.b}), 0.9f) << i;
     }
+}
+
+TEST_F(MainScreenButtons, TheShopTradesTheChosenCreatureForOrbsAndWelcomesASpiritWhenTheyReach) {
+    auto* registry = find("system", "/Importer")->getComponent<MasterDataImporter>();
+    ASSERT_NE(registry, nullptr);
+    auto said = [&](int id) { return registry->GetUI(id)->Ja(); };
+    auto message = [&] { return find("shop", "/UI/Panel/Message")->getComponent<RichText>()->text; };
+    // A creature of rarity 3 and one of rarity 1 held; trading gives 16 and 8 orbs without the bonus.
+    int rare3 = 0, rare1 = 0;
+    for (auto& row : registry->tentaclesLists) {
+        if (!rare3 && row.Rare() == 3) rare3 = row.Id();
+        if (!rare1 && row.Rare() == 1) rare1 = row.Id();
+    }
+    ASSERT_TRUE(rare3 && rare1);
+    ParameterContainer& stock = container("Tentacle");
+    ParameterContainer& object = container("Object");
+    stock.setInt("Item" + std::to_string(rare3), 2);
+    stock.setInt("Item" + std::to_string(rare1), 1);
+    object.setInt("Reisyu", 100);
+
+    tap("main", "/UI/Bottom/ShopButton");
+    ASSERT_NE(engine().findScene("shop"), nullptr);
+    EXPECT_EQ(find("shop", "/UI/Panel/List")->children().size(), 2u);
+    // Nothing chosen yet: the trade button trades nothing.
+    tap("shop", "/UI/Panel/Trade");
+    EXPECT_EQ(object.getInt("Reisyu"), 100);
+
+    tap("shop", "/UI/Panel/List/" + std::to_string(rare3));
+    tap("shop", "/UI/Panel/Trade");
+    frames(2, 1.0 / 60);
+    EXPECT_EQ(object.getInt("Reisyu"), 116);
+    EXPECT_EQ(stock.getInt("Item" + std::to_string(rare3)), 1);
+    EXPECT_EQ(message(), said(53));
+    // Once, not at every frame the trade's state ran.
+    frames(10, 1.0 / 60);
+    EXPECT_EQ(object.getInt("Reisyu"), 116);
+
+    tap("shop", "/UI/Panel/List/" + std::to_string(rare1));
+    tap("shop", "/UI/Panel/Trade");
+    frames(2, 1.0 / 60);
+    EXPECT_EQ(object.getInt("Reisyu"), 124);
+    EXPECT_EQ(stock.getInt("Item" + std::to_string(rare1)), 0);
+    // The list follows the stock: the last of that creature is gone from it, and cannot be traded again.
+    EXPECT_EQ(find("shop", "/UI/Panel/List")->children().size(), 1u);
+    tap("shop", "/UI/Panel/Trade");
+    frames(2, 1.0 / 60);
+    EXPECT_EQ(object.getInt("Reisyu"), 124);
+    EXPECT_EQ(stock.getInt("Item" + std::to_string(rare1)), 0);
+
+    // The first spirit: refused below its price, welcomed at it, and the price moves on.
+    const int price = object.getInt("SpritPrice");
+    ASSERT_GT(price, 0);
+    object.setInt("Reisyu", price - 1);
+    tap("shop", "/UI/Panel/Buy");
+    frames(2, 1.0 / 60);
+    EXPECT_EQ(message(), said(55));
+    EXPECT_EQ(stock.getInt("Sprit0"), 0);
+    EXPECT_EQ(object.getInt("Reisyu"), price - 1);
+
+    object.setInt("Reisyu", price);
+    tap("shop", "/UI/Panel/Buy");
+    frames(2, 1.0 / 60);
+    EXPECT_EQ(message(), said(56));
+    EXPECT_EQ(stock.getInt("Sprit0"), 1);
+    EXPECT_EQ(container("Story").getInt("Shikigami"), 1);
+    EXPECT_EQ(object.getInt("Reisyu"), 0);
+    EXPECT_EQ(object.getInt("SpritPrice"), registry->GetStorys(2)->Spritprice());
+    frames(10, 1.0 / 60);
+    EXPECT_EQ(stock.getInt("Sprit0"), 1);
+
+    tap("shop", "/UI/Panel/Close");
+    EXPECT_EQ(engine().findScene("shop"), nullptr);
+    EXPECT_NE(engine().findScene("main"), nullptr);
 }
 
 }  // namespace
