@@ -75,6 +75,23 @@ struct Builder {
         return sprites->pixelSize(address);
     }
 
+    // The part of the picture a sprite shows, in pixels and as fractions of the whole; a source
+    // rectangle reaching past the picture's edges is cut to them.
+    struct Part {
+        Vector2 size;
+        Rect uv{0, 0, 1, 1};
+    };
+    std::optional<Part> partOf(const Sprite& sprite) {
+        auto size = sizeOf(sprite.address);
+        if (!size || size->x <= 0 || size->y <= 0) return std::nullopt;
+        if (!sprite.hasSource()) return Part{*size, {0, 0, 1, 1}};
+        const float x0 = std::clamp(sprite.source.x, 0.0f, size->x), y0 = std::clamp(sprite.source.y, 0.0f, size->y);
+        const float x1 = std::clamp(sprite.source.x + sprite.source.width, 0.0f, size->x);
+        const float y1 = std::clamp(sprite.source.y + sprite.source.height, 0.0f, size->y);
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        return Part{{x1 - x0, y1 - y0}, {x0 / size->x, y0 / size->y, (x1 - x0) / size->x, (y1 - y0) / size->y}};
+    }
+
     void spriteItem(const GameObject& o, const std::string& address, Rect rect, Rect uv, Color color) {
         DrawItem item;
         item.kind = DrawItem::Kind::Sprite;
@@ -100,22 +117,25 @@ struct Builder {
         Rect uv{0, 0, 1, 1};
         amount = std::clamp(amount, 0.0f, 1.0f);
         if (!sprite.empty()) {
-            auto size = sizeOf(sprite.address);
-            if (!size || size->x <= 0 || size->y <= 0) return;
+            auto part = partOf(sprite);
+            if (!part) return;
+            uv = part->uv;
             if (preserveAspect) {
-                const float k = std::min(rect.width / size->x, rect.height / size->y);
-                const float w = size->x * k, h = size->y * k;
+                const Vector2 size = part->size;
+                const float k = std::min(rect.width / size.x, rect.height / size.y);
+                const float w = size.x * k, h = size.y * k;
                 rect = {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h};
             }
         }
+        // Fills cut the shown part, not the whole picture.
         if (fill == FillMethod::Horizontal) {
             rect.width *= amount;
-            uv.width = amount;
+            uv.width *= amount;
         } else if (fill == FillMethod::Vertical) {
             rect.y += rect.height * (1 - amount);
             rect.height *= amount;
-            uv.y = 1 - amount;
-            uv.height = amount;
+            uv.y += uv.height * (1 - amount);
+            uv.height *= amount;
         }
         if (rect.width <= 0 || rect.height <= 0) return;
         if (sprite.empty())
@@ -263,11 +283,12 @@ DrawList DrawListBuilder::build(const Engine& engine) {
         for (auto& e : entries) {
             SpriteRenderer& r = *e.renderer;
             GameObject& o = r.gameObject();
-            auto size = b.sizeOf(r.sprite.address);
-            if (!size) continue;
+            auto part = b.partOf(r.sprite);
+            if (!part) continue;
             const Vector3 scale = o.lossyScale();
             const float ppu = r.sprite.pixelsPerUnit > 0 ? r.sprite.pixelsPerUnit : 100;
-            const float w = size->x / ppu * std::abs(scale.x), h = size->y / ppu * std::abs(scale.y);
+            // The shown part sets the size, so a strip's frame stands (and takes taps) as one frame.
+            const float w = part->size.x / ppu * std::abs(scale.x), h = part->size.y / ppu * std::abs(scale.y);
             const Vector3 p = o.worldPosition();
             const Vector3 lo{p.x - r.sprite.pivot.x * w, p.y - r.sprite.pivot.y * h, p.z};
             const Vector3 hi{lo.x + w, lo.y + h, p.z};
@@ -280,6 +301,7 @@ DrawList DrawListBuilder::build(const Engine& engine) {
             item.kind = DrawItem::Kind::Sprite;
             item.rect = rect;
             item.sprite = r.sprite.address;
+            item.uv = part->uv;
             item.color = r.color * hologramTint(o, engine.time());
             item.flipX = r.flipX != (scale.x < 0);
             item.flipY = r.flipY != (scale.y < 0);

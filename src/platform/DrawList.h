@@ -23,7 +23,7 @@ struct DrawItem {
     Kind kind = Kind::Rect;
     Rect rect;                    // where it lands
     std::string sprite;           // Sprite: its address
-    Rect uv{0, 0, 1, 1};          // Sprite: part of the picture, fractions with y down
+    Rect uv{0, 0, 1, 1};          // Sprite: part of the picture (its source rectangle, cut by any fill), fractions with y down
     Color color;                  // tint, or the rectangle's colour
     bool flipX = false, flipY = false;
     float rotation = 0;           // degrees, counter-clockwise about the rectangle's centre

@@ -11,6 +11,7 @@
 #include "platform/Slider.h"
 #include "platform/SpriteHologram.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/SpriteStripAnimation.h"
 #include "platform/ParameterContainer.h"
 #include "platform/flow/Call.h"
 #include "platform/flow/Dialogue.h"
@@ -24,6 +25,7 @@
 #include "platform/fsm/MessageTransition.h"
 #include "platform/fsm/SendMessage.h"
 #include "platform/fsm/StateMachine.h"
+#include "platform/fsm/StripFinishedTransition.h"
 #include "platform/fsm/TapTransition.h"
 #include "platform/fsm/TimeTransition.h"
 
@@ -42,6 +44,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<TimeTransition>(ClassKind::StateBehaviour);
     registry.add<MessageTransition>(ClassKind::StateBehaviour);
     registry.add<SendMessage>(ClassKind::StateBehaviour);
+    registry.add<StripFinishedTransition>(ClassKind::StateBehaviour);
 
     registry.add<Flowchart>();
     registry.add<Dialogue>();
@@ -55,6 +58,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
 
     registry.add<SpriteRenderer>();
     registry.add<SpriteHologram>();
+    registry.add<SpriteStripAnimation>();
     registry.add<Image>();
     registry.add<Label>();
     registry.add<RichText>();

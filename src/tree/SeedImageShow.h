@@ -1,8 +1,10 @@
 // Shows the picture held in a seed's "Image" on the seed's own sprite renderer, so a tap on the
-// picture still lands on the seed.
+// picture still lands on the seed. A picture that is a strip animation plays on the seed's own strip
+// player, so the seed keeps one renderer (and its taps) through every stage.
 #pragma once
 #include "platform/ParameterContainer.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/SpriteStripAnimation.h"
 #include "platform/fsm/StateBehaviour.h"
 
 namespace hm {
@@ -12,10 +14,13 @@ class SeedImageShow : public StateBehaviour {
 public:
     Ref<hm::ParameterContainer> ParameterContainer;
     Ref<SpriteRenderer> renderer;
+    // The seed's strip player; switched off while a still picture shows.
+    Ref<SpriteStripAnimation> animation;
 
     template <class F> void fields(F& f) {
         f("ParameterContainer", ParameterContainer);
         f("renderer", renderer);
+        f("animation", animation);
     }
 
     void onStateBegin() override;

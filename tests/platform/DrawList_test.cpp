@@ -254,5 +254,36 @@ TEST_F(DrawListTest, LabelsWrapInTheirRectangleAndAlign) {
     EXPECT_NEAR(block.lines[1].y, 20 * 1.45, 0.01);
 }
 
+TEST_F(DrawListTest, ASourceRectangleShowsPartOfThePictureAtThatPartsSize) {
+    art.addPicture("strip.png", 400, 100);
+    t.engine.buildScene("ui", [&](Scene& s) {
+        GameObject& root = s.createObject("Canvas");
+        root.addComponent<Canvas>();
+        // A 100 × 100 part in a 400 × 200 box: the aspect kept is the part's, not the strip's.
+        auto& kept = uiChild(s, root, "Kept", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}).addComponent<Image>();
+        kept.sprite = Sprite{"strip.png"};
+        kept.sprite.source = {100, 0, 100, 100};
+        kept.preserveAspect = true;
+        // A horizontal fill cuts the part, not the whole picture.
+        auto& half = uiChild(s, root, "Half", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}).addComponent<Image>();
+        half.sprite = Sprite{"strip.png"};
+        half.sprite.source = {200, 0, 100, 100};
+        half.fillMethod = FillMethod::Horizontal;
+        half.fillAmount = 0.5f;
+    });
+    t.frame();
+    DrawList list = builder.build(t.engine);
+    auto kept = list.itemsOf("/Canvas/Kept");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NEAR(kept[0]->rect.width, kept[0]->rect.height, 0.01);
+    EXPECT_NEAR(kept[0]->uv.x, 0.25, 1e-6);
+    EXPECT_NEAR(kept[0]->uv.width, 0.25, 1e-6);
+    auto half = list.itemsOf("/Canvas/Half");
+    ASSERT_EQ(half.size(), 1u);
+    EXPECT_NEAR(half[0]->uv.x, 0.5, 1e-6);
+    EXPECT_NEAR(half[0]->uv.width, 0.125, 1e-6);
+    EXPECT_NEAR(half[0]->uv.height, 1, 1e-6);
+}
+
 }  // namespace
 }  // namespace hm

@@ -275,5 +275,41 @@ TEST(MainSceneTest, FeedingAGrowingSeed) {
     g.runner.quit();
 }
 
+TEST(MainSceneTest, AGrownSeedPlaysItsGrowUpStripBeforeTheFlower) {
+    test::TempFolder saves;
+    Game g(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), saves.path(), 5);
+    g.frames(1, 1);
+    const woodsData& one = g.level(1);
+    g.frames(one.Respawntime(), 1);
+    ASSERT_EQ(g.seeds().size(), 1u);
+    // Its graph starts in the frame after the drop.
+    g.frames(1, 1.0 / 60);
+    GameObject* seed = g.seeds().front();
+    const char* const families[] = {"mushi", "kusa", "uroko", "niku", "umi", "aku"};
+    const std::string family = families[(Game::params(seed).getInt("ItemID") - 1) / 8];
+    const Sprite& shown = seed->getComponent<SpriteRenderer>()->sprite;
+    EXPECT_EQ(shown.address, "seed/" + family + "_seed.png");
+    EXPECT_FALSE(shown.hasSource());
+
+    for (int i = 0; i <= one.Timeupper() && !Game::grown(seed); ++i) g.frames(1, 1);
+    ASSERT_TRUE(Game::grown(seed));
+    // Grown: the strip's first frame, one 96-pixel frame of the strip.
+    EXPECT_EQ(shown.address, "seed/" + family + "_glowup.png");
+    EXPECT_EQ(shown.source, (Rect{0, 0, 96, 96}));
+    g.frames(6, 1.0 / 60);
+    EXPECT_EQ(shown.source, (Rect{96, 0, 96, 96}));
+    // A stopped game holds the strip, and the flower waits for it.
+    g.engine().setTimeScale(0);
+    g.frames(120, 1.0 / 60);
+    EXPECT_EQ(shown.address, "seed/" + family + "_glowup.png");
+    EXPECT_EQ(shown.source, (Rect{96, 0, 96, 96}));
+    g.engine().setTimeScale(1);
+    // Eight frames at twelve a second, then the flower, whole.
+    g.frames(60, 1.0 / 60);
+    EXPECT_EQ(shown.address, "seed/" + family + "_hana.png");
+    EXPECT_FALSE(shown.hasSource());
+    g.runner.quit();
+}
+
 }  // namespace
 }  // namespace hm

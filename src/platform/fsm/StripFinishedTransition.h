@@ -1,0 +1,27 @@
+// Follows its link once a play-once strip animation has finished. A missing, switched-off or looping
+// animation never finishes, so it lets the state go at once rather than hold it for ever.
+#pragma once
+#include "platform/Ref.h"
+#include "platform/SpriteStripAnimation.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class StripFinishedTransition : public StateBehaviour {
+    HM_CLASS(StripFinishedTransition)
+public:
+    Ref<SpriteStripAnimation> animation;
+    StateLink nextState;
+
+    template <class F> void fields(F& f) {
+        f("animation", animation);
+        f("nextState", nextState);
+    }
+
+    void onStateUpdate() override {
+        SpriteStripAnimation* a = animation.get();
+        if (!a || !a->isActiveAndEnabled() || a->loop || a->finished()) transition(nextState);
+    }
+};
+
+}  // namespace hm
