@@ -18,6 +18,7 @@
 #include "services/Addformat.h"
 #include "services/StateVideoAds.h"
 #include "platform/SceneLoader.h"
+#include "support/SceneFileWorld.h"
 #include "support/TestEngine.h"
 
 namespace hm {
@@ -51,44 +52,18 @@ constexpr const char* kAdsScene = R"(objects:
             - {name: Done}
 )";
 
-// The graph fixture's scene loading, as a plain object, so a table of cases can make a fresh one per case.
-struct AdsWorld {
-    test::TestEngine t;
-    ClassRegistry registry;
-    std::filesystem::path dir;
+// Scene-file loading as a plain object, so a table of cases can make a fresh one per case.
+struct AdsWorld : test::SceneFileWorld {
     RecordingAdvertService service;
     ParameterContainer* flags = nullptr;
     StateMachine* machine = nullptr;
     StateVideoAds* ads = nullptr;
 
-    AdsWorld() {
-        registerPlatformClasses(registry);
+    AdsWorld() : SceneFileWorld("ads_" + std::to_string(::getpid())) {
         registerServicesClasses(registry);
-        dir = std::filesystem::path(::testing::TempDir()) / ("ads_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        t.engine.setSceneSource(SceneLoader(registry, dir.string()).source());
         t.engine.provide<AdvertService>(&service);
     }
-    ~AdsWorld() { std::filesystem::remove_all(dir); }
-    AdsWorld(const AdsWorld&) = delete;
 
-    Scene& load(const std::string& name, const std::string& yaml) {
-        std::ofstream(dir / (name + ".yaml")) << "scene: " << name << "\n" << yaml;
-        Scene* s = t.engine.loadScene(name, LoadSceneMode::Additive);
-        if (!s) {
-            std::string why;
-            for (auto& e : t.logged.entries()) why += e.text + "\n";
-            ADD_FAILURE() << why;
-            return t.engine.createScene(name + "-failed");
-        }
-        return *s;
-    }
-    GameObject& object(Scene& s, const std::string& path) {
-        GameObject* o = s.findByPath(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
     void build(bool rewarded) {
         std::string yaml = kAdsScene;
         yaml.replace(yaml.find("REWARDED"), 8, rewarded ? "true" : "false");
