@@ -12,6 +12,9 @@ public:
     virtual DateTime seedStartTime() const = 0;
     // The timer's RESPAWN_TIME: the seed's grow time in whole seconds.
     virtual int seedGrowSeconds() const = 0;
+    // A re-created seed takes its saved timer back: the timer keeps these when it wakes instead of
+    // starting afresh, so growth made before the save is not lost.
+    virtual void restoreSeedTimer(DateTime start, int growSeconds) = 0;
 };
 
 }  // namespace hm

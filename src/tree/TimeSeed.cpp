@@ -5,10 +5,18 @@
 namespace hm {
 
 void TimeSeed::onStateAwake() {
-    lastDateTime_ = engine().utcNow();
     SetMiniTime();
     SetMaxTime();
+    // A seed brought back from the save goes on with the timer it had.
+    if (restored_) return;
+    lastDateTime_ = engine().utcNow();
     respawnTime_ = engine().random().rangeInt(min, max);
+}
+
+void TimeSeed::restoreSeedTimer(DateTime start, int growSeconds) {
+    lastDateTime_ = start;
+    respawnTime_ = growSeconds;
+    restored_ = true;
 }
 
 void TimeSeed::onStateUpdate() {

@@ -41,10 +41,12 @@ public:
     // What the save keeps of the timer.
     DateTime seedStartTime() const override { return lastDateTime_; }
     int seedGrowSeconds() const override { return respawnTime_; }
+    void restoreSeedTimer(DateTime start, int growSeconds) override;
 
 private:
     int respawnTime_ = 0;
     DateTime lastDateTime_;
+    bool restored_ = false;
     TimeSpan timeSpan;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SaveStore.h"
+#include "state/SeedTimerValues.h"
 #include "state/UserData.h"
 #include "tree/WoodSystem.h"
 
@@ -142,9 +143,21 @@ void shokuManager::LoadSeedFromList() {
         p->setInt("TimeSpan", record.TimeSpan);
         p->setInt("goseiID", record.goseiID);
         p->setBool("doubleUP", record.doubleUP);
+        // A seed saved in the frame it dropped has a timer that never woke (no start time): it is not
+        // grown, and its timer starts afresh like a new seed's.
+        const bool timerSaved = record.lastDateTime.ticks > 0 && record.RESPAWN_TIME >= 0;
+        if (!timerSaved) {
+            p->setBool("TimeUP", record.TimeUP);
+            continue;
+        }
+        // A start after now means the clock went back; the seed waits no longer than its grow time.
+        const DateTime start = record.lastDateTime < now ? record.lastDateTime : now;
         // Grown if its saved grow time has passed since it was planted, closed or not.
-        const bool grown = now - record.lastDateTime >= TimeSpan::fromSeconds(record.RESPAWN_TIME);
+        const bool grown = now - start >= TimeSpan::fromSeconds(record.RESPAWN_TIME);
         p->setBool("TimeUP", grown ? true : record.TimeUP);
+        // Its timer goes on from the saved start, so growth made before the save is kept.
+        if (SeedTimerValues* timer = seed->getComponentInChildren<SeedTimerValues>())
+            timer->restoreSeedTimer(start, record.RESPAWN_TIME);
     }
 }
 

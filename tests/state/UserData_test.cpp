@@ -22,6 +22,10 @@ public:
     int seconds = 0;
     DateTime seedStartTime() const override { return began; }
     int seedGrowSeconds() const override { return seconds; }
+    void restoreSeedTimer(DateTime start, int growSeconds) override {
+        began = start;
+        seconds = growSeconds;
+    }
 };
 
 // The five containers as a scene author would set them up; a test may change them before a run.

@@ -311,5 +311,74 @@ TEST(MainSceneTest, AGrownSeedPlaysItsGrowUpStripBeforeTheFlower) {
     g.runner.quit();
 }
 
+// A seed saved in the frame it dropped, and a seed saved while growing, across restarts of the app.
+TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
+    test::TempFolder saves;
+    DateTime t = DateTime::fromCivil(2026, 1, 1, 9, 0, 0);
+    {
+        Game g(t, saves.path(), 3);
+        g.frames(1, 1);
+        g.container("Object").setInt("WoodsLevel", 3);
+        t = g.now();
+        g.runner.quit();
+    }
+    {
+        // One long frame drops three seeds whose graphs have not started when the app quits.
+        Game g(t, saves.path(), 4);
+        g.frames(1, 0);
+        ASSERT_TRUE(g.seeds().empty());
+        g.frames(1, 200);
+        ASSERT_EQ(g.seeds().size(), 3u);
+        t = g.now();
+        g.runner.quit();
+        for (const SceneObjectSeedData& r : *UserData::listOfSeed().GetSceneObjectSeedsList())
+            EXPECT_FALSE(r.TimeUP);
+    }
+    const woodsData* three = nullptr;
+    std::vector<std::pair<DateTime, int>> timers;
+    {
+        // A second later they are back, not grown, each with a timer of its own from now.
+        Game g(t + TimeSpan::fromSeconds(1), saves.path(), 5);
+        three = &g.level(3);
+        g.frames(1, 0);
+        const DateTime woke = g.now();
+        ASSERT_EQ(g.seeds().size(), 3u);
+        EXPECT_EQ(g.grownCount(), 0);
+        g.frames(1, 1.0 / 60);
+        for (GameObject* s : g.seeds()) {
+            auto* timer = s->getComponent<TimeSeed>();
+            EXPECT_GE(timer->lastDateTime(), woke);
+            EXPECT_GE(timer->RESPAWN_TIME(), three->Timeunder());
+            EXPECT_LT(timer->RESPAWN_TIME(), three->Timeupper());
+            timers.emplace_back(timer->lastDateTime(), timer->RESPAWN_TIME());
+        }
+        EXPECT_EQ(g.grownCount(), 0);
+        // Part of the way, then quit.
+        g.frames(1, three->Timeunder() / 2.0);
+        EXPECT_EQ(g.grownCount(), 0);
+        t = g.now();
+        g.runner.quit();
+    }
+    for (const double later : {1.0, double(three->Timeunder()) / 2 + 1, double(three->Timeupper())}) {
+        // Every restart goes on with the saved start and grow time: growth made before is kept.
+        Game g(t + TimeSpan::fromSeconds(later), saves.path(), 6);
+        g.frames(1, 0);
+        g.frames(1, 1.0 / 60);
+        auto seeds = g.seeds();
+        ASSERT_GE(seeds.size(), timers.size());
+        for (size_t i = 0; i < timers.size(); ++i) {
+            auto* timer = seeds[i]->getComponent<TimeSeed>();
+            EXPECT_EQ(timer->lastDateTime(), timers[i].first) << later;
+            EXPECT_EQ(timer->RESPAWN_TIME(), timers[i].second) << later;
+            EXPECT_EQ(Game::grown(seeds[i]), g.now() - timers[i].first >= TimeSpan::fromSeconds(timers[i].second))
+                << later << " seed " << i;
+        }
+        if (later >= three->Timeupper()) {
+            for (size_t i = 0; i < timers.size(); ++i) EXPECT_TRUE(Game::grown(seeds[i]));
+        }
+        // No quit: each case starts from the same save.
+    }
+}
+
 }  // namespace
 }  // namespace hm

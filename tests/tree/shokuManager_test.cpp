@@ -212,6 +212,44 @@ TEST_F(SpawnerTest, SavedSeedsComeBackOncePerRun) {
     EXPECT_EQ(w.seeds().size(), 2u);
 }
 
+// Whether a saved seed comes back grown, by what its record holds of its timer.
+TEST_F(SpawnerTest, RecreatedSeedGrownByItsSavedTimer) {
+    struct Case {
+        const char* what;
+        bool noStart;  // saved before its timer woke: no start time
+        int startSecondsAgo;
+        int growSeconds;
+        bool savedGrown;
+        bool grown;
+    };
+    const Case cases[] = {
+        {"dropped in the frame before the save", true, 0, 0, false, false},
+        {"dropped in the frame before the save, marked grown by the catch-up", true, 0, 0, true, true},
+        {"grow time passed", false, 400, 300, false, true},
+        {"grow time just reached", false, 300, 300, false, true},
+        {"still growing", false, 100, 300, false, false},
+        {"started after now (the clock went back)", false, -5000, 300, false, false},
+        {"a grow time below zero", false, 400, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
+        SpawnerWorld w;
+        SceneObjectSeedData record;
+        record.ID = 1;
+        record.ItemID = 4;
+        record.TimeUP = c.savedGrown;
+        record.RESPAWN_TIME = c.growSeconds;
+        if (!c.noStart) record.lastDateTime = w.t.clock.utcNow() - TimeSpan::fromSeconds(c.startSecondsAgo);
+        saved = {record};
+        w.object->setInt("current", 1);
+        w.buildMain();
+        w.t.frame(0);
+        ASSERT_EQ(w.seeds().size(), 1u) << c.what;
+        EXPECT_EQ(SpawnerWorld::grown(w.seeds()[0]), c.grown) << c.what;
+        saved.clear();
+    }
+}
+
 TEST_F(SpawnerTest, NoRecreationWhenFlagSetOrListEmpty) {
     auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
     SceneObjectSeedData record;
