@@ -36,8 +36,10 @@ const std::vector<FlagDef>& flagTable() {
         {"--help", FlagValue::None, "", "show this text and exit"},
         {"--headless", FlagValue::None, "", "run without a window: step the frames, then quit as the app quits"},
         {"--frames", FlagValue::Count, "N", "frames to step before quitting (default 60)"},
-        {"--frame-seconds", FlagValue::Seconds, "S", "seconds the clock advances per frame (default 1/60)"},
-        {"--now", FlagValue::UtcTime, "TIME", "UTC start time, ISO-8601, e.g. 2026-01-01T09:00:00Z (default: now)"},
+        {"--frame-seconds", FlagValue::Seconds, "S", "seconds the clock advances per frame (default 1/60)",
+         FlagRun::HeadlessOnly, "the window runs on the real clock"},
+        {"--now", FlagValue::UtcTime, "TIME", "UTC start time, ISO-8601, e.g. 2026-01-01T09:00:00Z (default: now)",
+         FlagRun::HeadlessOnly, "the window runs on the real clock"},
         {"--save-dir", FlagValue::Text, "DIR",
          "folder of save.db (default $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere)"},
         {"--screenshot", FlagValue::Text, "FILE", "write the last frame as a PNG (540 x 960), drawn offscreen when headless"},
@@ -46,15 +48,18 @@ const std::vector<FlagDef>& flagTable() {
          "test hook: tap the window at pixel X,Y after the tenth frame, or where the object at PATH is drawn "
          "(the first frame from the tenth on that shows it); with --headless, tap the object at PATH "
          "(/UI/TreeTap, main:/UI/TreeTap, or tag:shoku for every seed) after the frames, each after a frame of "
-         "its own; may be given more than once"},
+         "its own; may be given more than once with --headless",
+         FlagRun::OnceInWindow, "more taps need --headless"},
         {"--tap-script", FlagValue::Text, "FILE",
          "with --headless: timed taps, one per line \"SECONDS PATH [TIMES]\", one after each frame from SECONDS "
-         "after the start; those not made by the last frame follow it, each after a frame of its own"},
+         "after the start; those not made by the last frame follow it, each after a frame of its own",
+         FlagRun::HeadlessOnly, "timed taps run on the manual clock; the window takes one --tap"},
         {"--scene", FlagValue::Text, "NAME", "the screen to show after the system scene (default main)"},
         {"--content-dir", FlagValue::Folder, "DIR",
          "the content folder (tables, scenes, art) to run on (default: the one the game was built with)"},
         {"--pause-every", FlagValue::Positive, "K",
-         "test hook: report a pause and a resume every K frames, so the game saves each time"},
+         "test hook: report a pause and a resume every K frames, so the game saves each time",
+         FlagRun::HeadlessOnly, "the window runs on the real clock"},
     };
     return flags;
 }
@@ -155,6 +160,20 @@ const CommandDef* matchCommand(const std::vector<std::string>& words, size_t& us
     return best;
 }
 
+// Empty when every flag given suits the kind of run (window or --headless), else what is wrong.
+std::string checkRuns(const Invocation& inv) {
+    const bool headless = inv.has("--headless");
+    for (auto& [name, values] : inv.repeated) {
+        const FlagDef* flag = findFlag(name);
+        if (headless || !flag) continue;
+        if (flag->run == FlagRun::HeadlessOnly)
+            return fmt::format("{} needs --headless ({})", name, flag->runReason);
+        if (flag->run == FlagRun::OnceInWindow && values.size() > 1)
+            return fmt::format("the window takes one {} ({})", name, flag->runReason);
+    }
+    return {};
+}
+
 std::string commandName(const CommandDef& c) { return c.words.empty() ? "hollowmere" : "hollowmere " + c.words; }
 // How an error line names the command (the line itself starts with "hollowmere: ").
 std::string quotedCommand(const CommandDef& c) { return c.words.empty() ? "playing" : "'" + c.words + "'"; }
@@ -215,6 +234,10 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
         inv.repeated[name].push_back(value);
     }
     if (inv.has("--help")) return inv;
+    if (std::string why = checkRuns(inv); !why.empty()) {
+        error = why;
+        return std::nullopt;
+    }
     const int n = int(inv.args.size());
     if (n > command->maxArgs && command->words.empty()) {
         // A word that is no command: say which commands start with it, if any.
@@ -253,7 +276,8 @@ std::string helpText() {
     out += "\nFlags:\n";
     for (auto& f : flagTable()) {
         std::string left = f.valueName.empty() ? f.name : f.name + " " + f.valueName;
-        out += fmt::format("  {:<20} {}\n", left, f.help);
+        const char* rule = f.run == FlagRun::HeadlessOnly ? " (with --headless only)" : "";
+        out += fmt::format("  {:<20} {}{}\n", left, f.help, rule);
     }
     out += "\nExit status: 0 done, 1 the command failed, 2 a bad command line.\n";
     return out;
@@ -361,14 +385,6 @@ int runPlay(const Invocation& inv) {
     }
     const std::string scene = inv.text("--scene", "main");
     if (!inv.has("--headless")) {
-        if (options.tapPaths.size() > 1 || !options.tapScript.empty() || (tap && !options.tapPaths.empty())) {
-            *inv.err << "hollowmere: the window takes one --tap (a pixel or an object); more taps and --tap-script need --headless\n";
-            return kExitUsage;
-        }
-        if (inv.has("--now") || inv.has("--frame-seconds") || inv.has("--pause-every")) {
-            *inv.err << "hollowmere: --now, --frame-seconds and --pause-every need --headless (the window runs on the real clock)\n";
-            return kExitUsage;
-        }
         WindowOptions w;
         w.scene = scene;
         w.language = language;

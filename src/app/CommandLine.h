@@ -23,11 +23,20 @@ enum class FlagValue {
     Folder,    // a folder that exists
 };
 
+// Which kind of run a flag suits: a window, a run without one (--headless), or either. Checked at parse time.
+enum class FlagRun {
+    Either,
+    HeadlessOnly,  // needs --headless
+    OnceInWindow,  // any number of times with --headless, at most once in the window
+};
+
 struct FlagDef {
     std::string name;       // "--frames"
     FlagValue value;
     std::string valueName;  // "N", shown in --help
     std::string help;
+    FlagRun run = FlagRun::Either;
+    std::string runReason;  // why the run rule holds, shown when it is broken
 };
 
 struct Invocation;

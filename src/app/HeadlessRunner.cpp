@@ -2,62 +2,27 @@
 
 #include <ostream>
 
-#include "app/GameClasses.h"
-#include "app/Language.h"
 #include "app/frontend/Screenshot.h"
-#include "platform/SceneLoader.h"
-#include "state/SaveLayout.h"
 
 namespace hm {
 
 HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentFolder content)
-    : start_(start), clock_(start), random_(seed), log_(log), content_(std::move(content)),
-      sprites_(content_.resolve("art"), log), engine_(clock_, random_, log_),
-      services_(engine_, content_, log_) {
-    registerGameClasses(classes_);
-    engine_.provide<ContentFolder>(&content_);
-    engine_.setSceneSource(SceneLoader(classes_, content_.resolve("scenes")).source());
-    declareSaveLayout(store_);
-    engine_.provide<SaveStore>(&store_);
-    engine_.provide<SpriteAddressLoader>(&sprites_);
-    engine_.provide<CameraEffects>(&effects_);
-    engine_.provide<AudioMixer>(&mixer_);
-}
-
-HeadlessRunner::~HeadlessRunner() = default;
-
-bool HeadlessRunner::boot(const std::filesystem::path& saveDir, const std::string& screen) {
-    const std::filesystem::path folder = saveDir.empty() ? SaveStore::defaultFolder() : saveDir;
-    store_.open(folder, clock_, log_);
-    services_.setDataFolder(folder);
-    if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
-    // The main screen, once it is authored.
-    const SceneLoader loader(classes_, content_.resolve("scenes"));
-    if (std::filesystem::exists(loader.fileFor(screen)))
-        mainLoaded_ = engine_.loadScene(screen, LoadSceneMode::Additive) != nullptr;
-    return true;
-}
+    : start_(start), clock_(start), session_(clock_, seed, log, std::move(content)) {}
 
 void HeadlessRunner::frame(double seconds) {
     clock_.advanceSeconds(seconds);
-    engine_.step(seconds);
+    session_.engine().step(seconds);
 }
 
 void HeadlessRunner::frameAt(long long index, double seconds) {
     clock_.set(start_ + TimeSpan::fromSeconds(double(index) * seconds));
-    engine_.step(seconds);
+    session_.engine().step(seconds);
 }
-
-void HeadlessRunner::quit() { engine_.quit(); }
 
 int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     // The log goes to the error stream, as the game's log always does.
     Log log;
-    log.setStderr(false);
-    log.addSink([&err](const LogEntry& e) {
-        err << (e.level == LogLevel::Error ? "error: " : e.level == LogLevel::Warning ? "warning: " : "") << e.text
-            << "\n";
-    });
+    logTo(log, err);
     const DateTime start = options.now ? *options.now : SystemClock().utcNow();
     // The same start time gives the same run.
     HeadlessRunner runner(start, log, uint64_t(start.ticks));
@@ -65,7 +30,7 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
         return 1;
     }
-    const std::string language = applyLanguage(runner.engine(), options.language);
+    const std::string language = runner.session().setLanguage(options.language);
     // Every tap comes after a frame of its own: the graphs that listen for it have started, and have
     // moved on from the tap before.
     size_t nextTap = 0;

@@ -3,22 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/ClassRegistry.h"
-#include "platform/Clock.h"
-#include "platform/ContentFolder.h"
-#include "platform/Engine.h"
-#include "platform/LocalAudioMixer.h"
-#include "platform/LocalCameraEffects.h"
-#include "platform/LocalServices.h"
-#include "platform/Log.h"
+#include "app/GameSession.h"
 #include "app/ScriptedTaps.h"
-#include "platform/Random.h"
-#include "platform/SaveStore.h"
-#include "platform/SpriteAddressLoader.h"
+#include "platform/Clock.h"
 
 namespace hm {
 
@@ -39,44 +29,34 @@ struct HeadlessOptions {
 class HeadlessRunner {
 public:
     HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentFolder content = ContentFolder());
-    ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
-    // Opens the save in saveDir (the default folder when empty), then loads the system scene (once per
-    // run) and the screen (the main scene unless named) in addition, if there is one. False when the
-    // system scene cannot be loaded (the reasons are in the log); nothing is saved then.
-    bool boot(const std::filesystem::path& saveDir, const std::string& screen = "main");
+    // Opens the save and loads the system scene and the screen (see GameSession::boot).
+    bool boot(const std::filesystem::path& saveDir, const std::string& screen = "main") {
+        return session_.boot(saveDir, screen);
+    }
     // Advances the clock and steps one frame.
     void frame(double seconds);
     // Frame number `index` (from 1) of a run at a steady `seconds` per frame: the clock stands at
     // start + index × seconds, rounded to the tick once, so a long run does not drift by a rounding per frame.
     void frameAt(long long index, double seconds);
     // As the app quits: the quit event, then every scene torn down.
-    void quit();
+    void quit() { session_.quit(); }
 
-    Engine& engine() { return engine_; }
-    SaveStore& saveStore() { return store_; }
+    GameSession& session() { return session_; }
+    Engine& engine() { return session_.engine(); }
+    SaveStore& saveStore() { return session_.saveStore(); }
     ManualClock& clock() { return clock_; }
-    const ClassRegistry& classes() const { return classes_; }
-    SpriteAddressLoader& sprites() { return sprites_; }
-    LocalServices& services() { return services_; }
-    bool hasMainScene() const { return mainLoaded_; }
+    const ClassRegistry& classes() const { return session_.classes(); }
+    SpriteAddressLoader& sprites() { return session_.sprites(); }
+    LocalServices& services() { return session_.services(); }
+    bool hasMainScene() const { return session_.hasScreen(); }
 
 private:
     DateTime start_;
     ManualClock clock_;
-    SeededRandom random_;
-    Log& log_;
-    ClassRegistry classes_;
-    ContentFolder content_;
-    SpriteAddressLoader sprites_;
-    Engine engine_;
-    LocalCameraEffects effects_{engine_};
-    LocalAudioMixer mixer_;
-    SaveStore store_;
-    LocalServices services_;
-    bool mainLoaded_ = false;
+    GameSession session_;
 };
 
 // The whole headless run of the command line. Returns the exit code.

@@ -56,6 +56,40 @@ TEST(CommandLineTest, HelpListsEveryCommandAndFlag) {
     for (auto& f : flagTable()) EXPECT_NE(out.str().find(f.name), std::string::npos) << f.name;
 }
 
+// A value each kind of flag accepts, so a rule on the kind of run is all that can fail.
+std::vector<std::string> withValue(const FlagDef& f) {
+    switch (f.value) {
+        case FlagValue::None: return {f.name};
+        case FlagValue::Count:
+        case FlagValue::Positive: return {f.name, "3"};
+        case FlagValue::Seconds: return {f.name, "0.5"};
+        case FlagValue::UtcTime: return {f.name, "2026-01-01T00:00:00Z"};
+        case FlagValue::Text: return {f.name, "tag:shoku"};
+        case FlagValue::Folder: return {f.name, "."};
+    }
+    return {f.name};
+}
+
+TEST(CommandLineTest, EachFlagsRunRuleComesFromItsRowInTheTable) {
+    std::vector<std::string> ruled;
+    for (auto& f : flagTable()) {
+        if (f.run == FlagRun::Either) continue;
+        ruled.push_back(f.name);
+        std::vector<std::string> line = withValue(f);
+        if (f.run == FlagRun::OnceInWindow) line = {line[0], line.back(), line[0], line.back()};
+        std::string error;
+        EXPECT_FALSE(parseCommandLine(line, error)) << f.name;
+        const std::string wanted = f.run == FlagRun::HeadlessOnly ? f.name + " needs --headless (" + f.runReason + ")"
+                                                                  : "the window takes one " + f.name;
+        EXPECT_NE(error.find(wanted), std::string::npos) << f.name << " -> " << error;
+        line.push_back("--headless");
+        error.clear();
+        EXPECT_TRUE(parseCommandLine(line, error)) << f.name << " -> " << error;
+    }
+    // The clock flags and the taps carry the rules; a table that lost one would let the window take it.
+    EXPECT_EQ(ruled, (std::vector<std::string>{"--frame-seconds", "--now", "--tap", "--tap-script", "--pause-every"}));
+}
+
 TEST(CommandLineTest, ValuesParseInBothSpellingsAndAnywhereAfterTheCommand) {
     std::string error;
     auto inv = parseCommandLine(split("--frames=12 --headless --now 2026-05-01T10:00:00.5Z --frame-seconds 0.25"), error);

@@ -152,7 +152,8 @@ TEST(FrontEndCommandLineTest, BadWindowFlagsAreRefusedWithOneLine) {
         {"--tap 12", "--tap wants a pixel X,Y"},
         {"--tap 1,2,3", "--tap wants a pixel X,Y"},
         {"--headless --tap 1,2", "--tap needs the window"},
-        {"--now 2026-01-01T00:00:00Z", "need --headless"},
+        {"--now 2026-01-01T00:00:00Z", "--now needs --headless"},
+        {"--tap-script taps.txt", "--tap-script needs --headless"},
         {"--tap /UI/TreeTap --tap tag:shoku", "the window takes one --tap"},
         {"--tap 10,10 --tap tag:shoku", "the window takes one --tap"},
     };

@@ -2,48 +2,22 @@
 
 #include <ostream>
 
-#include "app/GameClasses.h"
-#include "app/Language.h"
+#include "app/GameSession.h"
 #include "app/ScriptedTaps.h"
 #include "app/frontend/FrontEnd.h"
-#include "platform/ContentFolder.h"
-#include "platform/LocalAudioMixer.h"
-#include "platform/LocalCameraEffects.h"
-#include "platform/LocalServices.h"
-#include "platform/SaveStore.h"
-#include "platform/SceneLoader.h"
-#include "state/SaveLayout.h"
 
 namespace hm {
 
 int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err) {
     // The log goes to the error stream, as the game's log always does.
     Log log;
-    log.setStderr(false);
-    log.addSink([&err](const LogEntry& e) {
-        err << (e.level == LogLevel::Error ? "error: " : e.level == LogLevel::Warning ? "warning: " : "") << e.text << "\n";
-    });
+    logTo(log, err);
     SystemClock clock;
-    SeededRandom random(uint64_t(clock.utcNow().ticks));
-    ClassRegistry classes;
-    registerGameClasses(classes);
-    ContentFolder content;
-    SpriteAddressLoader sprites(content.resolve("art"), log);
-    Engine engine(clock, random, log);
-    SaveStore store;
-    declareSaveLayout(store);
-    engine.provide<ContentFolder>(&content);
-    engine.provide<SaveStore>(&store);
-    engine.provide<SpriteAddressLoader>(&sprites);
-    LocalCameraEffects effects(engine);
-    LocalAudioMixer mixer;
-    engine.provide<CameraEffects>(&effects);
-    engine.provide<AudioMixer>(&mixer);
-    LocalServices services(engine, content, log);
-    engine.setSceneSource(SceneLoader(classes, content.resolve("scenes")).source());
+    GameSession session(clock, uint64_t(clock.utcNow().ticks), log);
+    Engine& engine = session.engine();
 
     std::string error;
-    auto fe = FrontEnd::openWindow(engine, sprites, options.width, options.height, error);
+    auto fe = FrontEnd::openWindow(engine, session.sprites(), options.width, options.height, error);
     if (!fe) {
         err << "hollowmere: " << error << "\n";
         return 1;
@@ -52,18 +26,13 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         err << "hollowmere: " << fe->fonts().problem() << "\n";
         return 1;
     }
-    const std::filesystem::path saveFolder = options.saveDir.empty() ? SaveStore::defaultFolder() : options.saveDir;
-    store.open(saveFolder, clock, log);
-    services.setDataFolder(saveFolder);
     // The window knows its size before anything awakes, so scenes fit the screen from their first frame.
-    if (!engine.loadScene("system", LoadSceneMode::Additive)) {
+    if (!session.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
         return 1;
     }
-    if (!std::filesystem::exists(SceneLoader(classes, content.resolve("scenes")).fileFor(options.scene)) ||
-        !engine.loadScene(options.scene, LoadSceneMode::Additive))
-        log.warning("no screen \"" + options.scene + "\" to show");
-    fe->fonts().setLanguage(applyLanguage(engine, options.language));
+    if (!session.hasScreen()) log.warning("no screen \"" + options.scene + "\" to show");
+    fe->fonts().setLanguage(session.setLanguage(options.language));
 
     // A scripted run says what its taps reached, so a test can see them arrive.
     if (options.tap || !options.tapObject.empty())
@@ -104,7 +73,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         if (last) engine.quit();
     }
     engine.quit();
-    out << "hollowmere: closed after " << frame << " frames; save in " << store.path().string() << "\n";
+    out << "hollowmere: closed after " << frame << " frames; save in " << session.saveStore().path().string() << "\n";
     return 0;
 }
 

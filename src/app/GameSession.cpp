@@ -1,0 +1,50 @@
+#include "app/GameSession.h"
+
+#include <ostream>
+
+#include "app/GameClasses.h"
+#include "app/Language.h"
+#include "platform/SceneLoader.h"
+#include "state/SaveLayout.h"
+
+namespace hm {
+
+GameSession::GameSession(Clock& clock, uint64_t seed, Log& log, ContentFolder content)
+    : random_(seed), log_(log), content_(std::move(content)), sprites_(content_.resolve("art"), log),
+      engine_(clock, random_, log_), services_(engine_, content_, log_) {
+    registerGameClasses(classes_);
+    engine_.provide<ContentFolder>(&content_);
+    engine_.setSceneSource(SceneLoader(classes_, content_.resolve("scenes")).source());
+    declareSaveLayout(store_);
+    engine_.provide<SaveStore>(&store_);
+    engine_.provide<SpriteAddressLoader>(&sprites_);
+    engine_.provide<CameraEffects>(&effects_);
+    engine_.provide<AudioMixer>(&mixer_);
+}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& screen) {
+    const std::filesystem::path folder = saveDir.empty() ? SaveStore::defaultFolder() : saveDir;
+    store_.open(folder, engine_.clock(), log_);
+    services_.setDataFolder(folder);
+    if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
+    const SceneLoader loader(classes_, content_.resolve("scenes"));
+    screenLoaded_ = std::filesystem::exists(loader.fileFor(screen)) &&
+                    engine_.loadScene(screen, LoadSceneMode::Additive) != nullptr;
+    return true;
+}
+
+std::string GameSession::setLanguage(const std::optional<std::string>& language) {
+    return applyLanguage(engine_, language);
+}
+
+void logTo(Log& log, std::ostream& stream) {
+    log.setStderr(false);
+    log.addSink([&stream](const LogEntry& e) {
+        stream << (e.level == LogLevel::Error ? "error: " : e.level == LogLevel::Warning ? "warning: " : "") << e.text
+               << "\n";
+    });
+}
+
+}  // namespace hm

@@ -1,0 +1,70 @@
+// One run of the game, whatever shows it: the class registry, the content folder, the engine with its
+// services, the save store and the scenes. A front end (the window, the headless runner, the browser)
+// makes one, opens the save and boots the scenes, then only steps frames, draws and feeds input.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "platform/ClassRegistry.h"
+#include "platform/Clock.h"
+#include "platform/ContentFolder.h"
+#include "platform/Engine.h"
+#include "platform/LocalAudioMixer.h"
+#include "platform/LocalCameraEffects.h"
+#include "platform/LocalServices.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SaveStore.h"
+#include "platform/SpriteAddressLoader.h"
+
+namespace hm {
+
+class GameSession {
+public:
+    // The clock is the front end's (the real one, or a manual one for a scripted run); the same seed
+    // gives the same run.
+    GameSession(Clock& clock, uint64_t seed, Log& log, ContentFolder content = ContentFolder());
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Opens the save in saveDir (the default folder when empty) and loads the system scene (once per
+    // run), then the screen in addition if its file exists. False when the system scene cannot be loaded
+    // (the reasons are in the log); nothing is saved then.
+    bool boot(const std::filesystem::path& saveDir, const std::string& screen = "main");
+    // Whether the screen asked of boot() was loaded.
+    bool hasScreen() const { return screenLoaded_; }
+    // Sets the interface language of the loaded scenes (none: keep the registry's); answers the one in force.
+    std::string setLanguage(const std::optional<std::string>& language);
+    // As the app quits: the quit event, then every scene torn down.
+    void quit() { engine_.quit(); }
+
+    Engine& engine() { return engine_; }
+    SaveStore& saveStore() { return store_; }
+    const ClassRegistry& classes() const { return classes_; }
+    const ContentFolder& content() const { return content_; }
+    SpriteAddressLoader& sprites() { return sprites_; }
+    LocalServices& services() { return services_; }
+    Log& log() { return log_; }
+
+private:
+    SeededRandom random_;
+    Log& log_;
+    ClassRegistry classes_;
+    ContentFolder content_;
+    SpriteAddressLoader sprites_;
+    Engine engine_;
+    LocalCameraEffects effects_{engine_};
+    LocalAudioMixer mixer_;
+    SaveStore store_;
+    LocalServices services_;
+    bool screenLoaded_ = false;
+};
+
+// Sends the log to a stream the way the command line shows it: errors and warnings marked, one a line.
+void logTo(Log& log, std::ostream& stream);
+
+}  // namespace hm
