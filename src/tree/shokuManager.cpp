@@ -195,6 +195,9 @@ void shokuManager::TimeCheckSeed() {
     do {
         CreatNewSeed();
         e = e - interval;
+        // Once the tree is full the remaining drops only restamp lastDateTime with this frame's time,
+        // which the drop above has done: stop counting, so a clock jump of years costs one frame.
+        if (currentCount() >= MaxSeed) break;
     } while (e >= interval);
 }
 

@@ -270,6 +270,54 @@ TEST_F(SpawnerTest, NoRecreationWhenFlagSetOrListEmpty) {
     EXPECT_FALSE(empty.sceneFlags->getBool("LoadedSeed"));
 }
 
+// After a clock jump the frame stops counting drops once the tree is full; what it leaves must be what
+// the drop loop as written leaves: the same seeds, the same last drop time, the same draws of chance.
+TEST_F(SpawnerTest, LongJumpMatchesTheDropLoopAsWritten) {
+    struct Case {
+        int respawn, max, current;
+        double seconds;
+    };
+    const Case cases[] = {{1, 5, 0, 3},      {1, 5, 0, 86400}, {60, 5, 3, 200},    {60, 5, 4, 59.5},
+                          {30, 8, 0, 1e5},   {7, 3, 2, 21},    {5400, 16, 0, 3e6}, {1, 5, 5, 1e4}};
+    for (const Case& c : cases) {
+        const std::vector<test::WoodRow> woods = {{1, 100, 1, 1, c.max, 30, 120, 0, c.respawn}};
+        SpawnerWorld written(woods), fast(woods);
+        for (SpawnerWorld* w : {&written, &fast}) {
+            w->object->setInt("current", c.current);
+            w->buildMain();
+            w->t.frame(0);
+            w->t.clock.advanceSeconds(c.seconds);
+        }
+        // The loop as written: one counted drop per whole interval of the time passed.
+        const TimeSpan interval = TimeSpan::fromSeconds(c.respawn);
+        if (written.objectInt("current") < c.max) {
+            TimeSpan e = written.t.clock.utcNow() - written.spawner->lastDrop();
+            if (e >= interval) do {
+                    written.spawner->CreatNewSeed();
+                    e = e - interval;
+                } while (e >= interval);
+        }
+        fast.spawner->TimeCheckSeed();
+        const std::string label = "R " + std::to_string(c.respawn) + ", jump " + std::to_string(c.seconds);
+        auto names = [](const SpawnerWorld& w) {
+            std::vector<std::string> n;
+            for (GameObject* s : w.seeds()) n.push_back(s->name());
+            return n;
+        };
+        EXPECT_EQ(names(fast), names(written)) << label;
+        EXPECT_EQ(fast.objectInt("current"), written.objectInt("current")) << label;
+        EXPECT_EQ(fast.spawner->lastDrop(), written.spawner->lastDrop()) << label;
+        EXPECT_EQ(fast.t.random.rangeInt(0, 1 << 30), written.t.random.rangeInt(0, 1 << 30)) << label;
+    }
+    // Ten years at one drop a second is one frame's work, not 315 million drops.
+    SpawnerWorld w({{1, 100, 1, 1, 5, 30, 120, 0, 1}});
+    w.buildMain();
+    w.t.frame(0);
+    w.t.frame(10 * 365.25 * 86400);
+    EXPECT_EQ(w.seeds().size(), 5u);
+    EXPECT_EQ(w.spawner->lastDrop(), w.t.clock.utcNow());
+}
+
 TEST_F(SpawnerTest, TemplateIsHeldInsideTheView) {
     SpawnerWorld w;
     w.buildMain();
