@@ -1,5 +1,9 @@
 #include "tree/TimeCheck.h"
 
+#include <fmt/core.h>
+
+#include <cstdlib>
+
 #include "platform/Engine.h"
 #include "tree/TimeSeed.h"
 
@@ -9,7 +13,11 @@ void TimeCheck::onStateBegin() {
     GameObject* seed = SeedParameter.value();
     TimeSeed* timer = seed ? seed->getComponent<TimeSeed>() : nullptr;
     if (!timer) return;
-    remainingTime = timer->GetLimitTime().format("mm':'ss");
+    const TimeSpan left = timer->GetLimitTime();
+    // An hour or more left shows the hours in front ("3:25:00"): minutes alone would read 3 h 25 min as
+    // "25:00", a plainly wrong time.
+    const long long hours = std::llabs(left.ticks) / TimeSpan::TicksPerHour;
+    remainingTime = hours > 0 ? fmt::format("{}:{}", hours, left.format("mm':'ss")) : left.format("mm':'ss");
     if (!TimeTextTag.empty())
         if (GameObject* label = engine().findWithTag(TimeTextTag)) TimeText = label->getComponent<RichText>();
     if (TimeText) TimeText->setText(remainingTime);

@@ -1,4 +1,5 @@
-// Shows a seed's remaining grow time as minutes and seconds, when its state begins.
+// Shows a seed's remaining grow time as minutes and seconds, with the hours in front when an hour or
+// more is left, when its state begins.
 // Seeds outlive the screen whose label they write to; with TimeTextTag set, the label is looked up by
 // that tag at each showing, so seeds dropped before the screen was last loaded still find today's label.
 #pragma once

@@ -81,13 +81,15 @@ TEST(TimeSeedTest, GrownOnTheFirstUpdateAtItsTime) {
     EXPECT_TRUE(s.params->getBool("TimeUP"));
 }
 
-TEST(TimeCheckTest, ShowsRemainingMinutesAndSeconds) {
+TEST(TimeCheckTest, ShowsRemainingTimeWithHoursFromAnHourOn) {
     struct Case {
         int grow;
         double elapsed;
         const char* text;
     };
-    const Case cases[] = {{90, 25.4, "01:04"}, {3725, 0.5, "02:04"}, {60, 65, "00:05"}, {60, 0, "01:00"}};
+    const Case cases[] = {{90, 25.4, "01:04"},        {3725, 0.5, "1:02:04"}, {60, 65, "00:05"},
+                         {60, 0, "01:00"},           {3600, 0, "1:00:00"},   {3600, 0.5, "59:59"},
+                         {12300, 0, "3:25:00"},      {90000, 0, "25:00:00"}};
     for (const Case& c : cases) {
         Seed s(c.grow, c.grow);
         s.timer->onStateAwake();
