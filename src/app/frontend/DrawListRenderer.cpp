@@ -81,14 +81,12 @@ void DrawListRenderer::drawText(const DrawItem& item) {
     for (auto& line : item.text->lines) {
         // Runs of different sizes share a baseline.
         int ascent = 0;
-        for (auto& run : line.runs)
-            if (TTF_Font* f = fonts_.font(run.style.size, run.style.bold, run.style.italic)) ascent = std::max(ascent, TTF_FontAscent(f));
+        for (auto& run : line.runs) ascent = std::max(ascent, fonts_.ascent(run.style.size, run.style.bold, run.style.italic));
         for (auto& run : line.runs) {
             if (run.text.empty()) continue;
-            TTF_Font* f = fonts_.font(run.style.size, run.style.bold, run.style.italic);
             TextTexture* t = textRun(run);
-            if (!f || !t->texture) continue;
-            const float y = line.y + float(ascent - TTF_FontAscent(f));
+            if (!t->texture) continue;
+            const float y = line.y + float(ascent - fonts_.ascent(run.style.size, run.style.bold, run.style.italic));
             SDL_FRect dst{line.x + run.x, y, float(t->width), float(t->height)};
             SDL_SetTextureColorMod(t->texture, channel(run.style.color.r), channel(run.style.color.g), channel(run.style.color.b));
             SDL_SetTextureAlphaMod(t->texture, channel(run.style.color.a));

@@ -43,8 +43,8 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, f] : open_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [key, f] : faces_)
+        if (f.font) TTF_CloseFont(f.font);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -52,17 +52,42 @@ void Fonts::setLanguage(const std::string& language) { language_ = language; }
 
 TTF_Font* Fonts::font(float pixelSize, bool bold, bool italic) {
     const int size = std::max(1, int(std::lround(pixelSize)));
-    const int face = language_ == "zh" ? kSimplifiedChineseFace : kJapaneseFace;
-    const auto key = std::make_tuple(size, bold, italic, face);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    const std::string& path = bold ? boldPath_ : regularPath_;
-    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), size, face);
-    if (f) {
-        TTF_SetFontStyle(f, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    const int index = language_ == "zh" ? kSimplifiedChineseFace : kJapaneseFace;
+    auto [it, added] = faces_.try_emplace({bold, index});
+    Face& face = it->second;
+    if (added) {
+        const std::string& path = bold ? boldPath_ : regularPath_;
+        face.font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), size, index);
+        if (face.font) TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.size = size;
     }
-    open_[key] = f;
-    return f;
+    if (!face.font) return nullptr;
+    if (face.size != size && TTF_SetFontSize(face.font, size) == 0) face.size = size;
+    const int style = italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
+    if (face.style != style) {
+        TTF_SetFontStyle(face.font, style);
+        face.style = style;
+    }
+    return face.font;
+}
+
+int Fonts::ascent(float pixelSize, bool bold, bool italic) {
+    const int size = std::max(1, int(std::lround(pixelSize)));
+    const auto key = std::make_tuple(size, bold, italic, language_ == "zh" ? kSimplifiedChineseFace : kJapaneseFace);
+    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second.first;
+    TTF_Font* f = font(pixelSize, bold, italic);
+    if (!f) return 0;
+    const std::pair<int, int> m{TTF_FontAscent(f), TTF_FontLineSkip(f)};
+    metrics_[key] = m;
+    return m.first;
+}
+
+int Fonts::lineSkip(float pixelSize) {
+    const int size = std::max(1, int(std::lround(pixelSize)));
+    const auto key = std::make_tuple(size, false, false, language_ == "zh" ? kSimplifiedChineseFace : kJapaneseFace);
+    if (metrics_.find(key) == metrics_.end()) ascent(pixelSize, false, false);
+    auto it = metrics_.find(key);
+    return it == metrics_.end() ? 0 : it->second.second;
 }
 
 float FontTextMeasurer::width(std::string_view utf8, float pixelSize, bool bold) {
@@ -83,8 +108,8 @@ float FontTextMeasurer::width(std::string_view utf8, float pixelSize, bool bold)
 }
 
 float FontTextMeasurer::lineHeight(float pixelSize) {
-    TTF_Font* f = fonts_.font(pixelSize, false);
-    return f ? float(TTF_FontLineSkip(f)) : fallback_.lineHeight(pixelSize);
+    const int skip = fonts_.lineSkip(pixelSize);
+    return skip > 0 ? float(skip) : fallback_.lineHeight(pixelSize);
 }
 
 }  // namespace hm

@@ -1,5 +1,6 @@
 // The game's fonts: Noto Sans CJK from Debian's fonts-noto-cjk, the Japanese face for Japanese and
-// English, the Simplified Chinese face for Chinese, regular and bold, opened per pixel size on demand.
+// English, the Simplified Chinese face for Chinese, regular and bold. Each face is opened once and sized per
+// use: a face costs megabytes, and one per pixel size added up to well over a hundred.
 #pragma once
 #include <SDL_ttf.h>
 
@@ -24,12 +25,23 @@ public:
     // "zh" picks the Simplified Chinese face; anything else the Japanese one.
     void setLanguage(const std::string& language);
     const std::string& language() const { return language_; }
-    // The font for a pixel size, or null when the font file cannot be opened.
+    // The face set to a pixel size and style, or null when the font file cannot be opened. Faces are
+    // shared between sizes, so the answer holds until the next call: use it at once.
     TTF_Font* font(float pixelSize, bool bold, bool italic = false);
+    // Metrics of a size, kept so drawing a line does not resize a face just to ask.
+    int ascent(float pixelSize, bool bold, bool italic = false);
+    int lineSkip(float pixelSize);
+    // Faces opened so far (for tests and the start-up trace).
+    int facesOpened() const { return int(faces_.size()); }
 
 private:
     std::string regularPath_, boldPath_, problem_, language_ = "ja";
-    std::map<std::tuple<int, bool, bool, int>, TTF_Font*> open_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0, style = -1;
+    };
+    std::map<std::pair<bool, int>, Face> faces_;                       // (bold, face index)
+    std::map<std::tuple<int, bool, bool, int>, std::pair<int, int>> metrics_;  // ascent, line skip
     bool ttfStarted_ = false;
 };
 
