@@ -13,5 +13,6 @@ void drawBackground(Output& out);
 void drawSpirits(Output& out);
 void drawStories(Output& out);
 void drawMap(Output& out);
+void drawIcon(Output& out);
 
 }  // namespace art

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     art::drawSpirits(out);
     art::drawStories(out);
     art::drawMap(out);
+    art::drawIcon(out);
     fmt::print("hollowmere_art: {} pictures written to {}\n", out.written(), argv[1]);
     return out.failed() == 0 ? 0 : 1;
 }
