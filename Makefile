@@ -1,6 +1,6 @@
 # make play: set up, build and start the game.  make test: set up, build, run every test (plain and sanitized).
 ARGS ?=
-.PHONY: setup build build-asan play test test-plain test-asan clean
+.PHONY: setup build build-asan play test test-plain test-asan package install clean
 
 setup:
 	@./tools/setup.sh
@@ -23,6 +23,15 @@ test-asan: build-asan
 	ctest --preset asan
 
 test: test-plain test-asan
+
+# A .deb of the installed layout (build/hollowmere_VERSION_ARCH.deb), its dependencies read off the program.
+package: build
+	cd build && cpack -G DEB
+
+# Installs into PREFIX (default /usr/local): bin/hollowmere, share/hollowmere, the desktop entry and the icon.
+PREFIX ?= /usr/local
+install: build
+	cmake --install build --prefix $(PREFIX) --strip
 
 clean:
 	rm -rf build build-asan

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-cjk
   libicu-dev libcairo2-dev xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ pkg-config
-  python3
+  python3 dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

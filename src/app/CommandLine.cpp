@@ -56,7 +56,8 @@ const std::vector<FlagDef>& flagTable() {
          FlagRun::HeadlessOnly, "timed taps run on the manual clock; the window takes one --tap"},
         {"--scene", FlagValue::Text, "NAME", "the screen to show after the system scene (default main)"},
         {"--content-dir", FlagValue::Folder, "DIR",
-         "the content folder (tables, scenes, art) to run on (default: the one the game was built with)"},
+         "the content folder (tables, scenes, art) to run on (default: ../share/hollowmere beside the "
+         "program when installed, else the source tree's)"},
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time",
          FlagRun::HeadlessOnly, "the window runs on the real clock"},
@@ -344,6 +345,12 @@ int runPlay(const Invocation& inv) {
     options.now = inv.time("--now");
     if (inv.has("--save-dir")) options.saveDir = inv.text("--save-dir");
     options.pauseEvery = inv.integer("--pause-every", 0);
+    if (const std::string root = ContentFolder::defaultRoot(); !std::filesystem::is_directory(root)) {
+        *inv.err << "hollowmere: no content folder at " << root
+                 << " (an installed game keeps it in ../share/hollowmere beside the program; --content-dir DIR "
+                    "points at another)\n";
+        return 1;
+    }
     // Broken tables would leave the game without creatures or tree levels: refuse to start on them.
     if (!reportTables(ContentFolder::defaultRoot(), *inv.err)) {
         *inv.err << "hollowmere: the tables have problems (listed above); not starting\n";

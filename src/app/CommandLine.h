@@ -31,11 +31,15 @@ enum class FlagRun {
 };
 
 struct FlagDef {
+    FlagDef(std::string name, FlagValue value, std::string valueName, std::string help, FlagRun run = FlagRun::Either,
+            std::string runReason = {})
+        : name(std::move(name)), value(value), valueName(std::move(valueName)), help(std::move(help)), run(run),
+          runReason(std::move(runReason)) {}
     std::string name;       // "--frames"
     FlagValue value;
     std::string valueName;  // "N", shown in --help
     std::string help;
-    FlagRun run = FlagRun::Either;
+    FlagRun run;
     std::string runReason;  // why the run rule holds, shown when it is broken
 };
 

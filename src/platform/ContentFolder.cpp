@@ -21,13 +21,21 @@ std::string& chosenRoot() {
 
 void ContentFolder::setDefaultRoot(std::string root) { chosenRoot() = std::move(root); }
 
+std::string ContentFolder::installedRoot() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    return (exe.parent_path().parent_path() / "share" / "hollowmere").string();
+}
+
 std::string ContentFolder::defaultRoot() {
     if (!chosenRoot().empty()) return chosenRoot();
-#ifdef HOLLOWMERE_SOURCE_DIR
-    return std::string(HOLLOWMERE_SOURCE_DIR) + "/content";
-#else
-    return "content";
-#endif
+    std::error_code ec;
+    const std::string installed = installedRoot();
+    if (!installed.empty() && std::filesystem::is_directory(installed, ec)) return installed;
+    const std::string tree = sourceTreeRoot();
+    if (!tree.empty() && std::filesystem::is_directory(tree, ec)) return tree;
+    return installed.empty() ? std::string("content") : installed;
 }
 
 std::string ContentFolder::rootFor(const Engine& engine) {

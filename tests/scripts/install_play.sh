@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The installed game: `cmake --install` into a temporary prefix lays out the program, its content, the
+# desktop entry and the icon; the installed program knows nothing of the source tree it was built from,
+# plays a scripted run (first start, three hours away, every seed harvested) on the installed copy alone,
+# and refuses, naming the installed file, when that copy is broken. The .deb carries the same layout and
+# depends on the runtime packages and the font.
+# Usage: bash install_play.sh <hollowmere-binary> <source-dir>
+set -euo pipefail
+bin="$(realpath "$1")"
+src="$2"
+build="$(cd "$(dirname "$bin")" && pwd)"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+prefix="$tmp/prefix"
+cmake --install "$build" --prefix "$prefix" --strip >"$tmp/install.log" 2>&1 || fail "install: $(cat "$tmp/install.log")"
+game="$prefix/bin/hollowmere"
+share="$prefix/share/hollowmere"
+[ -x "$game" ] || fail "no program at $game"
+for d in tables scenes art; do [ -d "$share/$d" ] || fail "no $d under $share"; done
+[ -f "$share/tables/tentacles.csv" ] && [ -f "$share/scenes/main.yaml" ] && [ -f "$share/art/wood/wood1.png" ] ||
+  fail "the installed content is incomplete"
+desktop="$prefix/share/applications/hollowmere.desktop"
+grep -qx 'Exec=hollowmere' "$desktop" && grep -qx 'Icon=hollowmere' "$desktop" && grep -qx 'Type=Application' "$desktop" ||
+  fail "desktop entry: $(cat "$desktop")"
+icon="$prefix/share/icons/hicolor/256x256/apps/hollowmere.png"
+[ "$(head -c 24 "$icon" | tail -c 8 | od -An -tx1 | tr -d ' \n')" = "0000010000000100" ] || fail "the icon is not a 256x256 PNG"
+
+# The source tree is out of the installed program's reach: its path is nowhere in the program, and the
+# program runs from a folder where no content lies.
+if grep -qaF "$src" "$game"; then fail "the installed program names the source tree $src"; fi
+mkdir "$tmp/elsewhere"
+cd "$tmp/elsewhere"
+
+saves="$tmp/saves"
+number() { grep -A1 "\"Name\": \"$2\"" "$1" | grep -m1 '"Number"' | tr -dc '0-9-'; }
+"$game" content check >"$tmp/check.log" 2>&1 || fail "content check of the installed copy: $(cat "$tmp/check.log")"
+grep -qF "$share" "$tmp/check.log" || fail "content check did not look at $share: $(cat "$tmp/check.log")"
+"$game" --headless --frames 60 --now 2026-01-01T00:00:00Z --save-dir "$saves" >/dev/null 2>"$tmp/1.log" ||
+  fail "first run: $(cat "$tmp/1.log")"
+"$game" --headless --frames 1 --now 2026-01-01T03:00:00Z --save-dir "$saves" --tap tag:shoku >/dev/null 2>"$tmp/2.log" ||
+  fail "harvest run: $(cat "$tmp/2.log")"
+grep -q '^error: ' "$tmp/1.log" "$tmp/2.log" && fail "errors: $(cat "$tmp/1.log" "$tmp/2.log")"
+"$game" save show --save-dir "$saves" >"$tmp/show.json"
+held=$(awk '/^  "TentaclesList"/ {on=1} /^  "StoriesList"/ {on=0} on && /"Number"/ {gsub(/[^0-9]/, "", $2); s += $2} END {print s+0}' "$tmp/show.json")
+[ "$held" -gt 0 ] || fail "nothing harvested in the installed game"
+[ "$(number "$tmp/show.json" current)" = 0 ] || fail "seeds left after the harvest"
+
+# The program moved away from its content does not reach back into the tree: it names where it looked.
+mkdir -p "$tmp/alone/bin"
+cp "$game" "$tmp/alone/bin/"
+if "$tmp/alone/bin/hollowmere" --headless --frames 1 --save-dir "$tmp/saves2" >"$tmp/alone.log" 2>&1; then
+  fail "a program with no content beside it started: $(cat "$tmp/alone.log")"
+fi
+grep -qF "$tmp/alone/share/hollowmere" "$tmp/alone.log" || fail "the refusal does not say where it looked: $(cat "$tmp/alone.log")"
+"$tmp/alone/bin/hollowmere" --headless --frames 1 --save-dir "$tmp/saves2" --content-dir "$share" >"$tmp/dir.log" 2>&1 ||
+  fail "--content-dir does not point the lone program at the installed copy: $(cat "$tmp/dir.log")"
+
+# A broken installed table stops the installed game, naming the installed file.
+sed -i -E '13s/^12,white,kusa,[0-9]+,/12,white,kusa,9,/' "$share/tables/tentacles.csv"
+if "$game" --headless --frames 1 --save-dir "$saves" >"$tmp/broken.log" 2>&1; then fail "started on a broken installed table"; fi
+grep -qF "$share/tables/tentacles.csv:13:" "$tmp/broken.log" || fail "the refusal does not name the installed table: $(cat "$tmp/broken.log")"
+
+# The package: the same files under /usr, and the runtime packages (and the font) as its dependencies.
+if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+  cpack --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 || fail "cpack: $(cat "$tmp/cpack.log")"
+  deb=$(ls "$tmp"/pkg/hollowmere_*.deb)
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for p in fonts-noto-cjk libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libyaml-cpp libicu; do
+    echo "$depends" | grep -q "$p" || fail "the package does not depend on $p: $depends"
+  done
+  dpkg-deb -c "$deb" >"$tmp/files"
+  for f in ./usr/bin/hollowmere ./usr/share/hollowmere/tables/tentacles.csv ./usr/share/applications/hollowmere.desktop \
+           ./usr/share/icons/hicolor/256x256/apps/hollowmere.png; do
+    grep -qF " $f" "$tmp/files" || fail "the package lacks $f"
+  done
+  dpkg-deb -x "$deb" "$tmp/root"
+  "$tmp/root/usr/bin/hollowmere" content check >/dev/null 2>&1 || fail "the packaged program does not find its content"
+else
+  fail "dpkg-deb or dpkg-shlibdeps missing (tools/setup.sh installs dpkg-dev)"
+fi
