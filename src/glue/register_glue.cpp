@@ -36,6 +36,7 @@
 #include "glue/ToRichText.h"
 #include "glue/ToSliderMax.h"
 #include "glue/TransformScreen.h"
+#include "glue/TutorialGuide.h"
 #include "platform/ClassRegistry.h"
 
 namespace hm {
@@ -50,6 +51,7 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<ConttrolTextDataBase>(ClassKind::StateBehaviour);
     registry.add<TextSetFromDataBaseFlow>(ClassKind::Command);
     registry.add<TextSetLineBreak>();
+    registry.add<TutorialGuide>();
 
     registry.add<StateButtonSetter>(ClassKind::StateBehaviour);
     registry.add<StateCameraEffect>(ClassKind::StateBehaviour);

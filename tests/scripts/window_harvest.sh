@@ -22,7 +22,11 @@ grown = sum(1 for s in save['SeedList'] if s['TimeUP'])
 print(held, current, len(save['SeedList']), grown)"
 }
 
-"$bin" --headless --frames 120 --now 2020-01-01T00:00:00Z --save-dir "$work/save" >/dev/null 2>"$work/log" || fail "first start"
+# The first start reads the tutorial's first two pages (four lines of greeting, one on a grown seed),
+# so no page lies over the seed in the window.
+read_page=(--tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel)
+"$bin" --headless --frames 120 --frame-seconds 1 --now 2020-01-01T00:00:00Z --save-dir "$work/save" "${read_page[@]}" \
+  >/dev/null 2>"$work/log" || fail "first start"
 read -r held current seeds _ <<<"$(state)"
 [ "$held" = 0 ] || fail "$held creatures held before any harvest"
 [ "$seeds" -ge 1 ] || fail "no seed after the first start"

@@ -1,0 +1,94 @@
+// The first-run tutorial: pages of the tutorial table shown over the game, each when the player first
+// reaches what it explains, one text at a time, a tap going on to the next. A page done sets its bit in
+// the progress value, so it is never shown again, and the progress is saved with the scene flags.
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ParameterReference.h"
+#include "platform/Ref.h"
+#include "platform/RichText.h"
+
+namespace hm {
+
+// What makes a page due.
+enum class TutorialCue {
+    Start = 0,      // at once
+    TaggedFlag = 1, // an active object with tag `tag` has its boolean `name` true (a seed grown)
+    AnyFlag = 2,    // some boolean of `container` whose name starts with `name` is true (a creature found)
+    ScreenOpen = 3, // the scene `screen` is loaded (the shop, the feeding screen)
+};
+inline std::span<const char* const> hmEnumNames(TutorialCue) {
+    static const char* const names[] = {"Start", "TaggedFlag", "AnyFlag", "ScreenOpen"};
+    return names;
+}
+
+struct TutorialPage {
+    int bit = 0;
+    TutorialCue when = TutorialCue::Start;
+    std::string tag;
+    std::string name;
+    Ref<ParameterContainer> container;
+    std::string screen;
+    // Rows of the tutorial table, shown in this order.
+    std::vector<int> texts;
+
+    template <class F> void fields(F& f) {
+        f("bit", bit);
+        f("when", when);
+        f("tag", tag);
+        f("name", name);
+        f("container", container);
+        f("screen", screen);
+        f("texts", texts);
+    }
+};
+
+class TutorialGuide : public Component {
+    HM_CLASS(TutorialGuide)
+public:
+    IntParameterReference progress;
+    GameObjectRef impoter;
+    // Shown while a page is up; a tap anywhere on it goes on.
+    GameObjectRef panel;
+    Ref<RichText> Text;
+    // No page starts while an active object carries this tag (another overlay that asks for a tap).
+    std::string holdWhileTag;
+    std::vector<TutorialPage> pages;
+
+    template <class F> void fields(F& f) {
+        f("progress", progress);
+        f("impoter", impoter);
+        f("panel", panel);
+        f("Text", Text);
+        f("holdWhileTag", holdWhileTag);
+        f("pages", pages);
+    }
+
+    TutorialGuide() = default;
+    TutorialGuide(const TutorialGuide& other)
+        : Component(other), progress(other.progress), impoter(other.impoter), panel(other.panel), Text(other.Text),
+          holdWhileTag(other.holdWhileTag), pages(other.pages) {}
+
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    // The page showing (its index in pages), or -1.
+    int showing() const { return page_; }
+    // The tutorial row on screen, or 0.
+    int textShown() const { return page_ < 0 ? 0 : pages[size_t(page_)].texts[line_]; }
+
+private:
+    bool due(const TutorialPage& page) const;
+    void show();
+    void tapped(GameObject& hit);
+
+    int page_ = -1;
+    size_t line_ = 0;
+    int clickedId_ = 0;
+};
+
+}  // namespace hm
