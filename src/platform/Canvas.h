@@ -13,6 +13,14 @@ inline std::span<const char* const> hmEnumNames(CanvasMode) {
     return names;
 }
 
+// MatchWidthOrHeight blends the two scales by `match`; Expand takes the smaller, so the reference
+// rectangle always fits whole and a screen of another shape gains room on one side.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+inline std::span<const char* const> hmEnumNames(ScreenMatchMode) {
+    static const char* const names[] = {"MatchWidthOrHeight", "Expand"};
+    return names;
+}
+
 class Canvas : public Component {
     HM_CLASS(Canvas)
 public:
@@ -22,6 +30,7 @@ public:
     float referenceWidth = 540, referenceHeight = 960;
     // 0 scales with the width, 1 with the height, in between blends the two (geometrically).
     float match = 0.5f;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 
     template <class F> void fields(F& f) {
         f("renderMode", renderMode);
@@ -29,6 +38,7 @@ public:
         f("referenceWidth", referenceWidth);
         f("referenceHeight", referenceHeight);
         f("match", match);
+        f("screenMatchMode", screenMatchMode);
     }
 
     // Screen pixels per reference pixel for a canvas rectangle of this many screen pixels.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -9,6 +11,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/ScrollRect.h"
 #include "platform/Slider.h"
 #include "platform/SpriteHologram.h"
 #include "platform/SpriteAddressLoader.h"
@@ -27,6 +30,15 @@ GameObject* DrawList::hitTest(Vector2 pixel) const {
             if (o->getComponent<Button>()) return o;
         return object.get();
     }
+    return nullptr;
+}
+
+const ScrollArea* DrawList::scrollAt(Vector2 pixel) const {
+    GameObject* hit = hitTest(pixel);
+    for (GameObject* o = hit; o; o = o->parent())
+        if (auto* scroll = o->getComponent<ScrollRect>(); scroll && scroll->enabled())
+            for (auto& area : scrollAreas)
+                if (area.object.lock().get() == o && area.rect.contains(pixel)) return &area;
     return nullptr;
 }
 
@@ -68,7 +80,28 @@ struct Builder {
     std::vector<HitArea> uiHits;
     float screenH = 0;
 
+    std::vector<ScrollArea> scrolls;
+    // The frame of the scrolling list being walked, if any: what lies under it is cut to it.
+    std::optional<Rect> clip;
+
     Rect toTopDown(Rect r) const { return {r.x, screenH - (r.y + r.height), r.width, r.height}; }
+
+    static Rect intersect(Rect a, Rect b) {
+        const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    void push(DrawItem item) {
+        if (clip) {
+            item.clipped = true;
+            item.clip = *clip;
+        }
+        out.items.push_back(std::move(item));
+    }
+    void hit(Rect rect, GameObject& o) {
+        if (clip) rect = intersect(rect, *clip);
+        if (rect.width > 0 && rect.height > 0) uiHits.push_back({rect, o.weak_from_this()});
+    }
 
     std::optional<Vector2> sizeOf(const std::string& address) {
         if (!sprites) return std::nullopt;
@@ -100,7 +133,7 @@ struct Builder {
         item.uv = uv;
         item.color = color;
         item.path = o.path();
-        out.items.push_back(std::move(item));
+        push(std::move(item));
     }
     void rectItem(const GameObject& o, Rect rect, Color color) {
         DrawItem item;
@@ -108,7 +141,7 @@ struct Builder {
         item.rect = rect;
         item.color = color;
         item.path = o.path();
-        out.items.push_back(std::move(item));
+        push(std::move(item));
     }
 
     // A picture (or a plain rectangle when there is none) filling rect, optionally in part.
@@ -177,16 +210,27 @@ struct Builder {
             in.breaks = label->breakOpportunities();
             // Rich sizes are in interface units too.
             in.sizeScale = k;
+            in.fit = label->fit;
+            in.minSize = label->minFontSize * k;
             DrawItem item;
             item.kind = DrawItem::Kind::Text;
             item.rect = rect;
             item.color = label->color;
             item.text = layout(in);
             item.path = o.path();
-            out.items.push_back(std::move(item));
+            push(std::move(item));
             hittable = hittable || label->raycastTarget;
         }
-        if (hittable) uiHits.push_back({rect, o.weak_from_this()});
+        if (hittable) hit(rect, o);
+        const std::optional<Rect> outerClip = clip;
+        if (auto* scroll = o.getComponent<ScrollRect>(); scroll && scroll->enabled()) {
+            const float unitPixels = std::abs(map.sy);
+            // The frame itself takes presses between entries, so a drag can start anywhere in it.
+            hit(rect, o);
+            scrolls.push_back({clip ? intersect(rect, *clip) : rect, o.weak_from_this(), unitPixels});
+            clip = clip ? intersect(rect, *clip) : rect;
+            scroll->measured({local.width, local.height}, contentExtent(scroll->content.get(), o, local));
+        }
         for (size_t i = 0; i < o.children().size(); ++i) {
             GameObject& child = *o.children()[i];
             if (!child.activeSelf()) continue;
@@ -208,6 +252,30 @@ struct Builder {
             }
             uiObject(child, childLocal, childMap, canvasScale);
         }
+        clip = outerClip;
+    }
+
+    // The size of a list's content with its entries, in interface units, from the frame's top left
+    // corner (where the content starts) to the far corner of the furthest entry.
+    static Vector2 contentExtent(GameObject* content, GameObject& frame, Rect frameLocal) {
+        if (!content || content->parent() != &frame || !content->transform().isRect) return {0, 0};
+        const Transform& t = content->transform();
+        const Vector2 size{(t.anchorMax.x - t.anchorMin.x) * frameLocal.width + t.sizeDelta.x,
+                           (t.anchorMax.y - t.anchorMin.y) * frameLocal.height + t.sizeDelta.y};
+        // The content's own rectangle from its top left corner, then every active entry in it.
+        float right = size.x, bottom = size.y;
+        for (auto& child : content->children()) {
+            if (!child->activeSelf() || child->pendingDestroy() || !child->transform().isRect) continue;
+            const Transform& c = child->transform();
+            const Vector2 cs{(c.anchorMax.x - c.anchorMin.x) * size.x + c.sizeDelta.x,
+                             (c.anchorMax.y - c.anchorMin.y) * size.y + c.sizeDelta.y};
+            // Left and top edges of the entry, measured from the content's top left corner.
+            const float left = c.anchorMin.x * size.x + c.anchoredPosition.x - c.pivot.x * cs.x;
+            const float top = (1 - c.anchorMax.y) * size.y - c.anchoredPosition.y - (1 - c.pivot.y) * cs.y;
+            right = std::max(right, left + cs.x);
+            bottom = std::max(bottom, top + cs.y);
+        }
+        return {right, bottom};
     }
 };
 
@@ -229,6 +297,8 @@ std::shared_ptr<const TextBlock> DrawListBuilder::layout(const TextLayoutInput& 
     key += in.markup ? 'm' : 'p';
     key += in.wrap ? 'w' : 'n';
     key += in.style.bold ? 'b' : 'r';
+    key += in.fit == TextFit::Shrink ? 's' : 'f';
+    num(in.minSize);
     if (in.breaks)
         for (size_t b : *in.breaks) key += std::to_string(b) + ";";
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
@@ -246,7 +316,7 @@ DrawList DrawListBuilder::build(const Engine& engine) {
     const auto& screen = engine.screen();
     list.width = screen.width;
     list.height = screen.height;
-    Builder b{engine, sprites_, [this](const TextLayoutInput& in) { return layout(in); }, list, {}, float(screen.height)};
+    Builder b{engine, sprites_, [this](const TextLayoutInput& in) { return layout(in); }, list, {}, float(screen.height), {}, std::nullopt};
 
     Camera* camera = Camera::main(engine);
     std::vector<HitArea> worldHits;
@@ -357,31 +427,78 @@ DrawList DrawListBuilder::build(const Engine& engine) {
     }
 
     list.hitAreas.assign(b.uiHits.rbegin(), b.uiHits.rend());
+    list.scrollAreas.assign(b.scrolls.rbegin(), b.scrolls.rend());
     list.hitAreas.insert(list.hitAreas.end(), worldHits.rbegin(), worldHits.rend());
     previousLayouts_ = std::move(layouts_);
     layouts_.clear();
     return list;
 }
 
+float PointerInput::dragThreshold(const DrawList& list) {
+    return std::max(4.0f, float(std::min(list.width, list.height)) / 50);
+}
+
 void PointerInput::press(const DrawList& list, Vector2 pixel) {
     if (auto old = pressed_.lock())
         if (auto* b = old->getComponent<Button>()) b->setPressed(false);
     pressed_.reset();
+    scroll_.reset();
+    down_ = dragging_ = false;
     if (!engine_.inputEnabled()) return;
+    down_ = true;
+    pressAt_ = lastAt_ = pixel;
+    if (const ScrollArea* area = list.scrollAt(pixel)) {
+        scroll_ = area->object;
+        scrollPixelsPerUnit_ = area->pixelsPerUnit > 0 ? area->pixelsPerUnit : 1;
+    }
     GameObject* o = list.hitTest(pixel);
     if (!o) return;
     pressed_ = o->weak_from_this();
     if (auto* b = o->getComponent<Button>(); b && b->interactable) b->setPressed(true);
 }
 
+void PointerInput::move(const DrawList& list, Vector2 pixel) {
+    if (!down_) return;
+    if (!dragging_) {
+        const float dx = pixel.x - pressAt_.x, dy = pixel.y - pressAt_.y;
+        const float limit = dragThreshold(list);
+        if (dx * dx + dy * dy <= limit * limit) return;
+        // The press has become a drag: whatever was pressed lets go without a click.
+        dragging_ = true;
+        if (auto pressed = pressed_.lock())
+            if (auto* b = pressed->getComponent<Button>()) b->setPressed(false);
+        pressed_.reset();
+        if (auto o = scroll_.lock())
+            if (auto* s = o->getComponent<ScrollRect>()) s->beginDrag();
+    }
+    if (auto o = scroll_.lock())
+        if (auto* s = o->getComponent<ScrollRect>())
+            // Screen pixels run down; interface units run up.
+            s->drag({(pixel.x - lastAt_.x) / scrollPixelsPerUnit_, -(pixel.y - lastAt_.y) / scrollPixelsPerUnit_});
+    lastAt_ = pixel;
+}
+
 bool PointerInput::release(const DrawList& list, Vector2 pixel) {
+    move(list, pixel);
+    const bool wasDragging = dragging_;
+    down_ = dragging_ = false;
+    if (auto o = scroll_.lock())
+        if (auto* s = o->getComponent<ScrollRect>()) s->endDrag();
+    scroll_.reset();
     auto pressed = pressed_.lock();
     pressed_.reset();
-    if (!pressed) return false;
+    if (!pressed || wasDragging) return false;
     if (auto* b = pressed->getComponent<Button>()) b->setPressed(false);
     GameObject* o = list.hitTest(pixel);
     if (o != pressed.get()) return false;
     return engine_.click(*o);
+}
+
+void PointerInput::wheel(const DrawList& list, Vector2 pixel, float notches) {
+    if (!engine_.inputEnabled()) return;
+    if (const ScrollArea* area = list.scrollAt(pixel))
+        if (auto o = area->object.lock())
+            if (auto* s = o->getComponent<ScrollRect>()) s->wheel(notches);
 }
 
 }  // namespace hm

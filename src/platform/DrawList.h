@@ -38,14 +38,24 @@ struct HitArea {
     std::weak_ptr<GameObject> object;
 };
 
+// A scrolling list's frame on the screen, with the screen pixels one interface unit takes there.
+struct ScrollArea {
+    Rect rect;
+    std::weak_ptr<GameObject> object;
+    float pixelsPerUnit = 1;
+};
+
 struct DrawList {
     int width = 0, height = 0;
     Color clearColor = Color::black();
     std::vector<DrawItem> items;
     std::vector<HitArea> hitAreas;  // topmost first
+    std::vector<ScrollArea> scrollAreas;  // topmost first
 
     // The object a tap at this pixel reaches, or none.
     GameObject* hitTest(Vector2 pixel) const;
+    // The scrolling list a press at this pixel would drag: the nearest one above the object it reaches.
+    const ScrollArea* scrollAt(Vector2 pixel) const;
     // Items made by the object at this path, in drawing order (for tests).
     std::vector<const DrawItem*> itemsOf(const std::string& path) const;
 };
@@ -64,14 +74,22 @@ private:
     std::map<std::string, std::shared_ptr<const TextBlock>> previousLayouts_;
 };
 
-// Taps from a pointer: a press marks the button under it pressed, a release on the same object
-// clicks it through the engine.
+// Taps and drags from a pointer: a press marks the button under it pressed, a release on the same
+// object clicks it through the engine. A pointer that moves further than a small distance while down
+// drags instead: the list under the press scrolls with it, and letting go clicks nothing.
 class PointerInput {
 public:
     explicit PointerInput(Engine& engine) : engine_(engine) {}
     void press(const DrawList& list, Vector2 pixel);
+    void move(const DrawList& list, Vector2 pixel);
     // True when the release made a click.
     bool release(const DrawList& list, Vector2 pixel);
+    // A wheel turned over this pixel: the list under it scrolls (positive notches: towards its top).
+    void wheel(const DrawList& list, Vector2 pixel, float notches);
+    bool dragging() const { return dragging_; }
+    // How far, in pixels, a pointer may move while down and still tap: a fiftieth of the screen's
+    // shorter side, so it is the same distance for the finger on every screen.
+    static float dragThreshold(const DrawList& list);
     // A press and release at one point.
     bool tap(const DrawList& list, Vector2 pixel) {
         press(list, pixel);
@@ -81,6 +99,10 @@ public:
 private:
     Engine& engine_;
     std::weak_ptr<GameObject> pressed_;
+    std::weak_ptr<GameObject> scroll_;
+    float scrollPixelsPerUnit_ = 1;
+    Vector2 pressAt_, lastAt_;
+    bool down_ = false, dragging_ = false;
 };
 
 }  // namespace hm

@@ -16,6 +16,15 @@ inline std::span<const char* const> hmEnumNames(TextAnchor) {
     return names;
 }
 
+// How a label keeps its text inside its rectangle. None: the text is set at its size (wrapping or
+// running on as `wrap` says). Shrink: the size comes down, as far as minFontSize, until the laid-out
+// text (wrapped, when `wrap` is on) fits the rectangle.
+enum class TextFit { None, Shrink };
+inline std::span<const char* const> hmEnumNames(TextFit) {
+    static const char* const names[] = {"None", "Shrink"};
+    return names;
+}
+
 class TextComponent : public Component {
 public:
     // Lets a reference take either kind of label.
@@ -28,6 +37,9 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Lines longer than the rectangle wrap; otherwise they run on.
     bool wrap = true;
+    TextFit fit = TextFit::None;
+    // In interface units; the smallest size Shrink may go to.
+    float minFontSize = 10;
     bool raycastTarget = false;
 
     template <class F> void textFields(F& f) {
@@ -37,6 +49,8 @@ public:
         f("bold", bold);
         f("alignment", alignment);
         f("wrap", wrap);
+        f("fit", fit);
+        f("minFontSize", minFontSize);
         f("raycastTarget", raycastTarget);
     }
 

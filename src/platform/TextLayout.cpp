@@ -80,7 +80,53 @@ size_t nextCodePoint(std::string_view s, size_t i) {
 
 }  // namespace
 
+namespace {
+
+TextBlock layoutAtSize(const TextLayoutInput& in, TextMeasurer& m);
+
+}  // namespace
+
+bool textFitsBox(const TextBlock& block, const Rect& box) {
+    // Half a pixel either way for rounding.
+    constexpr float kSlack = 0.5f;
+    if (block.lines.empty()) return true;
+    for (auto& line : block.lines)
+        if (line.width > 0 && (line.x < box.x - kSlack || line.x + line.width > box.x + box.width + kSlack)) return false;
+    const TextLine &first = block.lines.front(), &last = block.lines.back();
+    const float top = first.y + first.height * 0.2f, bottom = last.y + last.height * 0.8f;
+    return top >= box.y - kSlack && bottom <= box.y + box.height + kSlack;
+}
+
 TextBlock layoutText(const TextLayoutInput& in, TextMeasurer& m) {
+    TextBlock full = layoutAtSize(in, m);
+    if (in.fit != TextFit::Shrink || in.style.size <= 0 || textFitsBox(full, in.box)) return full;
+    // The largest scale that fits, found by halving the range; the smallest allowed when none does.
+    const float lowest = std::clamp(in.minSize / in.style.size, 0.01f, 1.0f);
+    auto at = [&](float k) {
+        TextLayoutInput scaled = in;
+        scaled.style.size = in.style.size * k;
+        scaled.sizeScale = in.sizeScale * k;
+        return layoutAtSize(scaled, m);
+    };
+    TextBlock best = at(lowest);
+    if (!textFitsBox(best, in.box)) return best;
+    float lo = lowest, hi = 1;
+    for (int i = 0; i < 10 && hi - lo > 0.005f; ++i) {
+        const float mid = (lo + hi) / 2;
+        TextBlock b = at(mid);
+        if (textFitsBox(b, in.box)) {
+            lo = mid;
+            best = std::move(b);
+        } else {
+            hi = mid;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+TextBlock layoutAtSize(const TextLayoutInput& in, TextMeasurer& m) {
     const StyledText st = parseRichText(in.text, in.style, in.markup, in.sizeScale);
     const std::string_view plain = st.plain;
     std::vector<size_t> defaultBreaks;
@@ -177,5 +223,7 @@ TextBlock layoutText(const TextLayoutInput& in, TextMeasurer& m) {
     }
     return block;
 }
+
+}  // namespace
 
 }  // namespace hm

@@ -44,8 +44,18 @@ struct TextLayoutInput {
     const std::vector<size_t>* breaks = nullptr;
     // Pixels per unit of a rich <size=N> tag.
     float sizeScale = 1;
+    // Shrink: every size comes down in step, no lower than minSize pixels for the base size, until the
+    // text fits the box.
+    TextFit fit = TextFit::None;
+    float minSize = 0;
 };
 
 TextBlock layoutText(const TextLayoutInput& in, TextMeasurer& measurer);
+
+// Whether laid-out text stays inside its box: every line within the box's width, and the lines from
+// the top of the first one's letters to the bottom of the last one's within its height. A line's
+// height holds some room above and below the letters (a fifth of it each way is allowed to reach
+// past the box), so a single line in a box of its own size fits.
+bool textFitsBox(const TextBlock& block, const Rect& box);
 
 }  // namespace hm

@@ -8,6 +8,7 @@
 #include "platform/JapaneseLineBreaker.h"
 #include "platform/Label.h"
 #include "platform/RichText.h"
+#include "platform/ScrollRect.h"
 #include "platform/Slider.h"
 #include "platform/SpriteHologram.h"
 #include "platform/SpriteRenderer.h"
@@ -65,6 +66,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<Slider>();
     registry.add<Canvas>();
     registry.add<GridLayoutGroup>();
+    registry.add<ScrollRect>();
     registry.add<EventSystem>();
     registry.add<JapaneseLineBreaker>();
 }
