@@ -39,6 +39,7 @@ void ScrollRect::beginDrag() {
     dragging_ = true;
     velocity_ = {};
     dragSinceFrame_ = {};
+    stillFor_ = 0;
 }
 
 void ScrollRect::drag(Vector2 delta) {
@@ -48,7 +49,11 @@ void ScrollRect::drag(Vector2 delta) {
     moveBy(delta);
 }
 
-void ScrollRect::endDrag() { dragging_ = false; }
+void ScrollRect::endDrag() {
+    dragging_ = false;
+    // A finger that rested before letting go leaves nothing to glide on.
+    if (stillFor_ >= 0.05) velocity_ = {};
+}
 
 void ScrollRect::wheel(float notches) {
     velocity_ = {};
@@ -66,10 +71,10 @@ void ScrollRect::lateUpdate() {
     const float dt = float(engine().unscaledDeltaTime());
     if (dt <= 0) return;
     if (dragging_) {
-        // The finger's speed over the last frames, smoothed, so a flick carries on at its own pace and
-        // a finger held still before letting go leaves nothing to glide on.
+        // The finger's speed over the last frames, smoothed, so a flick carries on at its own pace.
         const Vector2 now{dragSinceFrame_.x / dt, dragSinceFrame_.y / dt};
         velocity_ = {velocity_.x + (now.x - velocity_.x) * 0.6f, velocity_.y + (now.y - velocity_.y) * 0.6f};
+        stillFor_ = dragSinceFrame_.x == 0 && dragSinceFrame_.y == 0 ? stillFor_ + dt : 0;
         dragSinceFrame_ = {};
         return;
     }

@@ -55,6 +55,7 @@ private:
     void moveBy(Vector2 delta);
     Vector2 view_, contentSize_;
     Vector2 velocity_, dragSinceFrame_;
+    double stillFor_ = 0;  // seconds the dragging finger has not moved
     bool dragging_ = false;
 };
 

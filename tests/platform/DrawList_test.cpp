@@ -287,3 +287,27 @@ TEST_F(DrawListTest, ASourceRectangleShowsPartOfThePictureAtThatPartsSize) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(CanvasScaleTest, ExpandKeepsTheWholeReferenceRectangleOnEveryShape) {
+    struct Case {
+        float w, h;
+        float scale;  // screen pixels per reference pixel
+    };
+    const Case cases[] = {
+        {540, 960, 1}, {1080, 2340, 2}, {1536, 2048, 2048.0f / 960}, {1280, 720, 0.75f}, {1080, 2520, 2},
+    };
+    Canvas c;
+    c.screenMatchMode = ScreenMatchMode::Expand;
+    for (auto& k : cases) {
+        const float s = c.scaleFactor(k.w, k.h);
+        EXPECT_NEAR(s, k.scale, 1e-4) << k.w << "x" << k.h;
+        EXPECT_GE(k.w / s, 540 - 1e-3);
+        EXPECT_GE(k.h / s, 960 - 1e-3);
+    }
+}
+
+}  // namespace
+}  // namespace hm

@@ -129,3 +129,93 @@ TEST(TextLayoutTest, LineBreakerHandsStrictBreaksToItsLabel) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(TextFitTest, ShrinkBringsTheSizeDownUntilTheTextFitsItsBoxAndNoFurtherThanTheFloor) {
+    EmMeasurer m;
+    struct Case {
+        const char* name;
+        std::string text;
+        bool wrap;
+        Rect box;
+        float minSize;
+        float wantAtMost, wantAtLeast;  // the size of the laid-out text
+        bool fits;
+    };
+    const Case cases[] = {
+        // Ten characters at 20 want 200 px; a 120 px box takes them at 12 on one line.
+        {"one line", "ABCDEFGHIJ", false, {0, 0, 120, 40}, 4, 12, 11.9f, true},
+        // Wrapped: 12 characters at 20 need three lines of five; two lines of six fit from 100/6 down.
+        {"wrapped", "ABCDEFGHIJKL", true, {0, 0, 100, 40}, 4, 100.0f / 6, 16.4f, true},
+        // Text that already fits keeps its size.
+        {"fits already", "ABC", false, {0, 0, 100, 40}, 4, 20, 20, true},
+        // The floor holds even when the text still does not fit.
+        {"floor", "ABCDEFGHIJKLMNOPQRST", false, {0, 0, 40, 40}, 10, 10, 10, false},
+    };
+    for (auto& c : cases) {
+        TextLayoutInput in;
+        in.text = c.text;
+        in.style.size = 20;
+        in.box = c.box;
+        in.wrap = c.wrap;
+        in.fit = TextFit::Shrink;
+        in.minSize = c.minSize;
+        const TextBlock block = layoutText(in, m);
+        ASSERT_FALSE(block.lines.empty()) << c.name;
+        const float size = block.lines[0].runs[0].style.size;
+        EXPECT_LE(size, c.wantAtMost + 0.01f) << c.name;
+        EXPECT_GE(size, c.wantAtLeast - 0.01f) << c.name;
+        EXPECT_EQ(textFitsBox(block, c.box), c.fits) << c.name;
+        // Without the mark the same text keeps its size and leaves the box where it is too big.
+        in.fit = TextFit::None;
+        const TextBlock plain = layoutText(in, m);
+        EXPECT_EQ(plain.lines[0].runs[0].style.size, 20) << c.name;
+        EXPECT_EQ(textFitsBox(plain, c.box), std::string(c.name) == "fits already") << c.name;
+    }
+}
+
+TEST(TextFitTest, RichSizesShrinkInStepWithTheBase) {
+    EmMeasurer m;
+    TextLayoutInput in;
+    in.text = "AB<size=40>CD</size>";
+    in.markup = true;
+    in.style.size = 20;
+    in.box = {0, 0, 60, 100};
+    in.wrap = false;
+    in.fit = TextFit::Shrink;
+    in.minSize = 2;
+    const TextBlock block = layoutText(in, m);
+    ASSERT_EQ(block.lines.size(), 1u);
+    ASSERT_EQ(block.lines[0].runs.size(), 2u);
+    EXPECT_NEAR(block.lines[0].runs[1].style.size, 2 * block.lines[0].runs[0].style.size, 0.01);
+    EXPECT_TRUE(textFitsBox(block, in.box));
+}
+
+TEST(TextFitTest, ABoxIsLeftWhenALineRunsPastASideOrTheLinesPastTheBottom) {
+    auto line = [](float x, float y, float w, float h) {
+        TextLine l;
+        l.x = x, l.y = y, l.width = w, l.height = h;
+        return l;
+    };
+    const Rect box{10, 10, 100, 30};
+    struct Case {
+        const char* name;
+        std::vector<TextLine> lines;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"inside", {line(10, 10, 100, 30)}, true},
+        // A line a little taller than its box: the room above and below the letters may stick out.
+        {"single line taller than the box", {line(10, 7, 60, 36)}, true},
+        {"past the right", {line(10, 10, 101, 20)}, false},
+        {"past the left", {line(8, 10, 50, 20)}, false},
+        {"second line past the bottom", {line(10, 10, 50, 20), line(10, 30, 50, 20)}, false},
+        {"empty line anywhere", {line(500, 10, 0, 20)}, true},
+    };
+    for (auto& c : cases) EXPECT_EQ(textFitsBox(TextBlock{c.lines}, box), c.fits) << c.name;
+}
+
+}  // namespace
+}  // namespace hm

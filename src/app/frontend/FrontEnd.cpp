@@ -115,6 +115,16 @@ bool FrontEnd::pumpEvents() {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) pointer_.release(list_, toPixels(e.button.x, e.button.y));
                 break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.state & SDL_BUTTON_LMASK) pointer_.move(list_, toPixels(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -float(e.wheel.y) : float(e.wheel.y);
+                pointer_.wheel(list_, toPixels(x, y), notches);
+                break;
+            }
             default: break;
         }
         if (engine_.hasQuit()) return false;
