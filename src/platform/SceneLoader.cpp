@@ -59,13 +59,25 @@ bool isPlainName(std::string_view name) {
     return !name.empty() && name.find_first_of("/#:@") == std::string_view::npos;
 }
 
+// One authored mapping of a component's fields and the file it was written in. A component placed
+// from a piece has the piece's fields first and then each placement's overrides, applied in order.
+struct FieldLayer {
+    YAML::Node fields;  // may be undefined: no fields authored
+    std::string file;
+};
+
 struct PendingComponent {
     std::shared_ptr<Component> component;
     GameObject* owner;
-    YAML::Node fields;  // may be undefined: no fields authored
+    std::vector<FieldLayer> layers;
     YAML::Node node;    // the whole entry, for lines when the fields say nothing
+    std::string file;   // where the entry was written
     std::string where;  // "/Root/Child WoodSystem"
+    std::map<std::string, size_t> replacedLists;
 };
+
+// The deepest nesting of pieces placed inside pieces; deeper is taken for a loop.
+constexpr int kMaxPieceDepth = 16;
 
 // The node a field path ("states[1].behaviours[0]") leads to, as deep as the file goes.
 YAML::Node nodeAtPath(const YAML::Node& fields, const std::string& path) {
@@ -96,12 +108,30 @@ YAML::Node nodeAtPath(const YAML::Node& fields, const std::string& path) {
 
 class SceneBuild;
 
+// Reads a file, or notes why it cannot be read.
+std::optional<YAML::Node> parseYamlFile(const std::string& file, std::vector<SceneProblem>& problems) {
+    try {
+        return YAML::LoadFile(file);
+    } catch (const YAML::BadFile&) {
+        problems.push_back({file, 0, "cannot read the file"});
+    } catch (const YAML::ParserException& e) {
+        problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
+    } catch (const YAML::Exception& e) {
+        problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
+    }
+    return std::nullopt;
+}
+
 // The field walk against YAML. The first pass sets values and notes the keys it used; the second
 // resolves references, once every object of the file exists, so references may point forward.
 class FieldReader final : public FieldVisitor {
 public:
     enum class Pass { Values, References };
-    FieldReader(SceneBuild& build, Pass pass, GameObject* owner) : build_(build), pass_(pass), owner_(owner) {}
+    // replacedLists: for each list field (by path), the last layer that wrote it; a list replaced by a
+    // later layer is not resolved against an earlier layer's elements.
+    FieldReader(SceneBuild& build, Pass pass, GameObject* owner, size_t layer = 0,
+                std::map<std::string, size_t>* replacedLists = nullptr)
+        : build_(build), pass_(pass), owner_(owner), layer_(layer), replacedLists_(replacedLists) {}
 
     // Walks a component's or a record's fields against a node (a mapping, or a scalar for the first field).
     void walkRecord(const YAML::Node& node, const std::string& where, const std::function<void()>& walk);
@@ -134,6 +164,8 @@ private:
     SceneBuild& build_;
     Pass pass_;
     GameObject* owner_;
+    size_t layer_;
+    std::map<std::string, size_t>* replacedLists_;
     std::vector<Frame> frames_;
 };
 
@@ -150,20 +182,28 @@ class SceneBuild {
 public:
     SceneBuild(const ClassRegistry& registry, std::string file, Scene& scene,
                std::function<Scene*(const std::string&)> otherScene)
-        : registry_(registry), file_(std::move(file)), scene_(scene), otherScene_(std::move(otherScene)) {}
+        : registry_(registry), file_(std::move(file)), currentFile_(file_), scene_(scene),
+          otherScene_(std::move(otherScene)) {}
 
     std::vector<SceneProblem> problems;
 
-    void problem(const YAML::Node& at, std::string message) { problems.push_back({file_, lineOf(at), std::move(message)}); }
+    // Problems name the file being read: the scene's own, or the file of a piece placed from another.
+    void problem(const YAML::Node& at, std::string message) {
+        problems.push_back({currentFile_, lineOf(at), std::move(message)});
+    }
     void problemAtLine(int line, std::string message) { problems.push_back({file_, line, std::move(message)}); }
 
     // Objects, templates and components, without field values: enough for paths and component types.
     void readStructure(const YAML::Node& root, const std::string& expectedName) {
+        root_.reset(root);
         if (!root.IsMap()) {
             problem(root, "a scene file is a mapping with \"scene\", \"objects\" and \"templates\"");
             return;
         }
         KeyedMap top(root);
+        // Pieces are only placed, never built on their own.
+        if (auto* k = top.find("pieces"); k && !k->value.IsNull() && !k->value.IsSequence())
+            problem(k->value, "pieces: expected a list of objects, got " + scalarText(k->value));
         if (auto* k = top.find("scene")) {
             if (!k->value.IsScalar() || k->value.Scalar() != expectedName)
                 problem(k->value, fmt::format("scene name {} does not match the file name \"{}\"",
@@ -181,19 +221,8 @@ public:
         unknownKeys(top, "scene file");
     }
 
-    void readFields() {
-        for (auto& p : components_) {
-            FieldReader reader(*this, FieldReader::Pass::Values, p.owner);
-            reader.walkRecord(p.fields, p.where, [&] { p.component->reflect(reader); });
-        }
-    }
-
-    void resolveReferences() {
-        for (auto& p : components_) {
-            FieldReader reader(*this, FieldReader::Pass::References, p.owner);
-            reader.walkRecord(p.fields, p.where, [&] { p.component->reflect(reader); });
-        }
-    }
+    void readFields() { walkLayers(FieldReader::Pass::Values); }
+    void resolveReferences() { walkLayers(FieldReader::Pass::References); }
 
     // Components that check how their values fit together, once every reference holds.
     void checkLoaded() {
@@ -207,8 +236,19 @@ public:
                 problemAtLine(0, f.field + ": " + f.message);
                 continue;
             }
-            YAML::Node at = it->fields.IsDefined() && !it->fields.IsNull() ? nodeAtPath(it->fields, f.field) : it->node;
+            // The last layer that wrote the field says where it was written.
+            YAML::Node at = it->node;
+            currentFile_ = it->file;
+            for (auto layer = it->layers.rbegin(); layer != it->layers.rend(); ++layer) {
+                if (!layer->fields.IsDefined() || layer->fields.IsNull()) continue;
+                YAML::Node found = nodeAtPath(layer->fields, f.field);
+                if (found.is(layer->fields) && layer + 1 != it->layers.rend()) continue;
+                at.reset(found);
+                currentFile_ = layer->file;
+                break;
+            }
             problem(at, fmt::format("{}.{}: {}", it->where, f.field, f.message));
+            currentFile_ = file_;
         }
     }
 
@@ -225,11 +265,11 @@ public:
                  GameObject* owner) {
         std::string_view rest = text;
         Scene* target = &scene_;
-        if (!rest.empty() && rest[0] != '/' && rest[0] != '@' && rest[0] != '#') {
+        if (!rest.empty() && rest[0] != '/' && rest[0] != '@' && rest[0] != '#' && rest[0] != '.') {
             const size_t colon = rest.find(':');
             if (colon == std::string_view::npos) {
                 problem(at, fmt::format("{}: \"{}\" is not a reference (\"/Root/Child\", \"@Template\", "
-                                        "\"scene:/Root\" or \"#id\")",
+                                        "\"scene:/Root\", \"./Child\" or \"#id\")",
                                         field, text));
                 return false;
             }
@@ -254,6 +294,8 @@ public:
                 return false;
             }
             object = owner;
+        } else if (path[0] == '.') {
+            object = relativeTo(owner, path);
         } else {
             object = target->findByPath(path);
         }
@@ -296,55 +338,204 @@ private:
             if (!k.used) problem(k.key, fmt::format("unknown key \"{}\" in {}", k.name, where));
     }
 
+    // "." is the object itself, ".." its parent, and the rest are children by name.
+    static GameObject* relativeTo(GameObject* from, std::string_view path) {
+        GameObject* at = from;
+        size_t i = 0;
+        while (at && i <= path.size()) {
+            size_t end = path.find('/', i);
+            if (end == std::string_view::npos) end = path.size();
+            const std::string_view part = path.substr(i, end - i);
+            if (part == "..") at = at->parent();
+            else if (!part.empty() && part != ".") at = at->findChild(part);
+            i = end + 1;
+        }
+        return at;
+    }
+
+    struct Piece {
+        YAML::Node node;
+        std::string file;
+        std::string id;  // "file:Name", to find a piece that places itself
+    };
+
+    // A piece by its placement: "Name" in this file's pieces, "other:Name" in the pieces of other.yaml in
+    // the same folder. Reports and answers nothing when there is none.
+    std::optional<Piece> findPiece(const YAML::Node& value) {
+        if (!value.IsScalar()) {
+            problem(value, "piece: expected a piece name (\"Name\" or \"file:Name\"), got " + scalarText(value));
+            return std::nullopt;
+        }
+        const std::string text = value.Scalar();
+        const size_t colon = text.find(':');
+        std::string file = currentFile_, name = text;
+        if (colon != std::string::npos) {
+            const std::string lib = text.substr(0, colon);
+            name = text.substr(colon + 1);
+            if (!isPlainName(lib) || lib.find_first_of("\\.") != std::string::npos) {
+                problem(value, fmt::format("piece \"{}\": \"{}\" is not a file name of the scene folder", text, lib));
+                return std::nullopt;
+            }
+            file = (std::filesystem::path(file_).parent_path() / (lib + ".yaml")).string();
+        }
+        const YAML::Node* root = file == file_ ? &root_ : pieceFile(value, file);
+        if (!root) return std::nullopt;
+        if (root->IsMap()) {
+            const YAML::Node list = (*root)["pieces"];
+            if (list.IsDefined() && list.IsSequence())
+                for (const auto& piece : list)
+                    if (piece.IsMap() && piece["name"].IsDefined() && piece["name"].IsScalar() &&
+                        piece["name"].Scalar() == name)
+                        return Piece{piece, file, file + ":" + name};
+        }
+        problem(value, fmt::format("no piece \"{}\" in {}", name, std::filesystem::path(file).filename().string()));
+        return std::nullopt;
+    }
+
+    // Another file's contents, read once per build; null when it cannot be read.
+    const YAML::Node* pieceFile(const YAML::Node& at, const std::string& file) {
+        if (auto it = pieceFiles_.find(file); it != pieceFiles_.end()) return it->second ? &*it->second : nullptr;
+        std::vector<SceneProblem> found;
+        std::optional<YAML::Node> root;
+        if (!std::filesystem::exists(file)) found.push_back({currentFile_, lineOf(at), "no piece file " + std::filesystem::path(file).filename().string()});
+        else root = parseYamlFile(file, found);
+        problems.insert(problems.end(), found.begin(), found.end());
+        auto& slot = pieceFiles_.emplace(file, std::move(root)).first->second;
+        return slot ? &*slot : nullptr;
+    }
+
+    // An object's name: its own, or the name of the piece it places.
+    std::string objectName(const YAML::Node& node, int depth) {
+        const YAML::Node name = node["name"];
+        if (name.IsDefined()) return name.IsScalar() ? name.Scalar() : std::string();
+        const YAML::Node placed = node["piece"];
+        if (!placed.IsDefined() || depth > kMaxPieceDepth) return {};
+        const std::string saved = currentFile_;
+        std::string out;
+        const size_t before = problems.size();
+        if (auto piece = findPiece(placed)) {
+            currentFile_ = piece->file;
+            out = objectName(piece->node, depth + 1);
+        }
+        // The placement reports a missing piece itself, once.
+        problems.resize(before);
+        currentFile_ = saved;
+        return out;
+    }
+
     void readObjects(const YAML::Node& list, GameObject* parent, bool templates) {
         if (list.IsNull()) return;
         if (!list.IsSequence()) {
             problem(list, "expected a list of objects, got " + scalarText(list));
             return;
         }
-        std::set<std::string> names;
         for (const auto& node : list) {
             if (!node.IsMap()) {
                 problem(node, "an object is a mapping with at least a \"name\"");
                 continue;
             }
-            KeyedMap keys(node);
-            std::string name;
-            if (auto* k = keys.find("name"); k && k->value.IsScalar()) {
-                name = k->value.Scalar();
-            }
+            const std::string name = objectName(node, 0);
+            // A placement of a piece that is not there says so, rather than that it has no name.
+            if (name.empty() && !node["name"].IsDefined() && node["piece"].IsDefined() && !findPiece(node["piece"]))
+                continue;
             if (!isPlainName(name)) {
                 problem(node, name.empty() ? std::string("an object needs a name")
                                            : fmt::format("object name \"{}\" may not contain / # : @", name));
                 continue;
             }
-            if (!names.insert(name).second) {
+            const bool taken = parent ? parent->findChild(name) != nullptr
+                                      : scene_.findByPath((templates ? "@" : "/") + name) != nullptr;
+            if (taken) {
                 problem(node, fmt::format("two objects named \"{}\" in one place: paths would be ambiguous", name));
             }
             GameObject& object = parent ? scene_.createObject(name, parent)
                                  : templates ? scene_.createTemplate(name)
                                              : scene_.createObject(name);
-            const std::string where = object.path();
-            if (auto* k = keys.find("tag")) {
-                if (k->value.IsScalar())
-                    object.setTag(k->value.Scalar());
-                else
-                    problem(k->value, where + ": tag: expected a string, got " + scalarText(k->value));
+            readObjectBody(node, object, {});
+        }
+    }
+
+    // Everything of an object entry but its name. A placed piece is read first, then what the entry
+    // adds or overrides; placed is the chain of pieces being read, to refuse a piece that places itself.
+    void readObjectBody(const YAML::Node& node, GameObject& object, std::vector<std::string> placed) {
+        KeyedMap keys(node);
+        keys.find("name");
+        const std::string where = object.path();
+        if (auto* k = keys.find("piece")) {
+            if (auto piece = findPiece(k->value)) {
+                if (std::find(placed.begin(), placed.end(), piece->id) != placed.end() ||
+                    placed.size() >= size_t(kMaxPieceDepth)) {
+                    problem(k->value, fmt::format("piece \"{}\" places itself", k->value.Scalar()));
+                } else {
+                    const std::string saved = currentFile_;
+                    currentFile_ = piece->file;
+                    placed.push_back(piece->id);
+                    readObjectBody(piece->node, object, placed);
+                    currentFile_ = saved;
+                }
             }
-            if (auto* k = keys.find("active")) {
-                bool on = true;
-                if (k->value.IsScalar() && YAML::convert<bool>::decode(k->value, on))
-                    object.setActive(on);
-                else
-                    problem(k->value, where + ": active: expected true or false, got " + scalarText(k->value));
+        }
+        if (auto* k = keys.find("tag")) {
+            if (k->value.IsScalar())
+                object.setTag(k->value.Scalar());
+            else
+                problem(k->value, where + ": tag: expected a string, got " + scalarText(k->value));
+        }
+        if (auto* k = keys.find("active")) {
+            bool on = true;
+            if (k->value.IsScalar() && YAML::convert<bool>::decode(k->value, on))
+                object.setActive(on);
+            else
+                problem(k->value, where + ": active: expected true or false, got " + scalarText(k->value));
+        }
+        if (auto* k = keys.find("transform")) {
+            FieldReader reader(*this, FieldReader::Pass::Values, &object);
+            reader.walkRecord(k->value, where + " transform", [&] { object.transform().fields(reader); });
+        }
+        if (auto* k = keys.find("components")) readComponents(k->value, object);
+        if (auto* k = keys.find("children")) readObjects(k->value, &object, false);
+        if (auto* k = keys.find("set")) readOverrides(k->value, object);
+        unknownKeys(keys, "object \"" + where + "\"");
+    }
+
+    // "set:" of a placement: each key finds a component below the placed object ("Child/Leaf#id", or a
+    // class name after the "#" for the first component of that class), each value is a mapping of its
+    // fields, applied over the piece's.
+    void readOverrides(const YAML::Node& map, GameObject& object) {
+        if (!map.IsMap()) {
+            problem(map, "set: expected a mapping of \"path#component\" to fields, got " + scalarText(map));
+            return;
+        }
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            const std::string key = it->first.as<std::string>("");
+            const size_t hash = key.find('#');
+            if (hash == std::string::npos) {
+                problem(it->first, fmt::format("set: \"{}\" names no component (\"#id\", \"Child#id\" or "
+                                               "\"Child#Class\")",
+                                               key));
+                continue;
             }
-            if (auto* k = keys.find("transform")) {
-                FieldReader reader(*this, FieldReader::Pass::Values, &object);
-                reader.walkRecord(k->value, where + " transform", [&] { object.transform().fields(reader); });
+            GameObject* at = hash == 0 ? &object : relativeTo(&object, key.substr(0, hash));
+            if (!at || at->scene() != object.scene()) {
+                problem(it->first, fmt::format("set: no object \"{}\" in \"{}\"", key.substr(0, hash), object.path()));
+                continue;
             }
-            if (auto* k = keys.find("components")) readComponents(k->value, object);
-            if (auto* k = keys.find("children")) readObjects(k->value, &object, false);
-            unknownKeys(keys, "object \"" + where + "\"");
+            const std::string name = key.substr(hash + 1);
+            Component* target = nullptr;
+            if (auto ids = ids_.find(at); ids != ids_.end())
+                if (auto c = ids->second.find(name); c != ids->second.end()) target = c->second;
+            if (!target)
+                for (auto& c : at->components())
+                    if (name == c->className()) {
+                        target = c.get();
+                        break;
+                    }
+            auto pending = target ? pendingIndex_.find(target) : pendingIndex_.end();
+            if (pending == pendingIndex_.end()) {
+                problem(it->first, fmt::format("set: no component with id or class \"{}\" on \"{}\"", name, at->path()));
+                continue;
+            }
+            components_[pending->second].layers.push_back({it->second, currentFile_});
         }
     }
 
@@ -388,16 +579,35 @@ private:
             }
             YAML::Node fields;
             if (auto* k = keys.find("fields")) fields = k->value;
-            components_.push_back({component, &object, fields, node, where});
+            pendingIndex_[component.get()] = components_.size();
+            components_.push_back({component, &object, {{fields, currentFile_}}, node, currentFile_, where, {}});
             unknownKeys(keys, "component " + where);
         }
     }
 
+    void walkLayers(FieldReader::Pass pass) {
+        for (auto& p : components_) {
+            std::map<std::string, size_t> replacedLists;
+            if (pass == FieldReader::Pass::References) replacedLists = p.replacedLists;
+            for (size_t i = 0; i < p.layers.size(); ++i) {
+                currentFile_ = p.layers[i].file;
+                FieldReader reader(*this, pass, p.owner, i, &replacedLists);
+                reader.walkRecord(p.layers[i].fields, p.where, [&] { p.component->reflect(reader); });
+            }
+            if (pass == FieldReader::Pass::Values) p.replacedLists = std::move(replacedLists);
+        }
+        currentFile_ = file_;
+    }
+
     const ClassRegistry& registry_;
     std::string file_;
+    std::string currentFile_;
+    YAML::Node root_;
+    std::map<std::string, std::optional<YAML::Node>> pieceFiles_;
     Scene& scene_;
     std::function<Scene*(const std::string&)> otherScene_;
     std::vector<PendingComponent> components_;
+    std::map<Component*, size_t> pendingIndex_;
     std::map<GameObject*, std::map<std::string, Component*>> ids_;
 };
 
@@ -536,11 +746,16 @@ void FieldReader::visit(const char* name, ListSlot& v) {
             problem(*n, fmt::format("{}: expected a list, got {}", fieldName(name), scalarText(*n)));
         return;
     }
+    const std::string path = fieldName(name);
+    if (replacedLists_) {
+        if (pass_ == Pass::Values) (*replacedLists_)[path] = layer_;
+        else if (auto it = replacedLists_->find(path); it != replacedLists_->end() && it->second > layer_) return;
+    }
     if (pass_ == Pass::Values) v.resize(n->size());
     Frame frame;
     frame.kind = Frame::Kind::Seq;
     frame.node = *n;
-    frame.where = fieldName(name);
+    frame.where = path;
     frames_.push_back(std::move(frame));
     const size_t count = std::min(v.size(), n->size());
     for (size_t i = 0; i < count; ++i) v.visitElement(i, *this);
@@ -563,20 +778,6 @@ std::string SceneLoader::fileFor(const std::string& sceneName) const { return di
 
 namespace {
 
-// Reads a file, or notes why it cannot be read.
-std::optional<YAML::Node> parseFile(const std::string& file, std::vector<SceneProblem>& problems) {
-    try {
-        return YAML::LoadFile(file);
-    } catch (const YAML::BadFile&) {
-        problems.push_back({file, 0, "cannot read the file"});
-    } catch (const YAML::ParserException& e) {
-        problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
-    } catch (const YAML::Exception& e) {
-        problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
-    }
-    return std::nullopt;
-}
-
 std::string sceneNameOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
 
 }  // namespace
@@ -584,7 +785,7 @@ std::string sceneNameOf(const std::string& file) { return std::filesystem::path(
 std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scene,
                                             const std::function<Scene*(const std::string&)>& otherScene) const {
     std::vector<SceneProblem> problems;
-    auto root = parseFile(file, problems);
+    auto root = parseYamlFile(file, problems);
     if (!root) return problems;
     SceneBuild build(*registry_, file, scene, otherScene);
     try {
@@ -656,7 +857,7 @@ std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const Cl
         if (!std::filesystem::exists(file)) return nullptr;
         slot = std::make_unique<Scene>(engine, name);
         std::vector<SceneProblem> ignored;
-        if (auto root = parseFile(file, ignored)) {
+        if (auto root = parseYamlFile(file, ignored)) {
             SceneBuild build(registry, file, *slot, nullptr);
             try {
                 build.readStructure(*root, name);

@@ -19,12 +19,14 @@
 #include "platform/flow/Flowchart.h"
 #include "platform/flow/If.h"
 #include "platform/flow/Say.h"
+#include "platform/flow/SetParameterCommand.h"
 #include "platform/flow/SetVariable.h"
 #include "platform/flow/Wait.h"
 #include "platform/fsm/AddParameter.h"
 #include "platform/fsm/CompareParameterTransition.h"
 #include "platform/fsm/MessageTransition.h"
 #include "platform/fsm/SendMessage.h"
+#include "platform/fsm/SetParameter.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StripFinishedTransition.h"
 #include "platform/fsm/TapTransition.h"
@@ -41,6 +43,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<StateMachine>();
     registry.add<CompareParameterTransition>(ClassKind::StateBehaviour);
     registry.add<AddParameter>(ClassKind::StateBehaviour);
+    registry.add<SetParameter>(ClassKind::StateBehaviour);
     registry.add<TapTransition>(ClassKind::StateBehaviour);
     registry.add<TimeTransition>(ClassKind::StateBehaviour);
     registry.add<MessageTransition>(ClassKind::StateBehaviour);
@@ -53,6 +56,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<Else>(ClassKind::Command);
     registry.add<End>(ClassKind::Command);
     registry.add<SetVariable>(ClassKind::Command);
+    registry.add<SetParameterCommand>(ClassKind::Command);
     registry.add<Wait>(ClassKind::Command);
     registry.add<Call>(ClassKind::Command);
     registry.add<Say>(ClassKind::Command);

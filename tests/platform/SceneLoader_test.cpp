@@ -282,6 +282,12 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithEveryProblemByLine) {
         {"a behaviour that adds to a string",
          "      - class: AddParameter\n        fields:\n          type: String\n",
          {"7: /A AddParameter.type: adds to Int or Float parameters"}},
+        {"a parameter set to a component",
+         "      - class: SetParameter\n        fields:\n          type: Component\n",
+         {"7: /A SetParameter.type: sets Int, Float, Bool, String or GameObject parameters"}},
+        {"a state named as the link back",
+         "      - class: StateMachine\n        fields:\n          states:\n            - {name: <previous>}\n",
+         {"8: /A StateMachine.states[0].name: \"<previous>\" is the link back, not a state name"}},
         {"every problem at once",
          "      - class: Nope\n      - class: Sample\n        fields:\n          number: x\n          colour: green\n"
          "          target: /Nowhere\n",
@@ -335,6 +341,154 @@ TEST_F(SceneLoaderTest, UnreadableFilesAndNamesAreReported) {
     EXPECT_EQ(t.engine.loadScene("missing"), nullptr);
     EXPECT_EQ(t.engine.loadScene("../odd"), nullptr);
     EXPECT_EQ(t.logged.count(LogLevel::Error), 2);
+}
+
+// A piece in a library file, a piece built on it in the scene file, and both placed.
+const char* kPieceLibrary = R"(pieces:
+  - name: Badge
+    tag: badge
+    transform: {position: {x: 3}}
+    components:
+      - class: Sample
+        id: main
+        fields: {number: 1, text: badge, target: ./Label, peer: "#main", numbers: [1, 2], counter: {container: ., name: n}}
+      - class: ParameterContainer
+        fields: {parameters: [{name: n, type: Int, value: 8}]}
+    children:
+      - name: Label
+        components: [{class: Sample, fields: {text: label, container: /Shared, target: ..}}]
+)";
+const char* kPlacing = R"(scene: screen
+pieces:
+  - name: Framed
+    piece: ui:Badge
+    transform: {position: {x: 1, y: 1}}
+    set:
+      "#main": {number: 2}
+objects:
+  - name: Shared
+    components: [{class: ParameterContainer}]
+  - piece: ui:Badge
+  - piece: Framed
+    name: Second
+    transform: {position: {y: 5}}
+    set:
+      "#main": {text: second, numbers: [9]}
+      "Label#Sample": {text: second label}
+      "#ParameterContainer": {parameters: [{name: n, type: Int, value: 3}]}
+    components:
+      - {class: Sample, id: added, fields: {peer: "/Badge#main"}}
+    children:
+      - name: Extra
+templates:
+  - {piece: Framed, name: Stamp}
+)";
+
+TEST_F(SceneLoaderTest, PiecesArePlacedFromThisFileOrAnotherWithOverrides) {
+    SceneDir dir("pieces");
+    dir.write("ui", kPieceLibrary);
+    dir.write("screen", kPlacing);
+    t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
+    Scene* scene = t.engine.loadScene("screen");
+    ASSERT_NE(scene, nullptr) << (t.logged.entries().empty() ? "" : t.logged.entries().front().text);
+    auto shared = scene->findByPath("/Shared")->getComponent<ParameterContainer>();
+
+    // Placed as it stands, named by its piece.
+    GameObject& badge = *scene->findByPath("/Badge");
+    auto& b = *badge.getComponent<Sample>();
+    EXPECT_EQ(badge.tag(), "badge");
+    EXPECT_EQ(badge.transform().localPosition, (Vector3{3, 0, 0}));
+    EXPECT_EQ(b.number, 1);
+    EXPECT_EQ(b.target.get(), badge.findChild("Label"));
+    EXPECT_EQ(b.peer.get(), &b);
+    EXPECT_EQ(b.counter.value(), 8);
+    EXPECT_EQ(badge.findChild("Label")->getComponent<Sample>()->container.get(), shared);
+    EXPECT_EQ(badge.findChild("Label")->getComponent<Sample>()->target.get(), &badge);
+
+    // Placed through a piece built on it: each layer's values over the one below, relative references
+    // leading into this copy, additions after the piece's own.
+    GameObject& second = *scene->findByPath("/Second");
+    auto samples = second.getComponents<Sample>();
+    ASSERT_EQ(samples.size(), 2u);
+    auto& s = *samples[0];
+    EXPECT_EQ(second.tag(), "badge");
+    EXPECT_EQ(second.transform().localPosition, (Vector3{1, 5, 0}));
+    EXPECT_EQ(s.number, 2);
+    EXPECT_EQ(s.text, "second");
+    EXPECT_EQ(s.numbers, (std::vector<int>{9}));
+    EXPECT_EQ(s.target.get(), second.findChild("Label"));
+    EXPECT_EQ(s.peer.get(), &s);
+    EXPECT_EQ(s.counter.value(), 3);
+    EXPECT_EQ(second.findChild("Label")->getComponent<Sample>()->text, "second label");
+    EXPECT_EQ(samples[1]->peer.get(), &b);
+    ASSERT_EQ(second.children().size(), 2u);
+    EXPECT_EQ(second.children()[1]->name(), "Extra");
+    EXPECT_EQ(b.numbers, (std::vector<int>{1, 2})) << "an override changes only its own copy";
+
+    // A template placed from a piece clones like any other.
+    GameObject& clone = t.engine.instantiate(*scene->findByPath("@Stamp"));
+    EXPECT_EQ(clone.getComponent<Sample>()->target.get(), clone.findChild("Label"));
+    EXPECT_EQ(clone.getComponent<Sample>()->number, 2);
+
+    EXPECT_TRUE(checkSceneFiles(dir.path.string(), registry).empty());
+}
+
+TEST_F(SceneLoaderTest, BrokenPiecesAreRefusedNamingTheFileAndLineOfTheFault) {
+    struct Case {
+        const char* what;
+        const char* library;  // ui.yaml
+        const char* scene;    // broken.yaml, after its first line
+        std::vector<std::string> expected;  // "file:line: message", file without its folder
+    };
+    const char* lib = "pieces:\n  - name: P\n    components:\n      - {class: Sample, id: s, fields: {number: 1}}\n";
+    const std::vector<Case> cases = {
+        {"no such piece in the file", lib, "objects:\n  - piece: Nope\n",
+         {"broken.yaml:3: no piece \"Nope\" in broken.yaml"}},
+        {"no such piece in the library", lib, "objects:\n  - piece: ui:Nope\n",
+         {"broken.yaml:3: no piece \"Nope\" in ui.yaml"}},
+        {"no such library", lib, "objects:\n  - {piece: 'gone:P', name: A}\n",
+         {"broken.yaml:3: no piece file gone.yaml"}},
+        {"a library outside the folder", lib, "objects:\n  - {piece: '../ui:P', name: A}\n",
+         {"broken.yaml:3: piece \"../ui:P\": \"../ui\" is not a file name of the scene folder"}},
+        {"a piece that places itself", lib,
+         "pieces:\n  - name: Loop\n    piece: Again\n  - name: Again\n    piece: Loop\nobjects:\n  - piece: Loop\n",
+         {"broken.yaml:6: piece \"Loop\" places itself"}},
+        {"an override of a component the piece lacks", lib,
+         "objects:\n  - piece: ui:P\n    set:\n      \"#t\": {number: 2}\n      \"Child#s\": {number: 2}\n"
+         "      \"s\": {number: 2}\n",
+         {"broken.yaml:5: set: no component with id or class \"t\" on \"/P\"",
+          "broken.yaml:6: set: no object \"Child\" in \"/P\"",
+          "broken.yaml:7: set: \"s\" names no component (\"#id\", \"Child#id\" or \"Child#Class\")"}},
+        {"an override with a wrong field", lib,
+         "objects:\n  - piece: ui:P\n    set:\n      \"#s\": {nubmer: 2, colour: green}\n",
+         {"broken.yaml:5: /P Sample.colour: \"green\" is not one of black, white, rare",
+          "broken.yaml:5: /P Sample: unknown field \"nubmer\""}},
+        {"a fault inside the library's piece", "pieces:\n  - name: P\n    components:\n      - class: Sample\n"
+                                               "        fields: {number: x, target: ./Gone}\n",
+         "objects:\n  - piece: ui:P\n",
+         {"ui.yaml:5: /P Sample.number: expected an integer, got \"x\"",
+          "ui.yaml:5: /P Sample.target: no object at \"./Gone\""}},
+        {"two placements of one name", lib, "objects:\n  - piece: ui:P\n  - piece: ui:P\n",
+         {"broken.yaml:4: two objects named \"P\" in one place: paths would be ambiguous"}},
+    };
+    SceneDir dir("brokenpieces");
+    t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
+    const std::string folder = dir.path.string() + "/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("ui", c.library);
+        dir.write("broken", std::string("scene: broken\n") + c.scene);
+        t.logged.clear();
+        EXPECT_EQ(t.engine.loadScene("broken", LoadSceneMode::Additive), nullptr);
+        std::vector<std::string> got;
+        for (auto& p : checkSceneFiles(dir.path.string(), registry)) {
+            EXPECT_EQ(p.text().substr(0, folder.size()), folder);
+            got.push_back(p.text().substr(folder.size()));
+        }
+        EXPECT_EQ(got, c.expected);
+        for (auto& e : c.expected) EXPECT_TRUE(t.logged.contains(folder + e, LogLevel::Error)) << e;
+        EXPECT_TRUE(trace.empty()) << "nothing of a refused file awakes";
+    }
 }
 
 }  // namespace

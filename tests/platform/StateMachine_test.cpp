@@ -7,6 +7,7 @@
 
 #include "platform/Button.h"
 #include "platform/ParameterContainer.h"
+#include "platform/flow/Flowchart.h"
 #include "platform/fsm/FlexibleField.h"
 #include "platform/fsm/TapTransition.h"
 #include "platform/fsm/TimeTransition.h"
@@ -264,6 +265,92 @@ TEST_F(StateMachineTest, BuiltInConditionsFollowTheirLinks) {
     t.frame();
     EXPECT_EQ(machine.currentStateName(), "Heard");
     EXPECT_EQ(t.logged.count(LogLevel::Error), 0);
+}
+
+TEST_F(StateMachineTest, ALinkBackReturnsToTheStateBefore) {
+    Scene& s = load("back", R"(objects:
+  - name: M
+    components:
+      - {class: MessageTransition, id: toB, fields: {message: b, nextState: B}}
+      - {class: MessageTransition, id: toC, fields: {message: c, nextState: C}}
+      - {class: MessageTransition, id: back, fields: {message: back, nextState: <previous>}}
+      - class: StateMachine
+        fields:
+          states:
+            - {name: A, behaviours: ["#toB", "#toC", "#back"]}
+            - {name: B, behaviours: ["#toC", "#back"]}
+            - {name: C, behaviours: ["#back"]}
+)");
+    auto& machine = *object(s, "/M").getComponent<StateMachine>();
+    t.frame();
+    // The start state has nothing before it: the link is reported and the machine stays.
+    machine.receiveMessage("back");
+    EXPECT_EQ(machine.currentStateName(), "A");
+    EXPECT_TRUE(t.logged.contains("StateMachine on /M: no state before \"A\" to go back to", LogLevel::Error));
+    // One behaviour in several states returns each to where it came from.
+    struct Step {
+        const char* message;
+        const char* state;
+    };
+    const std::vector<Step> steps = {{"c", "C"}, {"back", "A"}, {"b", "B"}, {"back", "A"},
+                                     {"b", "B"}, {"c", "C"},    {"back", "B"}, {"back", "C"}};
+    for (const auto& step : steps) {
+        machine.receiveMessage(step.message);
+        EXPECT_EQ(machine.currentStateName(), step.state) << "after " << step.message;
+    }
+}
+
+TEST_F(StateMachineTest, SetParameterSetsEachKindFromAConstantOrAParameter) {
+    Scene& s = load("set", R"(objects:
+  - name: M
+    components:
+      - class: ParameterContainer
+        fields:
+          parameters:
+            - {name: n, type: Int, value: 5}
+            - {name: f, type: Float, value: 1.5}
+            - {name: on, type: Bool, value: true}
+            - {name: word, type: String, value: old}
+            - {name: who, type: GameObject, value: null}
+            - {name: source, type: Int, value: 42}
+      - {class: SetParameter, id: n, fields: {parameter: {container: /M, name: n}, value: {value: 0}}}
+      - {class: SetParameter, id: f, fields: {parameter: {container: /M, name: f}, type: Float, value: {value: -2.25}}}
+      - {class: SetParameter, id: on, fields: {parameter: {container: /M, name: on}, type: Bool, value: {value: false}}}
+      - {class: SetParameter, id: word, fields: {parameter: {container: /M, name: word}, type: String, value: {value: new}}}
+      - {class: SetParameter, id: who, fields: {parameter: {container: /M, name: who}, type: GameObject, value: {value: /Other}}}
+      - class: SetParameter
+        id: copy
+        fields: {parameter: {container: /M, name: source}, value: {type: Parameter, parameter: {container: /Other, name: k}}}
+      - {class: SetParameter, id: missing, fields: {parameter: {container: /M, name: nothing}, value: {value: 9}}}
+      - {class: SetParameter, id: wrongType, fields: {parameter: {container: /M, name: word}, value: {value: 3}}}
+      - {class: MessageTransition, id: go, fields: {message: go, nextState: Set}}
+      - class: StateMachine
+        fields:
+          states:
+            - {name: Wait, behaviours: ["#go"]}
+            - {name: Set, behaviours: ["#n", "#f", "#on", "#word", "#who", "#copy", "#missing", "#wrongType"]}
+      - {class: SetParameterCommand, id: again, fields: {parameter: {container: /M, name: n}, value: {value: 7}}}
+      - class: Flowchart
+        fields: {blocks: [{name: Again, message: again, commands: ["#again"]}]}
+  - name: Other
+    components:
+      - class: ParameterContainer
+        fields: {parameters: [{name: k, type: Int, value: 11}]}
+)");
+    GameObject& m = object(s, "/M");
+    auto& params = *m.getComponent<ParameterContainer>();
+    t.frame();
+    EXPECT_EQ(params.getInt("n"), 5) << "nothing is set before the state begins";
+    m.getComponent<StateMachine>()->receiveMessage("go");
+    EXPECT_EQ(params.getInt("n"), 0);
+    EXPECT_FLOAT_EQ(params.getFloat("f"), -2.25f);
+    EXPECT_FALSE(params.getBool("on"));
+    EXPECT_EQ(params.getString("word"), "new") << "an Int value does not write over a String parameter";
+    EXPECT_EQ(params.getObject("who"), s.findByPath("/Other"));
+    EXPECT_EQ(params.getInt("source"), 11);
+    EXPECT_EQ(params.find("nothing"), nullptr) << "a missing parameter is not made";
+    m.getComponent<Flowchart>()->receiveMessage("again");
+    EXPECT_EQ(params.getInt("n"), 7);
 }
 
 TEST_F(StateMachineTest, SlotsVariablesAndFlexibleFieldsReadCurrentValues) {

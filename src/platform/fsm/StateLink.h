@@ -1,5 +1,6 @@
 // A link from a behaviour's state to another state of the same machine, authored by the target's name
-// (`nextState: Count`). An empty link leads nowhere and following it does nothing.
+// (`nextState: Count`), or `<previous>` for the state the machine was in before the current one. An
+// empty link leads nowhere and following it does nothing.
 #pragma once
 #include <string>
 #include <type_traits>
@@ -42,6 +43,8 @@ private:
 };
 
 struct StateLink {
+    // Back to the state the machine came from; a behaviour shared by several states returns to each caller.
+    static constexpr const char* kPrevious = "<previous>";
     std::string to;
 
     template <class F> void fields(F& f) {
@@ -50,6 +53,7 @@ struct StateLink {
             if (auto* c = dynamic_cast<StateLinkCollector*>(&f)) c->offer(*this);
     }
     bool empty() const { return to.empty(); }
+    bool previous() const { return to == kPrevious; }
 };
 
 }  // namespace hm

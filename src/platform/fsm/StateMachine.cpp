@@ -81,9 +81,12 @@ bool StateMachine::call(StateBehaviour& b, const char* hook, Fn&& fn) {
 }
 
 void StateMachine::transition(std::string_view stateName) {
-    const int next = indexOf(stateName);
+    const bool back = stateName == StateLink::kPrevious;
+    const int next = back ? previous_ : indexOf(stateName);
     if (next < 0) {
-        engine().log().error(fmt::format("StateMachine on {}: no state \"{}\"", gameObject().path(), stateName));
+        engine().log().error(back ? fmt::format("StateMachine on {}: no state before \"{}\" to go back to",
+                                                gameObject().path(), currentStateName())
+                                  : fmt::format("StateMachine on {}: no state \"{}\"", gameObject().path(), stateName));
         return;
     }
     if (ending_) return;
@@ -120,6 +123,7 @@ void StateMachine::moveTo(int state) {
         ending_ = false;
         pending_.reset();
     }
+    previous_ = current_;
     enter(state);
 }
 
@@ -170,6 +174,8 @@ void StateMachine::checkLoaded(std::vector<LoadProblem>& problems) const {
         const std::string field = fmt::format("states[{}]", i);
         if (states[i].name.empty())
             problems.push_back({this, field, "a state needs a name"});
+        else if (states[i].name == StateLink::kPrevious)
+            problems.push_back({this, field + ".name", fmt::format("\"{}\" is the link back, not a state name", StateLink::kPrevious)});
         else if (!names.insert(states[i].name).second)
             problems.push_back({this, field + ".name", fmt::format("two states named \"{}\"", states[i].name)});
         for (size_t j = 0; j < states[i].behaviours.size(); ++j) {
@@ -190,7 +196,7 @@ void StateMachine::checkLoaded(std::vector<LoadProblem>& problems) const {
             StateLinkCollector links;
             b->reflect(links);
             for (auto& found : links.found)
-                if (!found.link->empty() && indexOf(found.link->to) < 0)
+                if (!found.link->empty() && !found.link->previous() && indexOf(found.link->to) < 0)
                     problems.push_back({b, found.field, fmt::format("state link to \"{}\", which is not a state of the machine", found.link->to)});
         }
 }

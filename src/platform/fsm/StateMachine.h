@@ -65,7 +65,8 @@ public:
     const State* currentState() const { return current_ < 0 ? nullptr : &states[size_t(current_)]; }
     std::string currentStateName() const { return current_ < 0 ? std::string() : states[size_t(current_)].name; }
     const State* findState(std::string_view name) const;
-    // Moves to the named state (see the order above). A name that is not a state is logged and ignored.
+    // Moves to the named state (see the order above); StateLink::kPrevious moves back to the state
+    // before the current one. A name that is not a state (or no state before) is logged and ignored.
     void transition(std::string_view stateName);
     // Passes the message to the current state's behaviours.
     void receiveMessage(std::string_view message) override;
@@ -85,6 +86,7 @@ private:
     void enter(int state);
 
     int current_ = -1;
+    int previous_ = -1;
     int updated_ = -1;
     int hookDepth_ = 0;
     bool ending_ = false;
