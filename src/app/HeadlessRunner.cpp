@@ -59,6 +59,13 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     out << "hollowmere: ran " << options.frames << " frames headless"
         << (runner.hasMainScene() ? "" : " (system scene only: there is no main scene yet)") << "; save in "
         << runner.saveStore().path().string() << "\n";
+    // A run whose progress did not reach the save fails, so a script never takes it for a saved game.
+    const SaveStore& store = runner.saveStore();
+    if (!store.savingOff().empty() || store.failedSaves() > 0) {
+        err << "hollowmere: the game was not saved: "
+            << (store.savingOff().empty() ? store.lastFailure() : store.savingOff()) << "\n";
+        return 3;
+    }
     return shot ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/SaveStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -219,7 +221,7 @@ std::string encodeList(ListSlot& list, bool timesAsIso) {
     Json array = Json::array();
     JsonWriter writer(array, timesAsIso);
     for (size_t i = 0; i < list.size(); ++i) list.visitElement(i, writer);
-    return array.dump();
+    return array.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // Reads a stored list into `list`; problems are named after the key.
@@ -242,6 +244,43 @@ bool isDamage(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
            primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH || primary == SQLITE_RANGE ||
            primary == SQLITE_TOOBIG || primary == SQLITE_EMPTY;
+}
+
+// Opens a save file for a look, changing nothing: with rights to write as usual; in a folder without
+// them, read-only, and where even that cannot take SQLite's shared-memory lock, as an unchanging file.
+sqlite3* openReadable(const fs::path& file, std::string& unavailable) {
+    auto attempt = [&](const std::string& name, int flags) -> sqlite3* {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 2000);
+            // Opening is lazy: a first read shows whether the file can be read this way.
+            rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK || isDamage(rc)) return db;
+        }
+        unavailable = db ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        return nullptr;
+    };
+    const bool writable = ::access(file.parent_path().empty() ? "." : file.parent_path().c_str(), W_OK) == 0 &&
+                          ::access(file.c_str(), W_OK) == 0;
+    if (writable)
+        if (sqlite3* db = attempt(file.string(), SQLITE_OPEN_READWRITE)) return db;
+    if (sqlite3* db = attempt(file.string(), SQLITE_OPEN_READONLY)) {
+        unavailable.clear();
+        return db;
+    }
+    std::string uri = "file:";
+    for (char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    uri += "?immutable=1";
+    if (sqlite3* db = attempt(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) {
+        unavailable.clear();
+        return db;
+    }
+    return nullptr;
 }
 
 // A read-only look at an open database: every problem with its shape and contents.
@@ -298,6 +337,43 @@ struct Checker {
         return true;
     }
 };
+
+// Keys and kinds are the game's own words; anything else in them means the file was not written by it.
+bool validUtf8(const std::string& text) {
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t extra;
+        uint32_t cp;
+        if (c < 0x80) { ++i; continue; }
+        if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
+        else return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            if (i + k >= n) return false;
+            const unsigned char d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        static const uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// A key as it can be shown in a message: bytes that are not text as \xNN.
+std::string shownKey(const std::string& key) {
+    if (validUtf8(key)) return key;
+    std::string out;
+    for (unsigned char c : key) {
+        if (c >= 0x20 && c < 0x7F) out += char(c);
+        else out += fmt::format("\\x{:02X}", c);
+    }
+    return out;
+}
 
 std::string stampForFileName(DateTime t) {
     std::string s = t.toIso();
@@ -359,25 +435,14 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         in.problems.push_back("the file is empty");
         return in;
     }
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        // No rights to write (a read-only copy): look without writing.
-        sqlite3_close(db);
-        db = nullptr;
-        rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    }
-    if (rc != SQLITE_OK) {
-        in.unavailable = db ? sqlite3_errmsg(db) : "cannot open";
-        sqlite3_close(db);
-        return in;
-    }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3* db = openReadable(file, in.unavailable);
+    if (!db) return in;
     Checker check{db, in.problems, in.unavailable};
     if (!check.integrity() || !check.table()) {
         sqlite3_close(db);
         return in;
     }
+    int rc;
 
     struct Row {
         std::string key, kind, value;
@@ -398,7 +463,10 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         };
         Row r{text(0), text(1), text(2)};
         if (text(3) != "text" || text(4) != "text" || text(5) != "text")
-            in.problems.push_back(fmt::format("\"{}\": stored as {} {} {}, not text", r.key, text(3), text(4), text(5)));
+            in.problems.push_back(
+                fmt::format("\"{}\": stored as {} {} {}, not text", shownKey(r.key), text(3), text(4), text(5)));
+        else if (!validUtf8(r.key) || !validUtf8(r.kind))
+            in.problems.push_back(fmt::format("\"{}\": a key or kind that is not UTF-8 text", shownKey(r.key)));
         else rows.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) check.failed(rc, "reading the entries");
@@ -414,7 +482,7 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         if (r.kind == "list") kind = SaveKind::List;
         else if (r.kind == "datetime") kind = SaveKind::DateTime;
         else {
-            in.problems.push_back(fmt::format("{}: unknown kind '{}'", where, r.kind));
+            in.problems.push_back(fmt::format("{}: unknown kind '{}'", where, r.kind.substr(0, 40)));
             return;
         }
         if (d && d->kind != kind) {
@@ -426,10 +494,11 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
             in.problems.push_back(fmt::format("{}: not JSON", where));
             return;
         }
+        auto put = [&](Json v) { shown.get_ref<Json::object_t&>().Container::emplace_back(r.key, std::move(v)); };
         if (kind == SaveKind::DateTime) {
             auto t = decodeDateTime(value);
-            if (!t) in.problems.push_back(fmt::format("{}: wants a time stamp in ticks, has {}", where, r.value));
-            else shown[r.key] = t->toIso();
+            if (!t) in.problems.push_back(fmt::format("{}: wants a time stamp in ticks, has {}", where, shownKey(r.value.substr(0, 40))));
+            else put(t->toIso());
             return;
         }
         if (!value.is_array()) {
@@ -437,27 +506,34 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
             return;
         }
         if (!d || !d->makeList) {
-            shown[r.key] = value;
+            put(std::move(value));
             return;
         }
         auto list = d->makeList();
         const size_t before = in.problems.size();
         decodeList(value, list->slot(), where, in.problems);
-        if (in.problems.size() == before) shown[r.key] = Json::parse(encodeList(list->slot(), true));
+        if (in.problems.size() == before) put(Json::parse(encodeList(list->slot(), true)));
     };
-    // Declared keys in their order, then any other in key order.
-    std::set<std::string> done;
-    for (auto& d : layout_)
-        for (auto& r : rows)
-            if (r.key == d.key) {
-                show(r);
-                done.insert(r.key);
-            }
+    // Declared keys in their order, then any other in key order. Keys are unique in the table, so they
+    // are appended without the object's own (linear) lookup: a file of many keys opens in linear time.
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
-    for (auto& r : rows)
-        if (!done.count(r.key)) show(r);
+    std::vector<bool> done(rows.size(), false);
+    bool anyList = false;
+    bool hasMarker = false;
+    for (auto& d : layout_) {
+        auto it = std::lower_bound(rows.begin(), rows.end(), d.key, [](const Row& r, const std::string& k) { return r.key < k; });
+        if (it == rows.end() || it->key != d.key) continue;
+        done[size_t(it - rows.begin())] = true;
+        if (d.kind == SaveKind::List) anyList = true;
+        if (d.key == marker_) hasMarker = true;
+        show(*it);
+    }
+    if (!marker_.empty() && anyList && !hasMarker)
+        in.problems.push_back(fmt::format("\"{}\": missing, while the save holds the lists written with it", marker_));
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!done[i]) show(rows[i]);
     for (auto it = shown.begin(); it != shown.end(); ++it) in.keys.push_back(it.key());
-    in.json = shown.dump(2);
+    in.json = shown.dump(2, ' ', false, Json::error_handler_t::replace);
     return in;
 }
 
@@ -465,23 +541,32 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
     close();
     log_ = &log;
     path_ = folder / kFileName;
+    savingOff_.clear();
+    movedAside_.clear();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) {
-        log.error(fmt::format("save folder '{}' cannot be made ({}); the game will not be saved", folder.string(),
-                              ec.message()));
+    if (ec || !fs::is_directory(folder, ec)) {
+        savingOff_ = fmt::format("the save folder '{}' cannot be made ({})", folder.string(),
+                                 ec ? ec.message() : "a file of that name is in the way");
+        log.error(savingOff_ + "; the game will not be saved");
         return false;
     }
-    // A new file is made under this name and renamed into place, so save.db is never half made.
+    std::string why;
+    // One copy of the game per save folder: a second one would write over the first one's progress.
+    if (!lockFolder(folder, why)) return openForReading(why, log);
+    if (::access(folder.c_str(), W_OK) != 0)
+        return openForReading(fmt::format("the save folder '{}' cannot be written to", folder.string()), log);
+
+    // A new file is made under this name and renamed into place, so save.db is never half made. Only the
+    // copy holding the folder gets here, so no other copy is making it at the same time.
     const fs::path fresh = path_.string() + ".new";
     removeDatabaseFiles(fresh);
 
-    std::string why;
     if (fs::exists(path_, ec)) {
         Inspection in = inspect(path_);
         if (!in.unavailable.empty()) {
-            log.error(fmt::format("save file '{}' cannot be opened ({}); the game will not be saved", path_.string(),
-                                  in.unavailable));
+            savingOff_ = fmt::format("the save file '{}' cannot be opened ({})", path_.string(), in.unavailable);
+            log.error(savingOff_ + "; the game will not be saved");
             return false;
         }
         if (!in.problems.empty()) {
@@ -491,8 +576,9 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
             for (int n = 1; fs::exists(aside, ec); ++n) aside = fmt::format("{}.unreadable-{}-{}", path_.string(), stamp, n);
             fs::rename(path_, aside, ec);
             if (ec) {
-                log.error(fmt::format("save file '{}' cannot be read ({}) nor moved aside ({}); the game will not be saved",
-                                      path_.string(), in.problems.front(), ec.message()));
+                savingOff_ = fmt::format("the save file '{}' cannot be read ({}) nor moved aside ({})", path_.string(),
+                                         in.problems.front(), ec.message());
+                log.error(savingOff_ + "; the game will not be saved");
                 return false;
             }
             for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -503,19 +589,57 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
             syncFolder(folder);
             std::string what = in.problems.front();
             if (in.problems.size() > 1) what += fmt::format(", and {} more", in.problems.size() - 1);
+            movedAside_ = aside;
             log.error(fmt::format("save file '{}' cannot be read ({}); kept it as '{}' and starting a new game",
                                   path_.string(), what, aside.filename().string()));
         }
     }
     if (!fs::exists(path_, ec) && !createFresh(why)) {
-        log.error(fmt::format("save file '{}' cannot be made ({}); the game will not be saved", path_.string(), why));
+        savingOff_ = fmt::format("the save file '{}' cannot be made ({})", path_.string(), why);
+        log.error(savingOff_ + "; the game will not be saved");
         return false;
     }
-    if (!openConnection(why)) {
-        log.error(fmt::format("save file '{}' cannot be opened ({}); the game will not be saved", path_.string(), why));
+    if (!openConnection(why, false)) {
         close();
+        return openForReading(fmt::format("the save file '{}' cannot be written ({})", path_.string(), why), log);
+    }
+    return true;
+}
+
+bool SaveStore::lockFolder(const fs::path& folder, std::string& why) {
+    folderLock_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock_ < 0) return true;  // nothing to hold; the checks that follow say what is wrong
+    if (::flock(folderLock_, LOCK_EX | LOCK_NB) == 0) return true;
+    why = errno == EWOULDBLOCK ? "another copy of the game is playing on this save folder"
+                               : fmt::format("the save folder cannot be held ({})", std::strerror(errno));
+    ::close(folderLock_);
+    folderLock_ = -1;
+    return false;
+}
+
+// The save is shown as it stands and nothing is written: the player keeps playing and is told why.
+bool SaveStore::openForReading(const std::string& reason, Log& log) {
+    savingOff_ = reason;
+    std::error_code ec;
+    std::string why;
+    if (!fs::exists(path_, ec)) {
+        log.error(savingOff_ + "; the game will not be saved");
         return false;
     }
+    Inspection in = inspect(path_);
+    if (!in.whole()) {
+        // A damaged file is moved aside only by the copy that may write; this one leaves it be.
+        log.error(fmt::format("{}, and the save file cannot be read ({}); the game will not be saved", savingOff_,
+                              in.unavailable.empty() ? in.problems.front() : in.unavailable));
+        return false;
+    }
+    if (!openConnection(why, true)) {
+        close();
+        savingOff_ = reason;
+        log.error(fmt::format("{}, and the save file cannot be read ({}); the game will not be saved", reason, why));
+        return false;
+    }
+    log.error(savingOff_ + "; the saved game is shown but nothing will be saved");
     return true;
 }
 
@@ -555,14 +679,20 @@ bool SaveStore::createFresh(std::string& why) {
     return ok;
 }
 
-bool SaveStore::openConnection(std::string& why) {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        why = db_ ? sqlite3_errmsg(db_) : "cannot open";
-        return false;
+bool SaveStore::openConnection(std::string& why, bool readOnly) {
+    readOnly_ = readOnly;
+    if (readOnly) {
+        db_ = openReadable(path_, why);
+        if (!db_) return false;
+    } else {
+        int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) {
+            why = db_ ? sqlite3_errmsg(db_) : "cannot open";
+            return false;
+        }
+        sqlite3_busy_timeout(db_, 2000);
+        if (!exec("PRAGMA journal_mode=WAL", &why) || !exec("PRAGMA synchronous=FULL", &why)) return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
-    if (!exec("PRAGMA journal_mode=WAL", &why) || !exec("PRAGMA synchronous=FULL", &why)) return false;
     auto prepare = [&](const char* sql, sqlite3_stmt** st) {
         if (sqlite3_prepare_v2(db_, sql, -1, st, nullptr) == SQLITE_OK) return true;
         why = sqlite3_errmsg(db_);
@@ -583,6 +713,9 @@ void SaveStore::close() {
     }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    readOnly_ = false;
+    if (folderLock_ >= 0) ::close(folderLock_);
+    folderLock_ = -1;
 }
 
 bool SaveStore::exec(const char* sql, std::string* why) {
@@ -594,6 +727,7 @@ bool SaveStore::exec(const char* sql, std::string* why) {
 }
 
 void SaveStore::writeFailed(const std::string& what) const {
+    lastFailure_ = what;
     if (log_) log_->error(fmt::format("save file '{}': {}", path_.string(), what));
 }
 
@@ -609,8 +743,15 @@ bool SaveStore::hasKey(const std::string& key) const {
 
 bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& value) {
     if (!db_) {
-        writeFailed(fmt::format("\"{}\" not written: no save file is open", key));
+        writeFailed(fmt::format("\"{}\" not written: {}", key, savingOff_.empty() ? "no save file is open" : savingOff_));
         transactionFailed_ = true;
+        if (!inTransaction_) ++failedSaves_;
+        return false;
+    }
+    if (readOnly_) {
+        writeFailed(fmt::format("\"{}\" not written: {}", key, savingOff_));
+        transactionFailed_ = true;
+        if (!inTransaction_) ++failedSaves_;
         return false;
     }
     const char* kindText = kindName(kind);
@@ -624,6 +765,7 @@ bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& 
     if (rc != SQLITE_DONE) {
         writeFailed(fmt::format("\"{}\" not written: {}", key, sqlite3_errmsg(db_)));
         transactionFailed_ = true;
+        if (!inTransaction_) ++failedSaves_;
         return false;
     }
     return true;
@@ -684,14 +826,16 @@ bool SaveStore::loadDateTime(const std::string& key, DateTime& out) const {
 }
 
 bool SaveStore::begin() {
-    if (!db_) {
-        writeFailed("no save file is open");
+    if (!db_ || readOnly_) {
+        writeFailed(savingOff_.empty() ? "no save file is open" : savingOff_);
+        ++failedSaves_;
         return false;
     }
     if (inTransaction_) return false;
     std::string why;
     if (!exec("BEGIN IMMEDIATE", &why)) {
         writeFailed("cannot start a save: " + why);
+        ++failedSaves_;
         return false;
     }
     inTransaction_ = true;
@@ -703,12 +847,14 @@ bool SaveStore::commit() {
     if (!inTransaction_) return false;
     if (transactionFailed_) {
         rollback();
+        ++failedSaves_;
         return false;
     }
     std::string why;
     if (!exec("COMMIT", &why)) {
         writeFailed("save not written: " + why);
         rollback();
+        ++failedSaves_;
         return false;
     }
     inTransaction_ = false;

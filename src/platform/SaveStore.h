@@ -45,14 +45,26 @@ public:
         declare(std::move(key), SaveKind::List, [] { return std::unique_ptr<OwnedList>(new OwnedVector<T>()); });
     }
     void declareDateTime(std::string key) { declare(std::move(key), SaveKind::DateTime, nullptr); }
+    // The key every full save writes with the lists: a file that holds any declared list but not this
+    // key has lost part of a save, and is treated as unreadable rather than as no saved game.
+    void declareMarker(std::string key) { marker_ = std::move(key); }
 
-    // Opens folder/save.db, making it (and the folder) when there is none. False when no store could be
-    // opened at all (the folder cannot be made, the file is locked or unreadable for want of rights); the
-    // reason is in the log, and the store then reads as empty and refuses writes.
+    // Opens folder/save.db, making it (and the folder) when there is none, and holds the folder for this
+    // copy of the game until close(). False when no store could be opened at all (the folder cannot be
+    // made, the file cannot be read); the reason is in the log and the store reads as empty.
+    // A save that can be read but not written (a read-only folder, another copy of the game holding the
+    // folder) is opened for reading only: the game loads, and savingOff() says why it will not save.
     bool open(const std::filesystem::path& folder, const Clock& clock, Log& log);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const std::filesystem::path& path() const { return path_; }
+    // Why nothing will be saved this run, in a sentence for the player; empty while saving works.
+    const std::string& savingOff() const { return savingOff_; }
+    // Why the last save that failed did (empty when none has failed), and how many failed.
+    const std::string& lastFailure() const { return lastFailure_; }
+    int failedSaves() const { return failedSaves_; }
+    // Where open() kept an unreadable save it found this run (empty when it found none).
+    const std::filesystem::path& movedAside() const { return movedAside_; }
 
     bool hasKey(const std::string& key) const;
 
@@ -124,12 +136,21 @@ private:
     bool write(const std::string& key, SaveKind kind, const std::string& value);
     bool read(const std::string& key, SaveKind kind, std::string& value) const;
     bool createFresh(std::string& why);
-    bool openConnection(std::string& why);
+    bool openConnection(std::string& why, bool readOnly);
+    bool lockFolder(const std::filesystem::path& folder, std::string& why);
+    bool openForReading(const std::string& reason, Log& log);
     bool exec(const char* sql, std::string* why = nullptr);
     void writeFailed(const std::string& what) const;
 
     std::vector<Declared> layout_;
+    std::string marker_;
     std::filesystem::path path_;
+    int folderLock_ = -1;
+    std::filesystem::path movedAside_;
+    bool readOnly_ = false;
+    std::string savingOff_;
+    mutable std::string lastFailure_;
+    mutable int failedSaves_ = 0;
     Log* log_ = nullptr;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* hasStmt_ = nullptr;

@@ -21,6 +21,8 @@ void declareSaveLayout(SaveStore& store) {
     store.declareList<ShokuMemory>(SaveKeys::MemoryList);
     store.declareDateTime(SaveKeys::MainTime);
     store.declareDateTime(SaveKeys::TVrewardTime);
+    // Its presence is the test for a saved game; lists without it are what is left of a damaged one.
+    store.declareMarker(SaveKeys::TentaclesList);
 }
 
 }  // namespace hm

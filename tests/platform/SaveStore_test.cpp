@@ -209,6 +209,20 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
                    "INSERT INTO entries VALUES ('When', 'datetime', '-5')");
          },
          "wants a time stamp"},
+        {"a key that is not UTF-8 text",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('When', 'datetime', '0');"
+                   "INSERT INTO entries VALUES (CAST(X'4B6579FF' AS TEXT), 'list', '[]')");
+         },
+         "\"Key\\xFF\": a key or kind that is not UTF-8 text"},
+        {"lists without the key that marks a saved game",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('Others', 'list', '[]');"
+                   "INSERT INTO entries VALUES ('When', 'datetime', '0')");
+         },
+         "\"Samples\": missing, while the save holds the lists written with it"},
         {"truncated",
          [](SaveStoreTest& t) {
              {
@@ -233,7 +247,9 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
 
         SaveStore s;
         s.declareList<Sample>("Samples");
+        s.declareList<Sample>("Others");
         s.declareDateTime("When");
+        s.declareMarker("Samples");
         ASSERT_TRUE(s.open(dir.path(), clock, log));
 
         ASSERT_EQ(logged.count(LogLevel::Error), 1);
@@ -250,6 +266,52 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
         EXPECT_TRUE(s.saveList("Samples", one));
         EXPECT_TRUE(s.inspect(file()).whole());
     }
+}
+
+// A save holding only a time (the first start writes one before any full save) is no damage.
+TEST_F(SaveStoreTest, ATimeWithoutTheMarkedListsIsAWholeSave) {
+    store.declareMarker("Samples");
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    ASSERT_TRUE(store.saveDateTime("When", clock.utcNow()));
+    store.close();
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    EXPECT_TRUE(store.hasKey("When"));
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+    EXPECT_TRUE(store.inspect(file()).whole());
+}
+
+// Two copies of the game on one folder: the second reads the save, says so, and never writes it.
+TEST_F(SaveStoreTest, ASecondCopyOnTheFolderReadsButNeverWrites) {
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    std::vector<Sample> first = counts({1, 2});
+    ASSERT_TRUE(store.saveList("Samples", first));
+    EXPECT_TRUE(store.savingOff().empty());
+
+    SaveStore second;
+    second.declareList<Sample>("Samples");
+    ASSERT_TRUE(second.open(dir.path(), clock, log));
+    EXPECT_NE(second.savingOff().find("another copy of the game"), std::string::npos) << second.savingOff();
+    std::vector<Sample> read;
+    ASSERT_TRUE(second.loadList("Samples", read));
+    EXPECT_EQ(read.size(), 2u);
+    std::vector<Sample> other = counts({9});
+    EXPECT_FALSE(second.saveList("Samples", other));
+    EXPECT_FALSE(second.begin());
+    EXPECT_GE(second.failedSaves(), 2);
+    EXPECT_NE(second.lastFailure().find("another copy"), std::string::npos);
+
+    // The first copy saves on as before; once it has closed, the next copy may save.
+    std::vector<Sample> more = counts({1, 2, 3});
+    EXPECT_TRUE(store.saveList("Samples", more));
+    second.close();
+    store.close();
+    SaveStore third;
+    third.declareList<Sample>("Samples");
+    ASSERT_TRUE(third.open(dir.path(), clock, log));
+    EXPECT_TRUE(third.savingOff().empty());
+    ASSERT_TRUE(third.loadList("Samples", read));
+    EXPECT_EQ(read.size(), 3u);
+    EXPECT_TRUE(third.saveList("Samples", other));
 }
 
 TEST_F(SaveStoreTest, ASecondUnreadableFileAtTheSameMomentGetsANameOfItsOwn) {
@@ -305,12 +367,19 @@ TEST_F(SaveStoreTest, TheDefaultFolderFollowsXdgDataHome) {
 
 TEST_F(SaveStoreTest, AFolderThatCannotBeMadeMeansNoStoreAndNothingWritten) {
     test::writeFile(dir / "plain", "a file, not a folder");
-    EXPECT_FALSE(store.open(dir / "plain" / "inner", clock, log));
-    EXPECT_FALSE(store.isOpen());
-    EXPECT_EQ(logged.count(LogLevel::Error), 1);
+    for (const fs::path& folder : {dir / "plain" / "inner", dir / "plain"}) {
+        SCOPED_TRACE(folder.string());
+        logged.clear();
+        EXPECT_FALSE(store.open(folder, clock, log));
+        EXPECT_FALSE(store.isOpen());
+        EXPECT_NE(store.savingOff().find("cannot be made"), std::string::npos) << store.savingOff();
+        EXPECT_EQ(logged.count(LogLevel::Error), 1);
+    }
+    EXPECT_EQ(test::readFile(dir / "plain"), "a file, not a folder");
     std::vector<Sample> one = counts({1});
     EXPECT_FALSE(store.saveList("Samples", one));
     EXPECT_FALSE(store.hasKey("Samples"));
+    EXPECT_EQ(store.failedSaves(), 1);
 }
 
 }  // namespace
