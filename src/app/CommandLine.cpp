@@ -42,7 +42,14 @@ const std::vector<FlagDef>& flagTable() {
          FlagRun::HeadlessOnly, "the window runs on the real clock"},
         {"--save-dir", FlagValue::Text, "DIR",
          "folder of save.db (default $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere)"},
-        {"--screenshot", FlagValue::Text, "FILE", "write the last frame as a PNG (540 x 960), drawn offscreen when headless"},
+        {"--screenshot", FlagValue::Text, "FILE",
+         "write the last frame as a PNG (of the --size), drawn offscreen when headless"},
+        {"--size", FlagValue::Size, "WxH",
+         "the screen in pixels: the window's size, or the picture's when headless (default 540x960); "
+         "1080x2340 is a 19.5:9 phone, 1536x2048 a 3:4 tablet, 1280x720 a landscape window"},
+        {"--safe-area", FlagValue::Insets, "L,T,R,B",
+         "pixels lost at the left, top, right and bottom edges, as a phone's notch, corners and home bar "
+         "take them (default 0,0,0,0), e.g. 0,88,0,68"},
         {"--lang", FlagValue::Text, "ja|zh|en", "the language of the interface texts for this run (default: the registry's)"},
         {"--tap", FlagValue::Text, "X,Y|PATH",
          "test hook: tap the window at pixel X,Y after the tenth frame, or where the object at PATH is drawn "
@@ -68,9 +75,9 @@ const std::vector<FlagDef>& flagTable() {
 // Every command. To add one: a row here with its words, its flags and the function that runs it.
 const std::vector<CommandDef>& commandTable() {
     static const std::vector<CommandDef> commands = {
-        {"", "", 0, 0, "play in a window (540 x 960, resizable); with --headless, step frames without one",
+        {"", "", 0, 0, "play in a window (540 x 960 unless --size, resizable); with --headless, step frames without one",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
-          "--tap", "--tap-script", "--scene", "--content-dir"},
+          "--tap", "--tap-script", "--scene", "--content-dir", "--size", "--safe-area"},
          runPlay},
         {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
          runSaveShow},
@@ -124,12 +131,31 @@ std::string checkValue(const FlagDef& flag, const std::string& value) {
         case FlagValue::UtcTime:
             return DateTime::parseIso(value) ? "" : "wants an ISO-8601 UTC time such as 2026-01-01T09:00:00Z";
         case FlagValue::Text: return value.empty() ? "wants a value" : "";
+        case FlagValue::Size: {
+            int w = 0, h = 0;
+            return parseScreenSize(value, w, h) ? "" : "wants a size in pixels WxH such as 1080x2340, each from 64 to 8192";
+        }
+        case FlagValue::Insets: {
+            int insets[4];
+            return parseInsets(value, insets) ? "" : "wants four whole numbers of pixels L,T,R,B such as 0,88,0,68";
+        }
         case FlagValue::Folder: {
             std::error_code ec;
             return !value.empty() && std::filesystem::is_directory(value, ec) ? "" : "wants an existing folder";
         }
     }
     return {};
+}
+
+// Whole numbers separated by one character `sep`, exactly `count` of them.
+bool parseWholeList(const std::string& text, char sep, long long* out, size_t count) {
+    size_t start = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t end = i + 1 < count ? text.find(sep, start) : text.size();
+        if (end == std::string::npos || !parseWhole(text.substr(start, end - start), out[i])) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 const CommandDef* matchCommand(const std::vector<std::string>& words, size_t& used) {
@@ -180,6 +206,25 @@ std::string commandName(const CommandDef& c) { return c.words.empty() ? "hollowm
 std::string quotedCommand(const CommandDef& c) { return c.words.empty() ? "playing" : "'" + c.words + "'"; }
 
 }  // namespace
+
+bool parseScreenSize(const std::string& text, int& width, int& height) {
+    long long v[2];
+    if (!parseWholeList(text, 'x', v, 2)) return false;
+    for (long long n : v)
+        if (n < 64 || n > 8192) return false;
+    width = int(v[0]), height = int(v[1]);
+    return true;
+}
+
+bool parseInsets(const std::string& text, int (&insets)[4]) {
+    long long v[4];
+    if (!parseWholeList(text, ',', v, 4)) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (v[i] > 8192) return false;
+        insets[i] = int(v[i]);
+    }
+    return true;
+}
 
 std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv, std::string& error) {
     // The command is the leading words that are not flags.
@@ -390,9 +435,23 @@ int runPlay(const Invocation& inv) {
         }
         tap = Vector2{x, y};
     }
+    int width = 540, height = 960, insets[4] = {0, 0, 0, 0};
+    if (inv.has("--size")) parseScreenSize(inv.text("--size"), width, height);
+    if (inv.has("--safe-area")) parseInsets(inv.text("--safe-area"), insets);
+    // What is left safe must be a screen of its own.
+    if (insets[0] + insets[2] >= width || insets[1] + insets[3] >= height) {
+        *inv.err << "hollowmere: --safe-area " << inv.text("--safe-area") << " leaves nothing of a " << width << "x"
+                 << height << " screen\n";
+        return kExitUsage;
+    }
+    const Engine::ScreenInfo screen =
+        Engine::ScreenInfo::of(width, height, insets[0], insets[1], insets[2], insets[3]);
     const std::string scene = inv.text("--scene", "main");
     if (!inv.has("--headless")) {
         WindowOptions w;
+        w.width = width;
+        w.height = height;
+        w.safeInsets = {insets[0], insets[1], insets[2], insets[3]};
         w.scene = scene;
         w.language = language;
         w.frames = inv.integer("--frames", 0);
@@ -409,6 +468,7 @@ int runPlay(const Invocation& inv) {
     options.scene = scene;
     options.language = language;
     options.screenshot = inv.text("--screenshot");
+    options.screen = screen;
     return runHeadless(options, *inv.out, *inv.err);
 }
 

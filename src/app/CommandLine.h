@@ -21,6 +21,8 @@ enum class FlagValue {
     UtcTime,   // an ISO-8601 UTC date-time, "2026-01-01T00:00:00Z"
     Text,      // any text that is not empty (a path, a name)
     Folder,    // a folder that exists
+    Size,      // pixels "WxH", each from 64 to 8192
+    Insets,    // pixels "L,T,R,B", each a whole number, 0 or more
 };
 
 // Which kind of run a flag suits: a window, a run without one (--headless), or either. Checked at parse time.
@@ -71,6 +73,11 @@ struct Invocation {
     // Every value a flag was given, for flags that may come more than once (--tap).
     std::vector<std::string> all(const std::string& flag) const;
 };
+
+// "540x960" into width and height; false unless both are whole numbers from 64 to 8192.
+bool parseScreenSize(const std::string& text, int& width, int& height);
+// "0,88,0,68" into left, top, right and bottom; false unless all four are whole numbers, 0 or more.
+bool parseInsets(const std::string& text, int (&insets)[4]);
 
 const std::vector<FlagDef>& flagTable();
 const std::vector<CommandDef>& commandTable();

@@ -26,6 +26,7 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     const DateTime start = options.now ? *options.now : SystemClock().utcNow();
     // The same start time gives the same run.
     HeadlessRunner runner(start, log, uint64_t(start.ticks));
+    runner.engine().setScreen(options.screen);
     if (!runner.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
         return 1;

@@ -120,6 +120,16 @@ public:
         int resolutionWidth = 540, resolutionHeight = 960;
         DeviceOrientation orientation = DeviceOrientation::Portrait;
         bool portrait() const { return height >= width; }
+        // A screen of width × height pixels whose edges lose this many pixels to a notch, rounded
+        // corners or a home bar; portrait when it is at least as tall as it is wide.
+        static ScreenInfo of(int width, int height, int left = 0, int top = 0, int right = 0, int bottom = 0) {
+            ScreenInfo s;
+            s.width = s.resolutionWidth = width;
+            s.height = s.resolutionHeight = height;
+            s.safeArea = {float(left), float(bottom), float(width - left - right), float(height - top - bottom)};
+            s.orientation = height >= width ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+            return s;
+        }
     };
     const ScreenInfo& screen() const { return screen_; }
     void setScreen(ScreenInfo s) { screen_ = s; }

@@ -38,6 +38,15 @@ TEST(CommandLineTest, BadLinesGetOneLineNamingTheFlagAndExitTwo) {
         {"--content-dir /no/such/folder/here", "--content-dir wants an existing folder"},
         {"content check --content-dir /no/such/folder/here", "--content-dir wants an existing folder"},
         {"content check . --content-dir .", "'content check' takes its folder once"},
+        {"--size 1080", "--size wants a size in pixels WxH"},
+        {"--size 1080x", "--size wants a size in pixels WxH"},
+        {"--size 1080x2340x1", "--size wants a size in pixels WxH"},
+        {"--size 32x960", "each from 64 to 8192"},
+        {"--size 540x99999", "each from 64 to 8192"},
+        {"--safe-area 0,88,0", "--safe-area wants four whole numbers"},
+        {"--safe-area 0,-8,0,0", "--safe-area wants four whole numbers"},
+        {"--headless --size 540x960 --safe-area 270,0,270,0", "leaves nothing of a 540x960 screen"},
+        {"save show --size 540x960", "'save show' does not take --size"},
     };
     for (auto& c : cases) {
         std::ostringstream out, err;
@@ -100,6 +109,12 @@ TEST(CommandLineTest, ValuesParseInBothSpellingsAndAnywhereAfterTheCommand) {
     EXPECT_DOUBLE_EQ(inv->seconds("--frame-seconds", 0), 0.25);
     EXPECT_EQ(inv->time("--now"), DateTime::fromCivil(2026, 5, 1, 10, 0, 0, 5'000'000));
     EXPECT_EQ(inv->integer("--pause-every", 7), 7);
+    int w = 0, h = 0, insets[4] = {};
+    ASSERT_TRUE(parseScreenSize("1536x2048", w, h));
+    EXPECT_EQ(w, 1536);
+    EXPECT_EQ(h, 2048);
+    ASSERT_TRUE(parseInsets("12,88,0,68", insets));
+    EXPECT_EQ(insets[0] * 1000000 + insets[1] * 10000 + insets[2] * 100 + insets[3], 12880068);
 }
 
 TEST(CommandLineTest, ContentDirPointsOneRunAtAnotherFolder) {

@@ -169,3 +169,33 @@ TEST(FrontEndCommandLineTest, BadWindowFlagsAreRefusedWithOneLine) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(ScreenShapeTest, SizeAndSafeAreaReachThePictureAndTheGame) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hm-shape-" + std::to_string(::getpid()));
+    const std::string shot = (dir / "shot.png").string();
+    std::ostringstream out, err;
+    const std::vector<std::string> args = {"--headless", "--frames", "3", "--now", "2026-01-01T09:00:00Z", "--save-dir",
+                                           (dir / "save").string(), "--size", "360x780", "--safe-area", "0,30,0,20",
+                                           "--screenshot", shot};
+    ASSERT_EQ(runCommandLine(args, out, err), 0) << err.str();
+    Picture picture(shot);
+    ASSERT_TRUE(picture.s);
+    EXPECT_EQ(picture.s->w, 360);
+    EXPECT_EQ(picture.s->h, 780);
+    std::filesystem::remove_all(dir);
+    // The same shape on a runner: the screen the scenes wake to has the size and the safe area asked.
+    Log log;
+    log.setStderr(false);
+    HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1, 9), log, 1);
+    runner.engine().setScreen(Engine::ScreenInfo::of(360, 780, 0, 30, 0, 20));
+    const Engine::ScreenInfo& s = runner.engine().screen();
+    EXPECT_EQ(s.safeArea, (Rect{0, 20, 360, 730}));
+    EXPECT_EQ(s.orientation, DeviceOrientation::Portrait);
+    EXPECT_EQ(Engine::ScreenInfo::of(1280, 720).orientation, DeviceOrientation::LandscapeLeft);
+}
+
+}  // namespace
+}  // namespace hm

@@ -63,14 +63,21 @@ void FrontEnd::updateScreen() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
     if (w <= 0 || h <= 0) return;
-    Engine::ScreenInfo s = engine_.screen();
+    const Engine::ScreenInfo& s = engine_.screen();
     if (s.width == w && s.height == h) return;
-    s.width = s.resolutionWidth = w;
-    s.height = s.resolutionHeight = h;
-    // A desktop window has no notch or rounded corners: all of it is safe.
-    s.safeArea = {0, 0, float(w), float(h)};
-    s.orientation = h >= w ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+    // A desktop window has no notch or rounded corners: all of it is safe but what the insets take.
+    const int l = std::min(insets_[0], w - 1), r = std::min(insets_[2], w - 1 - l);
+    const int t = std::min(insets_[1], h - 1), b = std::min(insets_[3], h - 1 - t);
+    engine_.setScreen(Engine::ScreenInfo::of(w, h, l, t, r, b));
+}
+
+void FrontEnd::setSafeInsets(std::array<int, 4> insets) {
+    insets_ = insets;
+    // Fit again at once.
+    Engine::ScreenInfo s = engine_.screen();
+    s.width = s.height = 0;
     engine_.setScreen(s);
+    updateScreen();
 }
 
 Vector2 FrontEnd::toPixels(int x, int y) const {

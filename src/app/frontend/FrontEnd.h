@@ -4,6 +4,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     ~FrontEnd() override;
 
     Fonts& fonts() { return *fonts_; }
+    // Pixels at the window's left, top, right and bottom edges that the game treats as a phone's notch,
+    // corners and home bar, so the safe area can be seen on a desktop.
+    void setSafeInsets(std::array<int, 4> insets);
     const DrawList& lastDrawn() const { return list_; }
 
     // Handles what the window and the system report: taps, focus, minimising, closing.
@@ -65,6 +69,7 @@ private:
     PointerInput pointer_;
     DrawList list_;
     std::vector<std::string> captures_;
+    std::array<int, 4> insets_{0, 0, 0, 0};
     bool paused_ = false;
     bool vsync_ = false;
     bool videoStarted_ = false;

@@ -26,6 +26,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         err << "hollowmere: " << fe->fonts().problem() << "\n";
         return 1;
     }
+    fe->setSafeInsets(options.safeInsets);
     // The window knows its size before anything awakes, so scenes fit the screen from their first frame.
     if (!session.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";

@@ -1,6 +1,7 @@
 // The game in a window: boots the scenes on the real clock and runs frames at the display's pace until
 // the window is closed.
 #pragma once
+#include <array>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -12,6 +13,8 @@ namespace hm {
 
 struct WindowOptions {
     int width = 540, height = 960;
+    // Pixels of the window that act as a phone's notch, corners and home bar: left, top, right, bottom.
+    std::array<int, 4> safeInsets{0, 0, 0, 0};
     std::string scene = "main";         // the screen loaded after the system scene
     std::optional<std::string> language;
     long long frames = 0;               // 0: until the window is closed
