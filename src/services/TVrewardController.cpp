@@ -37,18 +37,23 @@ void TVrewardController::awake() {
 void TVrewardController::TVrewardCheck() {
     const SaveStore* store = engine().service<SaveStore>();
     if (store && store->hasKey(SaveKeys::TVrewardTime) && store->loadDateTime(SaveKeys::TVrewardTime, LastTVrewardTime)) {
-        // A reward time ahead of the clock (the device clock set back) counts as a bonus just begun.
         timeSpan = engine().utcNow() - LastTVrewardTime;
-        if (timeSpan < bonusLength()) {
+        // A reward time ahead of the clock means the clock was set back: that is no bonus, only the
+        // lock, which lasts until the clock passes the reward time by the wait again.
+        if (timeSpan.ticks >= 0 && timeSpan < bonusLength()) {
             TVreward = true;
             BoolParameter.set(true);
             return;
         }
+        // The flag is saved with the main-screen values: one saved during a bonus that has ended since
+        // must not pay on for ever.
+        BoolParameter.set(false);
         if (timeSpan < waitLength()) {
             TVwait = true;
             return;
         }
     }
+    BoolParameter.set(false);
     TVwatch = true;
 }
 
@@ -97,7 +102,8 @@ void TVrewardController::countdown() {
     timeSpan = engine().utcNow() - LastTVrewardTime;
     remainingTime = (bonusLength() - timeSpan).format("mm':'ss");
     if (timeText) timeText->setText(remainingTime);
-    if (timeSpan > bonusLength()) {
+    // The clock set back under a running bonus ends it as well: a bonus lasts no longer than it was given.
+    if (timeSpan > bonusLength() || timeSpan.ticks < 0) {
         if (CameraEffects* effects = engine().service<CameraEffects>()) effects->play(CameraEffect::Glitch, 1);
         BoolParameter.set(false);
         TVreward = false;

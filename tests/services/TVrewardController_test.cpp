@@ -103,22 +103,24 @@ TEST(TVrewardControllerTest, TheStateFollowsTheTimeSinceTheLastReward) {
         {"a tick before the lock ends", hours(8) - tick, "wait", "視聴可能まで", "0:00"},
         {"the lock exactly over", hours(8), "watch", "authored info", "authored time"},
         {"a month ago", hours(24 * 30), "watch", "authored info", "authored time"},
-        // The device clock set back: the reward lies ahead, and its bonus has a whole hour more to go,
-        // of which the label shows only the minutes and seconds.
-        {"reward an hour ahead", -hours(1), "reward", "3分間bonus!", "03:00"},
+        // The device clock set back: the reward lies ahead. No bonus comes of it, only the lock, until
+        // the clock passes the reward time by the wait again.
+        {"reward an hour ahead", -hours(1), "wait", "視聴可能まで", "9:00"},
+        {"reward a tick ahead", -tick, "wait", "視聴可能まで", "8:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         VideoWorld w;
         if (c.elapsed) w.saveRewardAgo(*c.elapsed);
         const bool reward = std::string(c.state) == "reward";
-        // The check sets the flag for a running bonus and otherwise leaves it as the run began.
+        // The flag is saved: one left on by a bonus that has ended since is cleared, and a running
+        // bonus sets it whatever it held.
         w.flags->setBool("bonus", !reward);
         w.openScreen();
         w.button->getComponent<Button>()->interactable = !(std::string(c.state) == "watch");
         w.frame();
         EXPECT_EQ(w.state(), c.state);
-        EXPECT_TRUE(w.flags->getBool("bonus"));
+        EXPECT_EQ(w.flags->getBool("bonus"), reward);
         EXPECT_EQ(w.interactable(), std::string(c.state) == "watch");
         EXPECT_EQ(w.child("SeeText").activeSelf(), std::string(c.state) == "watch");
         EXPECT_EQ(w.text("infoText"), c.info);
@@ -190,6 +192,21 @@ TEST(TVrewardControllerTest, TheBonusCountsDownAndItsFirstFramePastTheEndLocksTh
     w.frame();
     EXPECT_EQ(w.state(), "watch");
     EXPECT_TRUE(w.interactable());
+}
+
+TEST(TVrewardControllerTest, TheClockSetBackUnderARunningBonusEndsIt) {
+    VideoWorld w;
+    w.saveRewardAgo(TimeSpan{});
+    w.openScreen();
+    w.frameAfter(minutes(1));
+    EXPECT_EQ(w.text("TimeText"), "02:00");
+    w.t.clock.advance(-minutes(2));
+    w.frame();
+    EXPECT_EQ(w.state(), "wait");
+    EXPECT_FALSE(w.flags->getBool("bonus"));
+    EXPECT_EQ(w.effects.calls, std::vector{RecordingCameraEffects::played(CameraEffect::Glitch, 1)});
+    // The lock left counts from the reward time, which now lies a minute ahead.
+    EXPECT_EQ(w.text("TimeText"), "8:01");
 }
 
 TEST(TVrewardControllerTest, TheLabelShowsMinutesAndSecondsOnly) {
