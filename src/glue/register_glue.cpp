@@ -27,6 +27,7 @@
 #include "glue/SendFlowMessage.h"
 #include "glue/SendSceneobject.h"
 #include "glue/StateButtonSetter.h"
+#include "glue/StateSetActive.h"
 #include "glue/StateCameraEffect.h"
 #include "glue/StateUpdatingText.h"
 #include "glue/TextSetFromDataBase.h"
@@ -54,6 +55,7 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<TutorialGuide>();
 
     registry.add<StateButtonSetter>(ClassKind::StateBehaviour);
+    registry.add<StateSetActive>(ClassKind::StateBehaviour);
     registry.add<StateCameraEffect>(ClassKind::StateBehaviour);
     registry.add<StateUpdatingText>(ClassKind::StateBehaviour);
     registry.add<AudioMixerVolume>(ClassKind::StateBehaviour);

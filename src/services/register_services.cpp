@@ -6,6 +6,7 @@
 #include "services/InReview.h"
 #include "services/RequestIDFA.h"
 #include "services/ShereButton.h"
+#include "services/StateTVrewardTime.h"
 #include "services/StateVideoAds.h"
 #include "services/TVrewardController.h"
 
@@ -15,6 +16,7 @@ void registerServicesClasses(ClassRegistry& registry) {
     registry.add<TVrewardController>(ClassKind::Component);
     registry.add<Addformat>();
     registry.add<StateVideoAds>(ClassKind::StateBehaviour);
+    registry.add<StateTVrewardTime>(ClassKind::StateBehaviour);
     registry.add<AnalyticsEndGames>();
     registry.add<FlowAnalyticsCustomEvent>(ClassKind::Command);
     registry.add<ShereButton>();

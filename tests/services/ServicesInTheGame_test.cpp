@@ -64,7 +64,11 @@ objects:
     for (auto& e : logged.entries()) EXPECT_NE(e.level, LogLevel::Error) << e.text;
     std::ifstream in(dir / "save" / "analytics.jsonl");
     std::vector<nlohmann::json> events;
-    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    // The shipped system scene reports its own events too; these are the fixture's.
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line);
+        if (event["event"] == "Shoku" || event["event"] == "Secne" || event["event"] == "Talk") events.push_back(event);
+    }
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0]["event"], "Shoku");
     EXPECT_EQ(events[0]["values"], nlohmann::json({{"Harvests", 12}, {"Syntheses", 3}}));

@@ -1,0 +1,223 @@
+// The video button of the shipped main screen, played as a player would: the advert over the game, the
+// bonus it grants raising a trade in the shop, its end, the lock kept across restarts and a clock set back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/HeadlessRunner.h"
+#include "collection/ShopSystem.h"
+#include "data/InfoOfItem.h"
+#include "platform/AdvertPlayer.h"
+#include "platform/Button.h"
+#include "platform/LocalCameraEffects.h"
+#include "platform/RichText.h"
+#include "services/TVrewardController.h"
+#include "state/FreshRecords.h"
+#include "state/SaveLayout.h"
+#include "state/TempFolder.h"
+
+namespace hm {
+namespace {
+
+// A creature of the first family the tree drops.
+constexpr int kCreature = 3;
+
+struct VideoBonusInTheGame : ::testing::Test {
+    Log log;
+    MemoryLog logged{log};
+    test::TempFolder saves;
+    std::unique_ptr<HeadlessRunner> runner;
+    const DateTime start = DateTime::fromCivil(2026, 3, 1, 10, 0, 0);
+
+    VideoBonusInTheGame() { log.setStderr(false); }
+    ~VideoBonusInTheGame() override {
+        if (runner) runner->quit();
+        test::freshRecords();
+    }
+
+    // A run of the app at `at` on the save folder, with the main screen open. The first run of all
+    // plays the tutorial through first, as far as the button cares.
+    void run(DateTime at, bool tutorialDone = false) {
+        if (runner) runner->quit();
+        runner.reset();
+        test::freshRecords();
+        runner = std::make_unique<HeadlessRunner>(at, log, 5);
+        ASSERT_TRUE(runner->boot(saves.path(), "none"));
+        if (tutorialDone) container("Scene").setInt("TutorialStep", 31);
+        ASSERT_NE(engine().loadScene("main", LoadSceneMode::Additive), nullptr);
+        frames(2, 1.0 / 60);
+    }
+    Engine& engine() { return runner->engine(); }
+    ParameterContainer& container(const char* name) {
+        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
+    }
+    GameObject* find(const char* scene, const std::string& path) {
+        Scene* s = engine().findScene(scene);
+        return s ? s->findByPath(path) : nullptr;
+    }
+    void frames(int n, double seconds) {
+        for (int i = 0; i < n; ++i) runner->frame(seconds);
+    }
+    void tap(const char* scene, const std::string& path) {
+        GameObject* o = find(scene, path);
+        ASSERT_NE(o, nullptr) << scene << ":" << path;
+        engine().click(*o);
+        frames(2, 1.0 / 60);
+    }
+
+    GameObject& button() { return *find("main", "/UI/Video"); }
+    TVrewardController& controller() { return *find("main", "/VideoReward")->getComponent<TVrewardController>(); }
+    bool interactable() { return button().getComponent<Button>()->interactable; }
+    std::string text(const char* child) { return button().findChild(child)->getComponent<RichText>()->getText(); }
+    bool shown(const char* child) { return button().findChild(child)->activeInHierarchy(); }
+    GameObject* advert() { return find(engine().persistentScene().name().c_str(), "/AdvertPlayer"); }
+    bool bonus() { return container("Object").getBool("TVbonus"); }
+    DateTime savedReward() {
+        DateTime at;
+        EXPECT_TRUE(runner->saveStore().loadDateTime(SaveKeys::TVrewardTime, at));
+        return at;
+    }
+    // What the lock label shows with the clock where it is.
+    std::string lockLeft(DateTime reward) {
+        return (TimeSpan::fromTicks(int64_t(controller().waitTime) * TimeSpan::TicksPerHour) - (engine().utcNow() - reward))
+            .format("h':'mm");
+    }
+    int advertSeconds() { return runner->services().settings().advertSeconds; }
+
+    // Opens the shop, trades one creature of kCreature and closes it again; answers the orbs it brought.
+    int trade() {
+        container("Tentacle").setInt("Item" + std::to_string(kCreature), 1);
+        const int before = container("Object").getInt("Reisyu");
+        tap("main", "/UI/Bottom/ShopButton");
+        EXPECT_NE(engine().findScene("shop"), nullptr);
+        find("shop", "/Controller")->getComponent<ParameterContainer>()->setInt("Picked", kCreature);
+        frames(2, 1.0 / 60);
+        tap("shop", "/UI/Panel/Trade");
+        EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(kCreature)), 0) << "the creature went";
+        tap("shop", "/UI/Panel/Close");
+        EXPECT_EQ(engine().findScene("shop"), nullptr);
+        return container("Object").getInt("Reisyu") - before;
+    }
+    int rarity() {
+        InfoOfItem info;
+        info.ItemID = kCreature;
+        info.impoter = find("system", "/Importer");
+        return info.ItemRare();
+    }
+};
+
+TEST_F(VideoBonusInTheGame, TheButtonWaitsForTheTutorial) {
+    run(start);
+    EXPECT_EQ(container("Scene").getInt("TutorialStep"), 0);
+    EXPECT_FALSE(button().activeSelf());
+    EXPECT_FALSE(controller().TVwatch || controller().TVwait || controller().TVreward);
+}
+
+TEST_F(VideoBonusInTheGame, AWatchedVideoGivesABonusThatRaisesATradeRunsOutAndLocksTheButton) {
+    run(start, true);
+    ASSERT_TRUE(button().activeInHierarchy());
+    EXPECT_TRUE(controller().TVwatch);
+    EXPECT_TRUE(interactable());
+    EXPECT_TRUE(shown("SeeText"));
+    EXPECT_FALSE(shown("infoText"));
+    EXPECT_FALSE(shown("TimeText"));
+    EXPECT_FALSE(text("SeeText").empty()) << "the call to watch comes from the UI table";
+    EXPECT_FALSE(bonus());
+    const int plain = trade();
+    EXPECT_EQ(plain, ShopSystem::Gain(rarity(), false));
+
+    tap("main", "/UI/Video");
+    ASSERT_NE(advert(), nullptr) << "the advert plays over the game";
+    EXPECT_EQ(advert()->getComponent<AdvertPlayer>()->placementId(), "rewardedVideo");
+    // The advert takes every tap while it plays: the shop does not open under it.
+    frames(advertSeconds() - 1, 1);
+    ASSERT_NE(advert(), nullptr);
+    EXPECT_FALSE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
+    const DateTime watchedAt = engine().utcNow() + TimeSpan::fromSeconds(1);
+    frames(1, 1);
+    frames(3, 1.0 / 60);
+    EXPECT_EQ(advert(), nullptr);
+    EXPECT_TRUE(logged.contains("広告の表示成功", LogLevel::Info));
+    const DateTime reward = savedReward();
+    EXPECT_GE(reward, watchedAt);
+
+    // The screen is loaded anew and the button shows the bonus counting down.
+    EXPECT_TRUE(controller().TVreward);
+    EXPECT_TRUE(bonus());
+    EXPECT_FALSE(interactable());
+    EXPECT_FALSE(shown("SeeText"));
+    EXPECT_EQ(text("infoText"), "3分間bonus!");
+    EXPECT_EQ(text("TimeText"),
+              (TimeSpan::fromSeconds(controller().bonusTime * 60) - (engine().utcNow() - reward)).format("mm':'ss"));
+    const int withBonus = trade();
+    EXPECT_EQ(withBonus, ShopSystem::Gain(rarity(), true));
+    EXPECT_GT(withBonus, plain);
+
+    // The bonus runs out: a glitch, the flag off, the lock shown.
+    auto* effects = dynamic_cast<LocalCameraEffects*>(engine().service<CameraEffects>());
+    ASSERT_NE(effects, nullptr);
+    while (engine().utcNow() - reward <= TimeSpan::fromSeconds(controller().bonusTime * 60)) {
+        EXPECT_TRUE(bonus());
+        EXPECT_EQ(effects->level(CameraEffect::Glitch, engine().time()), 0);
+        frames(1, 1);
+    }
+    EXPECT_GT(effects->level(CameraEffect::Glitch, engine().time()), 0);
+    EXPECT_FALSE(bonus());
+    EXPECT_TRUE(controller().TVwait);
+    EXPECT_EQ(text("infoText"), "視聴可能まで");
+    EXPECT_EQ(text("TimeText"), lockLeft(reward));
+    EXPECT_FALSE(interactable());
+    EXPECT_EQ(trade(), plain);
+
+    // A restart an hour later keeps the lock.
+    run(reward + TimeSpan::fromSeconds(3600));
+    EXPECT_EQ(savedReward(), reward);
+    EXPECT_TRUE(controller().TVwait);
+    EXPECT_FALSE(bonus());
+    EXPECT_FALSE(interactable());
+    EXPECT_EQ(text("TimeText"), lockLeft(reward));
+
+    // The clock set back to before the reward gives no second bonus.
+    run(reward - TimeSpan::fromSeconds(600));
+    EXPECT_TRUE(controller().TVwait);
+    EXPECT_FALSE(bonus());
+    EXPECT_FALSE(interactable());
+    EXPECT_EQ(text("TimeText"), lockLeft(reward));
+    EXPECT_EQ(trade(), plain);
+
+    // Once the wait has passed, a new start offers the next video.
+    run(reward + TimeSpan::fromSeconds(controller().waitTime * 3600));
+    EXPECT_TRUE(controller().TVwatch);
+    EXPECT_TRUE(interactable());
+    for (auto& e : logged.entries()) EXPECT_NE(e.level, LogLevel::Error) << e.text;
+}
+
+TEST_F(VideoBonusInTheGame, ASkippedVideoGivesNoBonusAndTheButtonOffersAnother) {
+    run(start, true);
+    tap("main", "/UI/Video");
+    ASSERT_NE(advert(), nullptr);
+    frames(1, 1);
+    tap(engine().persistentScene().name().c_str(), "/AdvertPlayer/Skip");
+    EXPECT_EQ(advert(), nullptr);
+    EXPECT_TRUE(logged.contains("広告スキップ", LogLevel::Info));
+    EXPECT_FALSE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
+    EXPECT_FALSE(bonus());
+    GameObject* missed = find("main", "/UI/VideoMissed");
+    EXPECT_TRUE(missed->activeInHierarchy());
+    EXPECT_FALSE(missed->getComponent<RichText>()->getText().empty());
+
+    // The line goes after a few seconds and the button plays again.
+    frames(6, 1);
+    EXPECT_FALSE(missed->activeInHierarchy());
+    EXPECT_TRUE(controller().TVwatch);
+    tap("main", "/UI/Video");
+    ASSERT_NE(advert(), nullptr);
+    frames(advertSeconds() + 1, 1);
+    frames(2, 1.0 / 60);
+    EXPECT_TRUE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
+    EXPECT_TRUE(bonus());
+}
+
+}  // namespace
+}  // namespace hm
