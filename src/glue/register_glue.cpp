@@ -20,12 +20,14 @@
 #include "glue/FlowToRichText.h"
 #include "glue/HandToSceneobject.h"
 #include "glue/LoadSpriteForAddressble.h"
+#include "glue/MessageToast.h"
 #include "glue/MultiDeviceAspect.h"
 #include "glue/ParameterToUI.h"
 #include "glue/SafeAreaPadding.h"
 #include "glue/SendClickObject.h"
 #include "glue/SendFlowMessage.h"
 #include "glue/SendSceneobject.h"
+#include "glue/ShowMessageToast.h"
 #include "glue/StateButtonSetter.h"
 #include "glue/StateSetActive.h"
 #include "glue/StateCameraEffect.h"
@@ -53,6 +55,8 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<TextSetFromDataBaseFlow>(ClassKind::Command);
     registry.add<TextSetLineBreak>();
     registry.add<TutorialGuide>();
+    registry.add<MessageToast>();
+    registry.add<ShowMessageToast>(ClassKind::StateBehaviour);
 
     registry.add<StateButtonSetter>(ClassKind::StateBehaviour);
     registry.add<StateSetActive>(ClassKind::StateBehaviour);

@@ -2,12 +2,14 @@
 #include "tree/LoadMainObject.h"
 #include "tree/SeedAutoGlow.h"
 #include "tree/SeedDestroy.h"
+#include "tree/SeedGetEffect.h"
 #include "tree/SeedGetImage.h"
 #include "tree/SeedImageShow.h"
 #include "tree/TimeCheck.h"
 #include "tree/TimeClock.h"
 #include "tree/TimeSeed.h"
 #include "tree/TimeStop.h"
+#include "tree/TreeTapEffect.h"
 #include "tree/WoodEventImage.h"
 #include "tree/WoodImage.h"
 #include "tree/WoodLevelUP.h"
@@ -19,6 +21,9 @@ namespace hm {
 
 void registerTreeClasses(ClassRegistry& registry) {
     registry.add<WoodSystem>();
+    registry.add<TreeTapEffect>();
+    registry.add<RemoveAfterStrip>();
+    registry.add<SeedGetEffect>(ClassKind::StateBehaviour);
     registry.add<shokuManager>();
     registry.add<WoodImage>();
     registry.add<WoodEventImage>();

@@ -252,10 +252,13 @@ TEST(MainSceneTest, FeedingAGrowingSeed) {
     EXPECT_EQ(p.getInt("goseiID"), fed);
     EXPECT_EQ(p.getInt("FeedID"), 0);
     EXPECT_EQ(g.container("Tentacle").getInt(fedName), 1);
-    // The picture follows the new family.
+    // The new family's change strip plays, then the picture follows that family.
+    const char* const families[] = {"mushi", "kusa", "uroko", "niku", "umi", "aku"};
+    ASSERT_NE(p.getObject("Image"), nullptr);
+    EXPECT_EQ(p.getObject("Image")->name(), std::string(families[(turned - 1) / 8]) + "_change");
+    g.frames(60, 1.0 / 60);
     GameObject* picture = p.getObject("Image");
     ASSERT_NE(picture, nullptr);
-    const char* const families[] = {"mushi", "kusa", "uroko", "niku", "umi", "aku"};
     EXPECT_EQ(picture->name(), std::string(families[(turned - 1) / 8]) + "_seed");
     EXPECT_EQ(seed->getComponent<SpriteRenderer>()->sprite, picture->getComponent<SpriteRenderer>()->sprite);
 

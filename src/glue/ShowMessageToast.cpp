@@ -1,0 +1,18 @@
+#include "glue/ShowMessageToast.h"
+
+#include "data/MasterDataImporter.h"
+#include "glue/MessageToast.h"
+#include "glue/TextSetFromDataBase.h"
+#include "platform/Engine.h"
+
+namespace hm {
+
+void ShowMessageToast::onStateBegin() {
+    if (onlyIf.valid() && !onlyIf.value()) return;
+    GameObject* holder = engine().findWithTag(Tag);
+    MessageToast* toast = holder ? holder->getComponent<MessageToast>() : nullptr;
+    if (!toast) return;
+    toast->say(selectSheetText(MasterDataImporter::From(impoter), setSheet::UI, textID));
+}
+
+}  // namespace hm

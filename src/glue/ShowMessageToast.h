@@ -1,0 +1,31 @@
+// Says a text of the interface table on the message toast when its state begins; with a condition set,
+// only when that flag is true (a harvest says "new" only for a creature found for the first time).
+// The toast is found by its tag, as seeds that say things outlive the screen that shows them.
+#pragma once
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ParameterReference.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class ShowMessageToast : public StateBehaviour {
+    HM_CLASS(ShowMessageToast)
+public:
+    std::string Tag = "Toast";
+    GameObjectRef impoter;
+    int textID = 0;
+    BoolParameterReference onlyIf;
+
+    template <class F> void fields(F& f) {
+        f("Tag", Tag);
+        f("impoter", impoter);
+        f("textID", textID);
+        f("onlyIf", onlyIf);
+    }
+
+    void onStateBegin() override;
+};
+
+}  // namespace hm

@@ -1,0 +1,74 @@
+// The tree answers a tap: it squashes down and springs back, and a few sparks of spirit light fly off
+// its crown and fade. The sparks leave in a fixed fan that turns a little with every tap, so the game's
+// random draws (which decide the seeds) stay the same whether the player taps the tree or not.
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+namespace hm {
+
+class TreeTapEffect : public Component {
+    HM_CLASS(TreeTapEffect)
+public:
+    // Taps on this object play the effect.
+    GameObjectRef tapArea;
+    // The object that squashes (the tree, with its pictures below it).
+    GameObjectRef target;
+    // The world height that stays put while the tree squashes: the ground under it.
+    float groundY = 0;
+    float squash = 0.08f;
+    float seconds = 0.25f;
+    // A spark: a template with a sprite renderer, cloned per spark.
+    GameObjectRef spark;
+    int sparks = 6;
+    float sparkSeconds = 0.7f;
+    float sparkSpeed = 2.5f;
+    // Where the sparks start, from the target's place.
+    Vector3 sparkFrom;
+
+    template <class F> void fields(F& f) {
+        f("tapArea", tapArea);
+        f("target", target);
+        f("groundY", groundY);
+        f("squash", squash);
+        f("seconds", seconds);
+        f("spark", spark);
+        f("sparks", sparks);
+        f("sparkSeconds", sparkSeconds);
+        f("sparkSpeed", sparkSpeed);
+        f("sparkFrom", sparkFrom);
+    }
+
+    TreeTapEffect() = default;
+    TreeTapEffect(const TreeTapEffect& other)
+        : Component(other), tapArea(other.tapArea), target(other.target), groundY(other.groundY), squash(other.squash),
+          seconds(other.seconds), spark(other.spark), sparks(other.sparks), sparkSeconds(other.sparkSeconds),
+          sparkSpeed(other.sparkSpeed), sparkFrom(other.sparkFrom) {}
+
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+    void play();
+
+    bool squashing() const { return squashLeft_ > 0; }
+    size_t sparksFlying() const { return flying_.size(); }
+
+private:
+    struct Spark {
+        GameObjectRef object;
+        Vector3 velocity;
+        double age = 0;
+    };
+    void setSquash(float amount);
+
+    int clickedId_ = 0;
+    double squashLeft_ = 0;
+    Vector3 restPosition_, restScale_{1, 1, 1};
+    std::vector<Spark> flying_;
+    int taps_ = 0;
+};
+
+}  // namespace hm

@@ -1,0 +1,172 @@
+// What the main screen answers to the player's actions, on the shipped scenes and tables: a tap on the
+// tree squashes it and throws sparks, a level-up and a first find say so, a harvest leaves its get strip
+// playing, and the hit points stop at the top level's value.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "data/MasterDataImporter.h"
+#include "glue/MessageToast.h"
+#include "platform/RichText.h"
+#include "state/FreshRecords.h"
+#include "state/TempFolder.h"
+#include "tree/TreeTapEffect.h"
+
+namespace hm {
+namespace {
+
+struct MainScreen {
+    Log log;
+    test::TempFolder saves;
+    std::unique_ptr<HeadlessRunner> runner;
+
+    explicit MainScreen(uint64_t seed = 3) {
+        log.setStderr(false);
+        test::freshRecords();
+        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, seed);
+        EXPECT_TRUE(runner->boot(saves.path()));
+        frames(1, 1.0 / 60);
+    }
+    ~MainScreen() { test::freshRecords(); }
+    Engine& engine() { return runner->engine(); }
+    void frames(int n, double seconds) {
+        for (int i = 0; i < n; ++i) runner->frame(seconds);
+    }
+    ParameterContainer& container(const char* name) {
+        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
+    }
+    GameObject& at(const std::string& path) {
+        GameObject* o = engine().findScene("main")->findByPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    std::string ui(int id) {
+        auto* registry = MasterDataImporter::From(engine().findScene("system")->findByPath("/Importer"));
+        registry->textID = id;
+        return registry->UISelect();
+    }
+    MessageToast& toast() { return *at("/UI/Toast").getComponent<MessageToast>(); }
+    std::string toastText() { return at("/UI/Toast/Box/Text").getComponent<RichText>()->text; }
+    void tapTree() {
+        engine().click(at("/UI/TreeTap"));
+        frames(1, 1.0 / 60);
+    }
+    GameObject* grownSeed() {
+        for (int i = 0; i < 400; ++i) {
+            for (GameObject* s : engine().findAllWithTag("shoku"))
+                if (s->getComponent<ParameterContainer>()->getBool("TimeUP")) return s;
+            frames(1, 1);
+        }
+        return nullptr;
+    }
+};
+
+struct Feedback : ::testing::Test, MainScreen {};
+
+TEST_F(Feedback, ATapSquashesTheTreeAndThrowsSparksThatFadeAndGo) {
+    GameObject& tree = at("/Tree");
+    const Transform rest = tree.transform();
+    auto& effect = *tree.getComponent<TreeTapEffect>();
+    tapTree();
+    EXPECT_TRUE(effect.squashing());
+    EXPECT_GT(tree.transform().localScale.x, rest.localScale.x);
+    EXPECT_LT(tree.transform().localScale.y, rest.localScale.y);
+    EXPECT_EQ(effect.sparksFlying(), 6u);
+    // A second tap in the middle starts over from the resting shape, not from the squashed one.
+    tapTree();
+    EXPECT_EQ(effect.sparksFlying(), 12u);
+    frames(60, 1.0 / 60);
+    EXPECT_FALSE(effect.squashing());
+    EXPECT_EQ(effect.sparksFlying(), 0u);
+    EXPECT_EQ(tree.transform().localScale, rest.localScale);
+    EXPECT_EQ(tree.transform().localPosition, rest.localPosition);
+    // The hit points moved with the taps, and the label shows them.
+    EXPECT_EQ(container("Object").getInt("woodHP"), 2);
+    EXPECT_EQ(at("/UI/Top/Hp").getComponent<RichText>()->text, "2");
+}
+
+// The sparks draw nothing from the random source, so tapping the tree leaves the seeds it drops alone.
+TEST(FeedbackDraws, TappingTheTreeChangesNoSeed) {
+    std::vector<std::string> dropped[2];
+    for (int taps : {0, 1}) {
+        MainScreen f(21);
+        // Fewer taps than the first level-up takes, which would change the seeds by right.
+        for (int i = 0; i < 120; ++i) {
+            if (taps && i < 20) f.tapTree();
+            f.frames(1, 0.5);
+        }
+        for (GameObject* s : f.engine().findAllWithTag("shoku")) dropped[taps].push_back(s->name());
+        f.runner->quit();
+    }
+    EXPECT_FALSE(dropped[0].empty());
+    EXPECT_EQ(dropped[0], dropped[1]);
+}
+
+TEST_F(Feedback, ALevelUpSaysSoAndTheTopLevelKeepsItsHitPointsAtItsValue) {
+    ParameterContainer& object = container("Object");
+    ASSERT_FALSE(toast().showing());
+    object.setInt("woodHP", object.getInt("WoodNextValue") - 1);
+    tapTree();
+    EXPECT_EQ(object.getInt("WoodsLevel"), 2);
+    EXPECT_TRUE(toast().showing());
+    EXPECT_EQ(toastText(), ui(14));
+    frames(200, 1.0 / 60);
+    EXPECT_FALSE(toast().showing());
+    EXPECT_FALSE(at("/UI/Toast/Box").activeSelf());
+
+    // Up to the top, then tap on: the hit points stop at the top level's value.
+    for (int level = 2; level < 10; ++level) {
+        object.setInt("woodHP", object.getInt("WoodNextValue") - 1);
+        tapTree();
+    }
+    ASSERT_EQ(object.getInt("WoodsLevel"), 10);
+    const int top = object.getInt("WoodNextValue");
+    ASSERT_GT(top, 0);
+    object.setInt("woodHP", top - 2);
+    for (int i = 0; i < 5; ++i) tapTree();
+    EXPECT_EQ(object.getInt("WoodsLevel"), 10);
+    EXPECT_EQ(object.getInt("woodHP"), top);
+    EXPECT_EQ(at("/UI/Top/Hp").getComponent<RichText>()->text, std::to_string(top));
+}
+
+TEST_F(Feedback, AFirstFindSaysSoAndAHarvestLeavesItsGetStripPlayingWhereTheSeedLay) {
+    GameObject* seed = grownSeed();
+    ASSERT_NE(seed, nullptr);
+    const int id = seed->getComponent<ParameterContainer>()->getInt("ItemID");
+    engine().click(*seed);
+    frames(1, 1.0 / 60);
+    // Counted at the tap.
+    EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(id)), 1);
+    EXPECT_TRUE(toast().showing());
+    EXPECT_EQ(toastText(), ui(96));
+    GameObject* strip = nullptr;
+    for (const auto& o : engine().activeScene().roots())
+        if (o->name().ends_with("_get")) strip = o.get();
+    ASSERT_NE(strip, nullptr);
+    frames(200, 1.0 / 60);
+    for (const auto& o : engine().activeScene().roots()) EXPECT_FALSE(o->name().ends_with("_get")) << o->name();
+    EXPECT_FALSE(toast().showing());
+
+    // The same creature again is no news.
+    for (int tries = 0; tries < 50; ++tries) {
+        GameObject* next = grownSeed();
+        ASSERT_NE(next, nullptr);
+        if (next->getComponent<ParameterContainer>()->getInt("ItemID") != id) {
+            // Another kind: its own first find; harvest it and look for one of the first kind again.
+            engine().click(*next);
+            frames(200, 1.0 / 60);
+            continue;
+        }
+        engine().click(*next);
+        frames(1, 1.0 / 60);
+        EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(id)), 2);
+        EXPECT_FALSE(toast().showing());
+        return;
+    }
+    ADD_FAILURE() << "no second seed of creature " << id;
+}
+
+}  // namespace
+}  // namespace hm
