@@ -32,6 +32,8 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     const SceneLoader loader(classes_, content_.resolve("scenes"));
     screenLoaded_ = std::filesystem::exists(loader.fileFor(screen)) &&
                     engine_.loadScene(screen, LoadSceneMode::Additive) != nullptr;
+    // Over every screen: tells the player when the game is not being saved.
+    if (std::filesystem::exists(loader.fileFor("savenotice"))) engine_.loadScene("savenotice", LoadSceneMode::Additive);
     return true;
 }
 

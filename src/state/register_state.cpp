@@ -6,6 +6,7 @@
 #include "state/GlobalParamWrite.h"
 #include "state/SaveMainTime.h"
 #include "state/SaveMemory.h"
+#include "state/SaveNotice.h"
 #include "state/UserData.h"
 #include "state/lastDateTimeVariable.h"
 
@@ -21,6 +22,7 @@ void registerStateClasses(ClassRegistry& registry) {
     registry.add<SaveMemory>(ClassKind::StateBehaviour);
     registry.add<SaveMainTime>(ClassKind::StateBehaviour);
     registry.add<FormatDataFlow>(ClassKind::Command);
+    registry.add<SaveNotice>();
 }
 
 }  // namespace hm

@@ -1,0 +1,52 @@
+// Tells the player, over whatever screen is up, when the game is not being saved: saving is off for
+// this run, a save has just failed, or an unreadable save was found and kept aside. A tap closes it.
+#pragma once
+#include <cstddef>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/RichText.h"
+
+namespace hm {
+
+class SaveNotice : public Component {
+    HM_CLASS(SaveNotice)
+public:
+    GameObjectRef impoter;
+    GameObjectRef panel;
+    Ref<RichText> Text;
+    int savingOffTextID = 650;
+    int saveFailedTextID = 651;
+    int keptAsideTextID = 652;
+
+    template <class F> void fields(F& f) {
+        f("impoter", impoter);
+        f("panel", panel);
+        f("Text", Text);
+        f("savingOffTextID", savingOffTextID);
+        f("saveFailedTextID", saveFailedTextID);
+        f("keptAsideTextID", keptAsideTextID);
+    }
+
+    SaveNotice() = default;
+    SaveNotice(const SaveNotice& other);
+
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    // The UI text id of the message up now; 0 when none is.
+    int shownTextID() const { return shown_; }
+
+private:
+    void show(int textID);
+    void tapped(GameObject& hit);
+
+    int shown_ = 0;
+    int failuresSeen_ = 0;
+    bool offTold_ = false;
+    bool asideTold_ = false;
+    size_t clickedId_ = 0;
+};
+
+}  // namespace hm
