@@ -2,6 +2,7 @@
 #include "collection/ChoiseTarget.h"
 #include "collection/ConporsionSystem.h"
 #include "collection/ExtracionParameter.h"
+#include "collection/ItemCount.h"
 #include "collection/ItemNumber.h"
 #include "collection/Itembool.h"
 #include "collection/ParameterFromDatabase.h"
@@ -28,6 +29,7 @@ namespace hm {
 void registerCollectionClasses(ClassRegistry& registry) {
     registry.add<ConporsionSystem>(ClassKind::StateBehaviour);
     registry.add<ItemNumber>(ClassKind::StateBehaviour);
+    registry.add<ItemCount>(ClassKind::StateBehaviour);
     registry.add<Itembool>(ClassKind::StateBehaviour);
     registry.add<RareCheck>(ClassKind::StateBehaviour);
     registry.add<ParameterFromDatabase>(ClassKind::StateBehaviour);

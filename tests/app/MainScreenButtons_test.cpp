@@ -226,9 +226,14 @@ TEST_F(MainScreenButtons, TheShopTradesTheChosenCreatureForOrbsAndWelcomesASpiri
     frames(10, 1.0 / 60);
     EXPECT_EQ(object.getInt("Reisyu"), 116);
 
+    // The last one of a kind goes only once the player says yes.
     tap("shop", "/UI/Panel/List/" + std::to_string(rare1));
     tap("shop", "/UI/Panel/Trade");
+    EXPECT_TRUE(find("shop", "/UI/Confirm")->activeSelf());
+    EXPECT_EQ(object.getInt("Reisyu"), 116);
+    tap("shop", "/UI/Confirm/Box/Yes");
     frames(2, 1.0 / 60);
+    EXPECT_FALSE(find("shop", "/UI/Confirm")->activeSelf());
     EXPECT_EQ(object.getInt("Reisyu"), 124);
     EXPECT_EQ(stock.getInt("Item" + std::to_string(rare1)), 0);
     // The list follows the stock: the last of that creature is gone from it, and cannot be traded again.
@@ -262,6 +267,56 @@ TEST_F(MainScreenButtons, TheShopTradesTheChosenCreatureForOrbsAndWelcomesASpiri
     tap("shop", "/UI/Panel/Close");
     EXPECT_EQ(engine().findScene("shop"), nullptr);
     EXPECT_NE(engine().findScene("main"), nullptr);
+}
+
+TEST_F(MainScreenButtons, TheShopAsksBeforeARareCreatureOrTheLastOfAKindGoes) {
+    auto* registry = find("system", "/Importer")->getComponent<MasterDataImporter>();
+    auto firstOf = [&](int rarity) {
+        for (auto& row : registry->tentaclesLists)
+            if (row.Rare() == rarity) return row.Id();
+        return 0;
+    };
+    struct Case {
+        int rarity, held;
+        bool asks;
+    };
+    const Case cases[] = {{4, 3, true}, {5, 2, true}, {2, 1, true}, {3, 2, false}, {1, 5, false}};
+    ParameterContainer& stock = container("Tentacle");
+    ParameterContainer& object = container("Object");
+    tap("main", "/UI/Bottom/ShopButton");
+    ASSERT_NE(engine().findScene("shop"), nullptr);
+    for (const Case& c : cases) {
+        const int id = firstOf(c.rarity);
+        ASSERT_GT(id, 0) << c.rarity;
+        const std::string item = "Item" + std::to_string(id);
+        stock.setInt(item, c.held);
+        object.setInt("Reisyu", 0);
+        // The list is built when the shop opens: open it again for the new stock.
+        tap("shop", "/UI/Panel/Close");
+        tap("main", "/UI/Bottom/ShopButton");
+        tap("shop", "/UI/Panel/List/" + std::to_string(id));
+        tap("shop", "/UI/Panel/Trade");
+        GameObject* confirm = find("shop", "/UI/Confirm");
+        EXPECT_EQ(confirm->activeSelf(), c.asks) << c.rarity << " x" << c.held;
+        if (c.asks) {
+            // No, or a tap beside the question: nothing is traded, and the next trade asks again.
+            tap("shop", "/UI/Confirm/Box/No");
+            EXPECT_FALSE(confirm->activeSelf());
+            EXPECT_EQ(stock.getInt(item), c.held);
+            EXPECT_EQ(object.getInt("Reisyu"), 0);
+            tap("shop", "/UI/Panel/Trade");
+            EXPECT_TRUE(confirm->activeSelf());
+            tap("shop", "/UI/Confirm");
+            EXPECT_FALSE(confirm->activeSelf());
+            EXPECT_EQ(stock.getInt(item), c.held);
+            tap("shop", "/UI/Panel/Trade");
+            tap("shop", "/UI/Confirm/Box/Yes");
+        }
+        frames(2, 1.0 / 60);
+        EXPECT_EQ(stock.getInt(item), c.held - 1) << c.rarity << " x" << c.held;
+        EXPECT_GT(object.getInt("Reisyu"), 0);
+        stock.setInt(item, 0);
+    }
 }
 
 }  // namespace
