@@ -86,15 +86,16 @@ struct VideoBonusInTheGame : ::testing::Test {
     int advertSeconds() { return runner->services().settings().advertSeconds; }
 
     // Opens the shop, trades one creature of kCreature and closes it again; answers the orbs it brought.
+    // Two are held, so the trade is not the last of its kind, which the shop would ask about first.
     int trade() {
-        container("Tentacle").setInt("Item" + std::to_string(kCreature), 1);
+        container("Tentacle").setInt("Item" + std::to_string(kCreature), 2);
         const int before = container("Object").getInt("Reisyu");
         tap("main", "/UI/Bottom/ShopButton");
         EXPECT_NE(engine().findScene("shop"), nullptr);
         find("shop", "/Controller")->getComponent<ParameterContainer>()->setInt("Picked", kCreature);
         frames(2, 1.0 / 60);
         tap("shop", "/UI/Panel/Trade");
-        EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(kCreature)), 0) << "the creature went";
+        EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(kCreature)), 1) << "the creature went";
         tap("shop", "/UI/Panel/Close");
         EXPECT_EQ(engine().findScene("shop"), nullptr);
         return container("Object").getInt("Reisyu") - before;
