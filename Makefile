@@ -1,6 +1,6 @@
 # make play: set up, build and start the game.  make test: set up, build, run every test (plain and sanitized).
 ARGS ?=
-.PHONY: setup build build-asan play test test-plain test-asan package install clean
+.PHONY: setup build build-asan play test test-plain test-asan package install web clean
 
 setup:
 	@./tools/setup.sh
@@ -27,6 +27,15 @@ test: test-plain test-asan
 # A .deb of the installed layout (build/hollowmere_VERSION_ARCH.deb), its dependencies read off the program.
 package: build
 	cd build && cpack -G DEB
+
+# The browser front end: builds build/web from the shipped content and serves it on localhost.
+# WEB_BIND=0.0.0.0 lets a phone on the same network open it.
+WEB_PORT ?= 8080
+WEB_BIND ?= 127.0.0.1
+web: build
+	bash tools/web/build_web.sh build/hollowmere . build/web
+	@echo "open http://localhost:$(WEB_PORT)/ (another language: ?lang=zh or ?lang=en)"
+	python3 -m http.server $(WEB_PORT) --bind $(WEB_BIND) --directory build/web
 
 # Installs into PREFIX (default /usr/local): bin/hollowmere, share/hollowmere, the desktop entry and the icon.
 PREFIX ?= /usr/local

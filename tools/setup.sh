@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (python3 for some test scripts), only those
-# that are missing, so a second run is quick.
+# that are missing, so a second run is quick; then the browser test's npm packages, pinned by its lockfile.
 set -euo pipefail
 packages=(
   libsqlite3-dev nlohmann-json3-dev libyaml-cpp-dev libfmt-dev
@@ -8,16 +8,25 @@ packages=(
   libicu-dev libcairo2-dev xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ pkg-config
   python3 dpkg-dev
+  chromium python3-fonttools
 )
+# Node.js and npm may come from elsewhere than Debian; take Debian's only when there are none.
+command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "setup: installing ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
-  $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+    $sudo apt-get update
+    $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+fi
+web_tests="$(dirname "$0")/../tests/app/web"
+if [ ! -d "$web_tests/node_modules/playwright-core" ]; then
+  echo "setup: npm ci in tests/app/web (playwright-core, pinned)"
+  (cd "$web_tests" && npm ci --no-audit --no-fund)
 fi

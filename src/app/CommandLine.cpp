@@ -50,6 +50,9 @@ const std::vector<FlagDef>& flagTable() {
         {"--safe-area", FlagValue::Insets, "L,T,R,B",
          "pixels lost at the left, top, right and bottom edges, as a phone's notch, corners and home bar "
          "take them (default 0,0,0,0), e.g. 0,88,0,68"},
+        {"--draw-list", FlagValue::Text, "FILE",
+         "write the last frame's draw list as JSON (what the browser front end draws), laid out offscreen",
+         FlagRun::HeadlessOnly, "it is laid out from the offscreen frame"},
         {"--lang", FlagValue::Text, "ja|zh|en", "the language of the interface texts for this run (default: the registry's)"},
         {"--tap", FlagValue::Text, "X,Y|PATH",
          "test hook: tap the window at pixel X,Y after the tenth frame, or where the object at PATH is drawn "
@@ -77,7 +80,7 @@ const std::vector<CommandDef>& commandTable() {
     static const std::vector<CommandDef> commands = {
         {"", "", 0, 0, "play in a window (540 x 960 unless --size, resizable); with --headless, step frames without one",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
-          "--tap", "--tap-script", "--scene", "--content-dir", "--size", "--safe-area"},
+          "--tap", "--tap-script", "--scene", "--content-dir", "--size", "--safe-area", "--draw-list"},
          runPlay},
         {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
          runSaveShow},
@@ -469,6 +472,7 @@ int runPlay(const Invocation& inv) {
     options.language = language;
     options.screenshot = inv.text("--screenshot");
     options.screen = screen;
+    options.drawList = inv.text("--draw-list");
     return runHeadless(options, *inv.out, *inv.err);
 }
 

@@ -56,6 +56,8 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     bool shot = true;
     if (!options.screenshot.empty())
         shot = writeScreenshot(runner.engine(), runner.sprites(), language, options.screenshot);
+    if (!options.drawList.empty())
+        shot = writeDrawList(runner.engine(), runner.sprites(), language, options.drawList) && shot;
     runner.quit();
     out << "hollowmere: ran " << options.frames << " frames headless"
         << (runner.hasMainScene() ? "" : " (system scene only: there is no main scene yet)") << "; save in "

@@ -22,6 +22,7 @@ struct HeadlessOptions {
     std::optional<std::string> language;  // none: the registry's own
     std::string screenshot;         // a PNG of the last frame, when set
     Engine::ScreenInfo screen;      // the screen's size and safe area, set before anything awakes
+    std::string drawList;           // the last frame's draw list as JSON, when set
     std::vector<ScriptedTap> tapScript;  // timed taps, one per frame once their time has come
     std::vector<std::string> tapPaths;   // taps after the frames, each followed by a frame
 };

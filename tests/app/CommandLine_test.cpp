@@ -75,6 +75,8 @@ std::vector<std::string> withValue(const FlagDef& f) {
         case FlagValue::UtcTime: return {f.name, "2026-01-01T00:00:00Z"};
         case FlagValue::Text: return {f.name, "tag:shoku"};
         case FlagValue::Folder: return {f.name, "."};
+        case FlagValue::Size: return {f.name, "390x844"};
+        case FlagValue::Insets: return {f.name, "0,47,0,34"};
     }
     return {f.name};
 }
@@ -96,7 +98,7 @@ TEST(CommandLineTest, EachFlagsRunRuleComesFromItsRowInTheTable) {
         EXPECT_TRUE(parseCommandLine(line, error)) << f.name << " -> " << error;
     }
     // The clock flags and the taps carry the rules; a table that lost one would let the window take it.
-    EXPECT_EQ(ruled, (std::vector<std::string>{"--frame-seconds", "--now", "--tap", "--tap-script", "--pause-every"}));
+    EXPECT_EQ(ruled, (std::vector<std::string>{"--frame-seconds", "--now", "--draw-list", "--tap", "--tap-script", "--pause-every"}));
 }
 
 TEST(CommandLineTest, ValuesParseInBothSpellingsAndAnywhereAfterTheCommand) {

@@ -2,6 +2,10 @@
 
 #include "app/frontend/FrontEnd.h"
 
+#include <fstream>
+
+#include "platform/DrawListJson.h"
+
 namespace hm {
 
 bool writeScreenshot(Engine& engine, SpriteAddressLoader& sprites, const std::string& language, const std::string& path) {
@@ -14,6 +18,22 @@ bool writeScreenshot(Engine& engine, SpriteAddressLoader& sprites, const std::st
     fe->fonts().setLanguage(language);
     fe->drawFrame();
     return fe->savePng(path);
+}
+
+bool writeDrawList(Engine& engine, SpriteAddressLoader& sprites, const std::string& language, const std::string& path) {
+    std::string error;
+    auto fe = FrontEnd::offscreen(engine, sprites, engine.screen().width, engine.screen().height, error);
+    if (!fe) {
+        engine.log().error(error);
+        return false;
+    }
+    fe->fonts().setLanguage(language);
+    fe->drawFrame();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << drawListToJson(fe->lastDrawn()).dump() << "\n";
+    out.close();
+    if (!out) engine.log().error("cannot write the draw list " + path);
+    return bool(out);
 }
 
 }  // namespace hm

@@ -1,0 +1,191 @@
+// The browser front end: draws a frame's draw list (written by the game, see DrawListJson.h) on a canvas
+// the way the SDL front end draws it, fitted to the screen inside its safe area, and hit-tests taps and
+// clicks against the list's tap areas. ?frame=NAME picks frames/NAME.json; by default the page takes the
+// frame of ?lang= (ja) made for the screen nearest in shape to this one.
+
+const canvas = document.getElementById("game");
+const ctx = canvas.getContext("2d");
+const pictures = new Map();  // address -> Promise<HTMLImageElement|null>
+const state = { ready: false, list: null, fit: null, stats: null, taps: [] };
+window.hollowmere = state;
+
+function picture(address) {
+  if (!pictures.has(address)) {
+    pictures.set(address, new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => resolve(img);
+      img.onerror = () => resolve(null);
+      img.src = "art/" + address.split("/").map(encodeURIComponent).join("/") + (address.endsWith(".png") ? "" : ".png");
+    }));
+  }
+  return pictures.get(address);
+}
+
+const css = (c) => `rgba(${Math.round(c[0] * 255)},${Math.round(c[1] * 255)},${Math.round(c[2] * 255)},${c[3]})`;
+
+// A picture multiplied by a colour, as SDL's colour modulation does; plain white needs no copy.
+const tinted = new Map();
+function tint(img, sx, sy, sw, sh, color) {
+  if (color[0] === 1 && color[1] === 1 && color[2] === 1) return null;
+  const key = `${img.src}|${sx},${sy},${sw},${sh}|${color.slice(0, 3).join(",")}`;
+  if (tinted.has(key)) return tinted.get(key);
+  const c = document.createElement("canvas");
+  c.width = Math.max(1, sw);
+  c.height = Math.max(1, sh);
+  const g = c.getContext("2d");
+  g.drawImage(img, sx, sy, sw, sh, 0, 0, sw, sh);
+  g.globalCompositeOperation = "multiply";
+  g.fillStyle = css([color[0], color[1], color[2], 1]);
+  g.fillRect(0, 0, sw, sh);
+  g.globalCompositeOperation = "destination-in";
+  g.drawImage(img, sx, sy, sw, sh, 0, 0, sw, sh);
+  tinted.set(key, c);
+  return c;
+}
+
+function fontFor(run, family) {
+  return `${run.italic ? "italic " : ""}${run.bold ? 700 : 400} ${run.size}px "${family}"`;
+}
+
+// Where the list lands: as large as fits inside the safe area, centred there.
+function fitting(list) {
+  const safe = getComputedStyle(document.getElementById("safe"));
+  const inset = (side) => parseFloat(safe["padding" + side]) || 0;
+  const area = { x: inset("Left"), y: inset("Top"),
+                 w: window.innerWidth - inset("Left") - inset("Right"),
+                 h: window.innerHeight - inset("Top") - inset("Bottom") };
+  const scale = Math.min(area.w / list.width, area.h / list.height);
+  return { scale, x: area.x + (area.w - list.width * scale) / 2, y: area.y + (area.h - list.height * scale) / 2, area };
+}
+
+async function draw(list, family) {
+  const ratio = window.devicePixelRatio || 1;
+  canvas.width = Math.round(window.innerWidth * ratio);
+  canvas.height = Math.round(window.innerHeight * ratio);
+  canvas.style.width = window.innerWidth + "px";
+  canvas.style.height = window.innerHeight + "px";
+  const fit = fitting(list);
+  state.fit = fit;
+  const stats = { sprites: 0, rects: 0, texts: 0, runs: 0, missing: [] };
+  const images = await Promise.all(list.items.map((it) => (it.kind === "sprite" ? picture(it.sprite) : null)));
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.fillStyle = "#000";
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  ctx.setTransform(ratio * fit.scale, 0, 0, ratio * fit.scale, ratio * fit.x, ratio * fit.y);
+  ctx.fillStyle = css(list.clear);
+  ctx.fillRect(0, 0, list.width, list.height);
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(0, 0, list.width, list.height);
+  ctx.clip();
+  list.items.forEach((it, i) => {
+    const [x, y, w, h] = it.rect;
+    ctx.save();
+    if (it.clip) {
+      ctx.beginPath();
+      ctx.rect(...it.clip);
+      ctx.clip();
+    }
+    if (it.kind === "rect") {
+      ctx.fillStyle = css(it.color);
+      ctx.fillRect(x, y, w, h);
+      stats.rects++;
+    } else if (it.kind === "sprite") {
+      const img = images[i];
+      if (!img) {
+        if (!stats.missing.includes(it.sprite)) stats.missing.push(it.sprite);
+      } else {
+        const [u, v, uw, vh] = it.uv;
+        const sx = Math.round(u * img.naturalWidth), sy = Math.round(v * img.naturalHeight);
+        const sw = Math.max(1, Math.round(uw * img.naturalWidth)), sh = Math.max(1, Math.round(vh * img.naturalHeight));
+        ctx.translate(x + w / 2, y + h / 2);
+        ctx.rotate((-it.rotation * Math.PI) / 180);  // the game turns counter-clockwise
+        ctx.scale(it.flipX ? -1 : 1, it.flipY ? -1 : 1);
+        ctx.globalAlpha = it.color[3];
+        const t = tint(img, sx, sy, sw, sh, it.color);
+        if (t) ctx.drawImage(t, -w / 2, -h / 2, w, h);
+        else ctx.drawImage(img, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
+        stats.sprites++;
+      }
+    } else if (it.kind === "text") {
+      stats.texts++;
+      for (const line of it.lines) {
+        // Runs of different sizes share a baseline, as on the desktop.
+        let ascent = 0;
+        for (const run of line.runs) {
+          ctx.font = fontFor(run, family);
+          const m = ctx.measureText(run.text || " ");
+          ascent = Math.max(ascent, m.fontBoundingBoxAscent || run.size * 1.16);
+        }
+        ctx.textBaseline = "alphabetic";
+        for (const run of line.runs) {
+          if (!run.text) continue;
+          ctx.font = fontFor(run, family);
+          ctx.fillStyle = css(run.color);
+          ctx.fillText(run.text, line.x + run.x, line.y + ascent);
+          stats.runs++;
+        }
+      }
+    }
+    ctx.restore();
+  });
+  ctx.restore();
+  state.stats = stats;
+}
+
+// The object a tap at this page point reaches, by the list's tap areas (topmost first), or null.
+function hitTest(pageX, pageY) {
+  const { list, fit } = state;
+  if (!list || !fit) return null;
+  const px = (pageX - fit.x) / fit.scale, py = (pageY - fit.y) / fit.scale;
+  for (const hit of list.hits) {
+    const [x, y, w, h] = hit.rect;
+    if (px >= x && px < x + w && py >= y && py < y + h) return hit.path;
+  }
+  return null;
+}
+state.hitTest = hitTest;
+
+// A press and a release on the same object make a tap, as on the desktop.
+let pressed = null;
+canvas.addEventListener("pointerdown", (e) => { pressed = hitTest(e.clientX, e.clientY); });
+canvas.addEventListener("pointerup", (e) => {
+  const target = hitTest(e.clientX, e.clientY);
+  if (target && target === pressed) state.taps.push(target);
+  pressed = null;
+});
+
+// The frame of the page's language (?lang=, default ja) laid out for the screen nearest in shape to this one.
+async function nearestFrame() {
+  const lang = new URLSearchParams(location.search).get("lang") || "ja";
+  const names = await (await fetch("frames/index.json")).json();
+  const aspect = window.innerHeight / window.innerWidth;
+  let best = null, bestGap = Infinity;
+  for (const n of names.filter((n) => n.split("-")[1] === lang)) {
+    const [w, h] = n.split("-")[2].split("x").map(Number);
+    const gap = Math.abs(h / w - aspect);
+    if (gap < bestGap) { best = n; bestGap = gap; }
+  }
+  if (!best) throw new Error("no frame in " + lang);
+  return best;
+}
+
+async function start() {
+  const started = performance.now();
+  const name = new URLSearchParams(location.search).get("frame") || (await nearestFrame());
+  if (!/^[a-z0-9x-]+$/.test(name)) throw new Error("bad frame name " + name);
+  state.frame = name;
+  const response = await fetch(`frames/${name}.json`);
+  if (!response.ok) throw new Error(`frames/${name}.json: ${response.status}`);
+  state.list = await response.json();
+  const lang = name.split("-")[1] || "ja";
+  const family = lang === "zh" ? "HM SC" : "HM JP";
+  document.documentElement.lang = lang === "zh" ? "zh-Hans" : lang;
+  await Promise.all([document.fonts.load(`400 16px "${family}"`), document.fonts.load(`700 16px "${family}"`)]);
+  await draw(state.list, family);
+  state.firstFrameMs = performance.now() - started;
+  state.ready = true;
+  window.addEventListener("resize", () => draw(state.list, family));
+}
+
+start().catch((e) => { state.error = String(e); console.error(e); });

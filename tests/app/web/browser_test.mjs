@@ -1,0 +1,117 @@
+// Opens the browser front end in Debian's chromium at phone sizes and checks what it drew against the
+// draw list it was given: every picture found and drawn, text drawn in the served font, the picture
+// fitted to the screen, pixels where the list puts a picture and its text, and a tap reaching the object
+// the game's hit test names. Serves the folder itself on a free localhost port.
+// Usage: node browser_test.mjs WEB_DIR SHOT_DIR
+import { chromium } from "playwright-core";
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { execFileSync } from "node:child_process";
+import path from "node:path";
+
+const [webDir, shotDir] = process.argv.slice(2);
+const types = { ".html": "text/html", ".js": "text/javascript", ".json": "application/json", ".png": "image/png",
+                ".otf": "font/otf" };
+const server = createServer(async (req, res) => {
+  const url = new URL(req.url, "http://localhost");
+  const root = path.resolve(webDir);
+  const file = path.join(root, path.normalize(decodeURIComponent(url.pathname === "/" ? "/index.html" : url.pathname)));
+  if (!file.startsWith(root)) { res.writeHead(403).end(); return; }
+  try {
+    const body = await readFile(file);
+    res.writeHead(200, { "content-type": types[path.extname(file)] || "application/octet-stream" }).end(body);
+  } catch { res.writeHead(404).end(); }
+});
+await new Promise((r) => server.listen(0, "127.0.0.1", r));
+const base = `http://127.0.0.1:${server.address().port}/`;
+
+const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync"];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const browser = await chromium.launch({ executablePath, headless: true, args });
+
+const problems = [];
+const check = (ok, what) => { if (!ok) problems.push(what); };
+
+async function visit(width, height, lang, frameSize = `${width}x${height}`) {
+  const where = `${width}x${height} ${lang}`;
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true });
+  const page = await context.newPage();
+  let bytes = 0;
+  page.on("response", async (r) => { try { bytes += (await r.body()).length; } catch {} });
+  const opened = Date.now();
+  await page.goto(`${base}?lang=${lang}`);
+  await page.waitForFunction(() => window.hollowmere.ready || window.hollowmere.error, null, { timeout: 20000 });
+  const result = await page.evaluate(() => {
+    const s = window.hollowmere;
+    if (s.error) return { error: s.error };
+    const c = document.getElementById("game").getContext("2d");
+    const px = (x, y) => Array.from(c.getImageData(Math.round(x), Math.round(y), 1, 1).data);
+    const toPage = (x, y) => [s.fit.x + x * s.fit.scale, s.fit.y + y * s.fit.scale];
+    // Pixels inside each text item that are close to its run's colour: its glyphs were drawn.
+    const inked = s.list.items.filter((it) => it.kind === "text" && it.lines.some((l) => l.runs.some((r) => r.text.trim())))
+      .map((it) => {
+        const [x0, y0] = toPage(it.rect[0], it.rect[1]);
+        const [x1, y1] = toPage(it.rect[0] + it.rect[2], it.rect[1] + it.rect[3]);
+        const w = Math.max(1, Math.round(x1 - x0)), h = Math.max(1, Math.round(y1 - y0));
+        const data = c.getImageData(Math.round(x0), Math.round(y0), w, h).data;
+        const col = it.lines.flatMap((l) => l.runs)[0].color.map((v) => v * 255);
+        let n = 0;
+        for (let i = 0; i < data.length; i += 4)
+          if (Math.abs(data[i] - col[0]) + Math.abs(data[i + 1] - col[1]) + Math.abs(data[i + 2] - col[2]) < 60) n++;
+        return { path: it.path, n };
+      });
+    const background = s.list.items.find((it) => it.kind === "sprite" && it.sprite.startsWith("bg/"));
+    const [bx, by] = background ? toPage(background.rect[0] + background.rect[2] / 2, background.rect[1] + background.rect[3] / 2) : [0, 0];
+    // Outside the fitted picture the page stays black.
+    const outside = s.fit.x >= 1 ? px(0, window.innerHeight / 2) : s.fit.y >= 1 ? px(window.innerWidth / 2, 0) : null;
+    const seed = s.list.hits.find((h) => /^\/\d+$/.test(h.path));
+    const seedAt = seed ? toPage(seed.rect[0] + seed.rect[2] / 2, seed.rect[1] + seed.rect[3] / 2) : null;
+    return { frame: s.frame, stats: s.stats, fit: s.fit, inner: [window.innerWidth, window.innerHeight], firstFrameMs: s.firstFrameMs,
+             spritesInList: s.list.items.filter((it) => it.kind === "sprite").length, inked,
+             backgroundPixel: background ? px(bx, by) : null, outside, seed: seed && seed.path, seedAt,
+             fontsLoaded: [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family) };
+  });
+  if (result.error) { problems.push(`${where}: the page failed: ${result.error}`); await context.close(); return; }
+  const r = result;
+  // The frame the game laid out for the screen of this shape is the one shown: at its own size on that
+  // screen, else as large as fits, filling the width or the height.
+  check(r.frame === `main-${lang}-${frameSize}`, `${where}: showed the frame ${r.frame}`);
+  const [fw, fh] = frameSize.split("x").map(Number);
+  check(r.fit.scale * fw <= width + 0.5 && r.fit.scale * fh <= height + 0.5, `${where}: the frame overflows the screen`);
+  check(Math.abs(r.fit.scale * fw - width) < 1 || Math.abs(r.fit.scale * fh - height) < 1,
+        `${where}: the frame fills neither the width nor the height (scale ${r.fit.scale})`);
+  check(r.stats.missing.length === 0, `${where}: pictures not found: ${r.stats.missing.join(", ")}`);
+  check(r.stats.sprites === r.spritesInList, `${where}: ${r.stats.sprites} of ${r.spritesInList} pictures drawn`);
+  check(r.stats.runs > 0, `${where}: no text drawn`);
+  check(r.fontsLoaded.length >= 2, `${where}: the served fonts did not load (${r.fontsLoaded})`);
+  check(r.backgroundPixel && r.backgroundPixel.slice(0, 3).some((v) => v > 40), `${where}: no background where the list draws it (${r.backgroundPixel})`);
+  if (r.outside) check(r.outside.slice(0, 3).every((v) => v < 8), `${where}: the margin outside the picture is not black (${r.outside})`);
+  const blank = r.inked.filter((t) => t.n < 3);
+  check(blank.length === 0, `${where}: text items with no ink: ${blank.map((t) => t.path).join(", ")}`);
+  check(r.seed, `${where}: no seed among the list's tap areas`);
+  if (r.seed) {
+    await page.touchscreen.tap(r.seedAt[0], r.seedAt[1]);
+    await page.mouse.click(r.seedAt[0], r.seedAt[1]);
+    const taps = await page.evaluate(() => window.hollowmere.taps);
+    check(taps.length === 2 && taps.every((t) => t === r.seed), `${where}: a tap and a click on ${r.seed} reached ${taps}`);
+  }
+  await page.screenshot({ path: path.join(shotDir, `browser-${lang}-${width}x${height}.png`) });
+  console.log(`browser_test: ${where}: first frame ${r.firstFrameMs.toFixed(0)} ms after the script started, ` +
+              `${Date.now() - opened} ms from navigation; ${(bytes / 1024).toFixed(0)} KiB downloaded`);
+  await context.close();
+}
+
+try {
+  for (const [w, h] of [[390, 844], [540, 960]]) await visit(w, h, "ja");
+  await visit(390, 844, "zh");
+  await visit(390, 844, "en");
+  // A screen of another shape takes the nearest frame, fitted whole inside it and centred.
+  await visit(360, 800, "ja", "390x844");
+} finally {
+  await browser.close();
+  server.close();
+}
+for (const p of problems) console.error("browser_test:", p);
+process.exit(problems.length ? 1 : 0);

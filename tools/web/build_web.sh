@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Makes the folder the browser front end is served from: the page and its script, the pictures, the
+# Noto Sans CJK faces cut down to the characters the content uses, and frames drawn by the game itself
+# (draw lists written by a headless run of the shipped content, laid out with the desktop's fonts and
+# line breaking). The content is checked first: a broken table or scene stops here, not in the browser.
+# Usage: build_web.sh <hollowmere-binary> <source-dir> <out-dir>
+set -euo pipefail
+bin="$1"
+src="$2"
+out="$3"
+content="$src/content"
+fonts=/usr/share/fonts/opentype/noto
+py=/usr/bin/python3   # Debian's, which has fontTools (python3-fonttools)
+
+if ! check=$("$bin" content check "$content" 2>&1); then
+  printf '%s\n' "$check" >&2
+  echo "build_web: the content has problems (above); no web folder made" >&2
+  exit 1
+fi
+rm -rf "$out"
+mkdir -p "$out/fonts" "$out/frames"
+cp "$src/src/app/web/index.html" "$src/src/app/web/hollowmere.js" "$out/"
+cp -r "$content/art" "$out/art"
+rm -f "$out/art/README.md"
+
+# Every character a table or scene can show, and printable ASCII for numbers and times.
+chars="$out/fonts/chars.txt"
+{ cat "$content"/tables/*.csv "$content"/scenes/*.yaml; printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'; } >"$chars"
+subset() {  # collection face output
+  "$py" -m fontTools.subset "$fonts/$1" --font-number="$2" --text-file="$chars" --layout-features='*' \
+    --output-file="$out/fonts/$3" 2>/dev/null
+}
+subset NotoSansCJK-Regular.ttc 0 jp-regular.otf
+subset NotoSansCJK-Bold.ttc 0 jp-bold.otf
+subset NotoSansCJK-Regular.ttc 2 sc-regular.otf
+subset NotoSansCJK-Bold.ttc 2 sc-bold.otf
+rm -f "$chars"
+
+# Frames of the main screen, in each language at two screens (a phone with a notch and a home bar, and
+# the desktop window): a first start whose greeting is read, then three hours on, the page about grown
+# seeds read, with the seeds waiting to be harvested.
+saves=$(mktemp -d)
+trap 'rm -rf "$saves"' EXIT
+printf '0.5 /UI/Panel 4\n' >"$saves/read-greeting"
+sizes=("390x844 0,47,0,34" "540x960 0,0,0,0")
+index=""
+for lang in ja zh en; do
+  for entry in "${sizes[@]}"; do
+    read -r size safe <<<"$entry"
+    rm -rf "$saves/d"
+    "$bin" --headless --frames 60 --now 2026-01-01T00:00:00Z --save-dir "$saves/d" --lang "$lang" --size "$size" \
+      --safe-area "$safe" --tap-script "$saves/read-greeting" >/dev/null 2>"$saves/log" || { cat "$saves/log" >&2; exit 1; }
+    "$bin" --headless --frames 30 --now 2026-01-01T03:00:00Z --save-dir "$saves/d" --lang "$lang" --size "$size" \
+      --safe-area "$safe" --tap /UI/Panel --draw-list "$out/frames/main-$lang-$size.json" >/dev/null 2>"$saves/log" ||
+      { cat "$saves/log" >&2; exit 1; }
+    index="$index${index:+,}\"main-$lang-$size\""
+  done
+done
+echo "[$index]" >"$out/frames/index.json"
+echo "build_web: $(du -sh "$out" | cut -f1) in $out"
