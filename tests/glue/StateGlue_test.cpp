@@ -213,6 +213,33 @@ TEST_F(StateGlueTest, ButtonSetterEndsNotInteractableWhenBothFlagsAreSet) {
     }
 }
 
+TEST_F(StateGlueTest, SetActiveSwitchesItsTargetEachTimeTheStateBegins) {
+    struct Case {
+        bool startsOn, active;
+    };
+    const Case cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (auto& c : cases) {
+        const std::string name = "active" + std::to_string(&c - cases);
+        Scene& s = machineScene(name, "  - {name: Panel, children: [{name: Inner}]}\n",
+                                std::string("      - {class: StateSetActive, id: set, fields: {target: /Panel, active: ") +
+                                    (c.active ? "true" : "false") + "}}",
+                                "\"#set\"");
+        t.frame();
+        GameObject& panel = object(s, "/Panel");
+        panel.setActive(c.startsOn);
+        enter(s);
+        EXPECT_EQ(panel.activeSelf(), c.active) << name;
+        // Switched back by hand, it is switched again when the state begins the next time.
+        panel.setActive(!c.active);
+        leave(s);
+        EXPECT_EQ(panel.activeSelf(), !c.active) << name;
+        enter(s);
+        EXPECT_EQ(panel.activeSelf(), c.active) << name;
+        EXPECT_TRUE(object(s, "/Panel/Inner").activeSelf()) << "children keep their own switch";
+        t.engine.unloadScene(name);
+    }
+}
+
 TEST_F(StateGlueTest, ValuesReachLabelsSlidersRectanglesMixerAndFlowchart) {
     Scene& s = machineScene("values", R"(
   - name: Values

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Label.h"
+#include "platform/RichText.h"
 #include "platform/flow/Dialogue.h"
 #include "GraphFixture.h"
 
@@ -167,7 +169,7 @@ TEST_F(FlowchartTest, MessagesCallsAndVariablesByName) {
       - {class: SetVariable, id: count, fields: {variable: n, operation: Add, value: {value: 2}}}
       - {class: SetVariable, id: missing, fields: {variable: nothing, value: {value: 1}}}
       - {class: Say, id: say, fields: {dialogue: /F, speaker: me, text: "n is {$n}, {$none} stays"}}
-      - {class: Dialogue}
+      - {class: Dialogue, fields: {textLabel: /F/Line, speakerLabel: /F/Who}}
       - class: Flowchart
         fields:
           variables: [{name: n, type: Int, value: 1}]
@@ -175,6 +177,9 @@ TEST_F(FlowchartTest, MessagesCallsAndVariablesByName) {
             - {name: Main, message: go, commands: ["#x1", "#callWait", "#x2", "#callOn", "#x3", "#callStop", "#never"]}
             - {name: Slow, commands: ["#slow"]}
             - {name: Quick, commands: ["#count", "#missing", "#say"]}
+    children:
+      - {name: Line, components: [{class: RichText}]}
+      - {name: Who, components: [{class: Label}]}
 )");
     GameObject& f = object(s, "/F");
     auto& flow = *f.getComponent<Flowchart>();
@@ -197,8 +202,14 @@ TEST_F(FlowchartTest, MessagesCallsAndVariablesByName) {
     EXPECT_FALSE(flow.setBool("n", true));
     EXPECT_EQ(dialogue.text, "n is 3, {$none} stays");
     EXPECT_EQ(dialogue.speaker, "me");
+    auto* line = object(s, "/F/Line").getComponent<RichText>();
+    auto* who = object(s, "/F/Who").getComponent<Label>();
+    EXPECT_EQ(line->text, "n is 3, {$none} stays");
+    EXPECT_EQ(who->text, "me");
     t.engine.click(f);
     EXPECT_FALSE(dialogue.visible);
+    EXPECT_EQ(line->text, "") << "the line leaves its label as it ends";
+    EXPECT_EQ(who->text, "");
     EXPECT_FALSE(flow.anyRunning());
     EXPECT_EQ(t.logged.count(LogLevel::Error), 0);
 }
