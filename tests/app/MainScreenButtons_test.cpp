@@ -253,19 +253,26 @@ TEST_F(MainScreenButtons, TheShopTradesTheChosenCreatureForOrbsAndWelcomesASpiri
     EXPECT_EQ(stock.getInt("Sprit0"), 0);
     EXPECT_EQ(object.getInt("Reisyu"), price - 1);
 
+    // Welcomed: the shop gives way to the welcome of the spirit, whose chapter is open.
     object.setInt("Reisyu", price);
     tap("shop", "/UI/Panel/Buy");
-    frames(2, 1.0 / 60);
-    EXPECT_EQ(message(), said(56));
+    frames(3, 1.0 / 60);
+    EXPECT_EQ(engine().findScene("shop"), nullptr);
+    ASSERT_NE(engine().findScene("welcome"), nullptr);
     EXPECT_EQ(stock.getInt("Sprit0"), 1);
     EXPECT_EQ(container("Story").getInt("Shikigami"), 1);
+    EXPECT_TRUE(container("Story").getBool("Story1"));
+    EXPECT_FALSE(container("Story").getBool("Story2"));
+    const int spirit = registry->GetStorys(1)->Icon();
+    EXPECT_TRUE(container("Zukan").getBool("Sprit" + std::to_string(spirit)));
     EXPECT_EQ(object.getInt("Reisyu"), 0);
     EXPECT_EQ(object.getInt("SpritPrice"), registry->GetStorys(2)->Spritprice());
     frames(10, 1.0 / 60);
     EXPECT_EQ(stock.getInt("Sprit0"), 1);
 
-    tap("shop", "/UI/Panel/Close");
-    EXPECT_EQ(engine().findScene("shop"), nullptr);
+    tap("welcome", "/UI/Panel/Close");
+    frames(2, 1.0 / 60);
+    EXPECT_EQ(engine().findScene("welcome"), nullptr);
     EXPECT_NE(engine().findScene("main"), nullptr);
 }
 

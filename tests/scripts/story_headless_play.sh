@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The whole story from the command line, on the shipped content: a first start, the tree tapped up to
+# its top level, then day after day the grown seeds harvested and traded at the shop until the next
+# spirit can be welcomed; each welcome is followed by its chapter, read to the end from the welcome
+# screen. After each one the save holds the chapter and the spirit as open and the map as the chapter
+# leaves it; after the last, the shop has nothing more to sell. Prices, rarities and tree values are
+# read from the tables, never written here.
+set -euo pipefail
+exec python3 - "$@" <<'PY'
+import csv, json, os, subprocess, sys, tempfile
+from datetime import datetime, timedelta, timezone
+
+bin_, src = sys.argv[1], sys.argv[2]
+tables = os.path.join(src, "content", "tables")
+def rows(name):
+    with open(os.path.join(tables, name), encoding="utf-8") as f:
+        return list(csv.DictReader(f))
+stories = {int(r["id"]): r for r in rows("Storys.csv")}
+spirits = [int(r["id"]) for r in rows("Sprits.csv")]
+rarity = {int(r["id"]): int(r["rare"]) for r in rows("tentacles.csv")}
+woods = {int(r["level"]): r for r in rows("woods.csv")}
+top = max(woods)
+gain = {5: 64, 4: 32, 3: 16}
+
+# Where each chapter, read for the first time, leaves the main screen's map.
+def map_after(n):
+    chara = 1 if n < 9 else 2 if n < 17 else 3 if n < 25 else 4
+    obj = next((v for first, v in [(30, 7), (29, 6), (26, 5), (24, 4), (18, 3), (12, 2), (4, 1)] if n >= first), 0)
+    engel = {26: 600, 27: 1400, 28: 2200}.get(n, 0)
+    return {"MapChara": chara, "MapObject": obj, "engelHP": engel}
+
+def fail(msg):
+    print("FAIL: " + msg)
+    sys.exit(1)
+
+work = tempfile.mkdtemp()
+saves = os.path.join(work, "save")
+clock = datetime(2026, 1, 1, tzinfo=timezone.utc)
+runs = 0
+
+def run(taps, frames=40, step=0.1, extra=()):
+    """One run of the game at the current clock, with timed taps [(seconds, path, times)]."""
+    global runs
+    runs += 1
+    script = os.path.join(work, "taps")
+    with open(script, "w") as f:
+        for at, path, times in taps:
+            f.write(f"{at:.2f} {path} {times}\n")
+    now = clock.strftime("%Y-%m-%dT%H:%M:%SZ")
+    p = subprocess.run([bin_, "--headless", "--frames", str(frames), "--frame-seconds", str(step), "--now", now,
+                        "--save-dir", saves, "--tap-script", script, *extra], capture_output=True, text=True)
+    if p.returncode != 0 or "error:" in p.stderr:
+        fail(f"run {runs} at {now} exited {p.returncode}:\n{p.stderr}")
+    return p.stderr
+
+def save():
+    out = subprocess.run([bin_, "save", "show", "--save-dir", saves], capture_output=True, text=True, check=True).stdout
+    whole = json.loads(out)
+    return {key: {r["Name"]: r for r in whole[key]} for key in ("TentaclesList", "StoriesList", "ZukanList", "ObjectList")}
+
+def number(s, key, name): return s[key][name]["Number"]
+def flag(s, key, name): return s[key][name]["OnContents"]
+
+run([])
+# The tree, tapped level by level up to the top.
+for _ in range(top + 2):
+    s = save()
+    level = number(s, "ObjectList", "WoodsLevel")
+    if level >= top:
+        break
+    row = woods[level]
+    need = -(-(int(row["reishu"]) - number(s, "ObjectList", "woodHP")) // int(row["tap"]))
+    run([(0, "main:/UI/TreeTap", need)], frames=need + 20)
+if number(save(), "ObjectList", "WoodsLevel") != top:
+    fail("the tree did not reach its top level")
+
+# The longest a day's seeds need to be all dropped and grown while the app is closed.
+away = timedelta(seconds=int(woods[top]["shokusyu"]) * int(woods[top]["respawntime"]) + int(woods[top]["timeupper"]) + 60)
+
+for n in spirits:
+    price = int(stories[n]["spritprice"])
+    for _ in range(200):
+        s = save()
+        if number(s, "ObjectList", "Reisyu") >= price:
+            break
+        clock += away
+        run([(1, "tag:shoku", 1)])
+        s = save()
+        held = {i: number(s, "TentaclesList", f"Item{i}") for i in rarity}
+        orbs = number(s, "ObjectList", "Reisyu")
+        taps, at = [(0.5, "main:/UI/Bottom/ShopButton", 1)], 1.0
+        for i, count in held.items():
+            if count <= 0:
+                continue
+            taps.append((at, f"shop:/UI/Panel/List/{i}", 1))
+            for k in range(count):
+                taps.append((at + 0.3 * (k + 1), "shop:/UI/Panel/Trade", 1))
+            at += 0.3 * (count + 2)
+            orbs += gain.get(rarity[i], 8) * count
+        run(taps, frames=int(at / 0.1) + 20)
+        s = save()
+        if any(number(s, "TentaclesList", f"Item{i}") for i in rarity):
+            fail(f"creatures left after trading them all before spirit {n}")
+        if number(s, "ObjectList", "Reisyu") != orbs:
+            fail(f"orbs after the trades: {number(s, 'ObjectList', 'Reisyu')}, not {orbs}")
+    else:
+        fail(f"never enough orbs for spirit {n}")
+    orbs = number(s, "ObjectList", "Reisyu")
+    # Welcomed in the shop, then the chapter from the welcome screen, read to its end, and back.
+    taps = [(0.5, "main:/UI/Bottom/ShopButton", 1), (1.0, "shop:/UI/Panel/Buy", 1), (2.0, "welcome:/UI/Panel/Read", 1)]
+    taps += [(3.0 + 0.3 * k, "chapter:/UI/Panel/Dialogue", 1) for k in range(10)]
+    taps.append((7.0, "chapter:/UI/Panel/Back", 1))
+    run(taps, frames=90)
+    s = save()
+    story, zukan = s["StoriesList"], s["ZukanList"]
+    spirit = int(stories[n]["icon"])
+    if not flag(s, "StoriesList", f"Story{n}") or (n < len(spirits) and flag(s, "StoriesList", f"Story{n + 1}")):
+        fail(f"after welcome {n}: chapter flags wrong: " + str({k: v["OnContents"] for k, v in story.items() if k.startswith("Story")}) + str({k: number(s, "StoriesList", k) for k in ("Shikigami", "StorySave")}))
+    if not flag(s, "ZukanList", f"Sprit{spirit}"):
+        fail(f"after welcome {n}: spirit {spirit} not in the encyclopedia")
+    want = {"Shikigami": n, "StorySave": n, "StoryID": n}
+    got = {k: number(s, "StoriesList", k) for k in want}
+    if got != want:
+        fail(f"after welcome {n}: story values {got}, not {want}")
+    want = {"Reisyu": orbs - price, "SpritPrice": int(stories[n + 1]["spritprice"]), **map_after(n)}
+    got = {k: number(s, "ObjectList", k) for k in want}
+    if got != want:
+        fail(f"after welcome {n}: main-screen values {got}, not {want}")
+    if number(s, "TentaclesList", "Sprit0") != n:
+        fail(f"after welcome {n}: Sprit0 is {number(s, 'TentaclesList', 'Sprit0')}")
+
+# Every spirit has come: the shop has no buy button left, and nothing changes when the player looks for it.
+before = save()
+log = run([(0.5, "main:/UI/Bottom/ShopButton", 1), (1.0, "shop:/UI/Panel/Buy", 1)])
+if "shop:/UI/Panel/Buy" not in log:
+    fail("the buy button is still there after the last spirit:\n" + log)
+after = save()
+for key in ("StoriesList", "ObjectList"):
+    for name in ("Shikigami", "Reisyu", "SpritPrice"):
+        if name in before[key] and number(before, key, name) != number(after, key, name):
+            fail(f"{name} changed after the last spirit")
+print(f"story headless play: ok ({runs} runs)")
+PY
