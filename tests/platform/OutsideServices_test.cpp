@@ -189,6 +189,38 @@ TEST(FileAnalytics, AppendsOneJsonLinePerEventInTheDataFolder) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(FileAnalytics, TheFileKeepsItsNewestWholeLinesWithinTheCap) {
+    // Every line here has the same length (78 bytes). A cap smaller than one line keeps the newest line alone.
+    for (const uintmax_t cap : {uintmax_t(1000), uintmax_t(50)}) {
+        SCOPED_TRACE(cap);
+        const auto folder = scratch("analytics_cap");
+        test::TestEngine t;
+        PersistentDataFolder data(folder);
+        FileAnalyticsService analytics(data, t.clock, t.log, cap);
+        const auto file = folder / "analytics.jsonl";
+        const uintmax_t line = 78;
+        for (int i = 100; i < 140; ++i) {
+            analytics.customEvent("Tree", {{"count", i}});
+            const uintmax_t size = std::filesystem::file_size(file);
+            EXPECT_LE(size, std::max(cap, line));
+            // Trimmed, it still holds all that fits in three quarters of the cap.
+            const uintmax_t keep = cap / 4 * 3;
+            EXPECT_GE(size, std::min<uintmax_t>((i - 99) * line, keep > line ? keep - line + 1 : line));
+        }
+        const auto lines = readLines(file);
+        ASSERT_LT(lines.size(), 40u);
+        if (cap < line) EXPECT_EQ(lines.size(), 1u);
+        // A run of the newest events, oldest first, each line whole.
+        for (size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_EQ(lines[k].size() + 1, line);
+            EXPECT_EQ(nlohmann::json::parse(lines[k])["values"]["count"], 140 - int(lines.size()) + int(k));
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder / "analytics.jsonl.new"));
+        EXPECT_EQ(t.logged.count(LogLevel::Error), 0);
+        std::filesystem::remove_all(folder);
+    }
+}
+
 TEST(FileAnalytics, AFolderThatCannotBeWrittenIsReported) {
     const auto folder = scratch("analytics_blocked");
     std::ofstream(folder / "file") << "x";
