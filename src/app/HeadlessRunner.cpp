@@ -7,16 +7,24 @@
 namespace hm {
 
 HeadlessRunner::HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentFolder content)
-    : start_(start), clock_(start), session_(clock_, seed, log, std::move(content)) {}
+    : start_(start), clock_(start), session_(clock_, seed, log, std::move(content)) {
+    session_.engine().provide<ScreenCapture>(&capture_);
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    if (session_.engine().service<ScreenCapture>() == &capture_) session_.engine().provide<ScreenCapture>(nullptr);
+}
 
 void HeadlessRunner::frame(double seconds) {
     clock_.advanceSeconds(seconds);
     session_.engine().step(seconds);
+    capture_.flush(session_.engine(), session_.sprites());
 }
 
 void HeadlessRunner::frameAt(long long index, double seconds) {
     clock_.set(start_ + TimeSpan::fromSeconds(double(index) * seconds));
     session_.engine().step(seconds);
+    capture_.flush(session_.engine(), session_.sprites());
 }
 
 int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/HeadlessCapture.h"
 #include "app/ScriptedTaps.h"
 #include "platform/Clock.h"
 
@@ -31,6 +32,7 @@ struct HeadlessOptions {
 class HeadlessRunner {
 public:
     HeadlessRunner(DateTime start, Log& log, uint64_t seed, ContentFolder content = ContentFolder());
+    ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
@@ -59,6 +61,7 @@ private:
     DateTime start_;
     ManualClock clock_;
     GameSession session_;
+    HeadlessCapture capture_;
 };
 
 // The whole headless run of the command line. Returns the exit code.
