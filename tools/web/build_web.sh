@@ -53,7 +53,8 @@ for lang in ja zh en; do
     "$bin" --headless --frames 30 --now 2026-01-01T03:00:00Z --save-dir "$saves/d" --lang "$lang" --size "$size" \
       --safe-area "$safe" --tap /UI/Panel --draw-list "$out/frames/main-$lang-$size.json" >/dev/null 2>"$saves/log" ||
       { cat "$saves/log" >&2; exit 1; }
-    index="$index${index:+,}\"main-$lang-$size\""
+    w=${size%x*} h=${size#*x}
+    index="$index${index:+,}{\"name\":\"main-$lang-$size\",\"lang\":\"$lang\",\"width\":$w,\"height\":$h,\"safe\":[$safe]}"
   done
 done
 echo "[$index]" >"$out/frames/index.json"

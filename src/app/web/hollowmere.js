@@ -47,13 +47,19 @@ function fontFor(run, family) {
   return `${run.italic ? "italic " : ""}${run.bold ? 700 : 400} ${run.size}px "${family}"`;
 }
 
-// Where the list lands: as large as fits inside the safe area, centred there.
+// Where the list lands. A frame the game laid out for this very screen and safe area fills the screen
+// (the game has kept its interface out of the notch and the home bar); any other is drawn as large as
+// fits inside the safe area, centred there.
 function fitting(list) {
   const safe = getComputedStyle(document.getElementById("safe"));
   const inset = (side) => parseFloat(safe["padding" + side]) || 0;
-  const area = { x: inset("Left"), y: inset("Top"),
-                 w: window.innerWidth - inset("Left") - inset("Right"),
-                 h: window.innerHeight - inset("Top") - inset("Bottom") };
+  const insets = [inset("Left"), inset("Top"), inset("Right"), inset("Bottom")];
+  const made = state.laidOutFor;
+  if (made && made.safe && list.width === window.innerWidth && list.height === window.innerHeight &&
+      made.safe.every((v, i) => Math.abs(v - insets[i]) < 0.5))
+    return { scale: 1, x: 0, y: 0, area: { x: 0, y: 0, w: list.width, h: list.height } };
+  const area = { x: insets[0], y: insets[1], w: window.innerWidth - insets[0] - insets[2],
+                 h: window.innerHeight - insets[1] - insets[3] };
   const scale = Math.min(area.w / list.width, area.h / list.height);
   return { scale, x: area.x + (area.w - list.width * scale) / 2, y: area.y + (area.h - list.height * scale) / 2, area };
 }
@@ -155,26 +161,27 @@ canvas.addEventListener("pointerup", (e) => {
   pressed = null;
 });
 
-// The frame of the page's language (?lang=, default ja) laid out for the screen nearest in shape to this one.
+// The frame of the page's language (?lang=, default ja) laid out for the screen nearest in shape to this
+// one. Each frame knows the screen and safe area (left, top, right, bottom) the game laid it out for.
 async function nearestFrame() {
   const lang = new URLSearchParams(location.search).get("lang") || "ja";
-  const names = await (await fetch("frames/index.json")).json();
+  const frames = (await (await fetch("frames/index.json")).json()).filter((f) => f.lang === lang);
   const aspect = window.innerHeight / window.innerWidth;
-  let best = null, bestGap = Infinity;
-  for (const n of names.filter((n) => n.split("-")[1] === lang)) {
-    const [w, h] = n.split("-")[2].split("x").map(Number);
-    const gap = Math.abs(h / w - aspect);
-    if (gap < bestGap) { best = n; bestGap = gap; }
-  }
+  let best = null;
+  for (const f of frames)
+    if (!best || Math.abs(f.height / f.width - aspect) < Math.abs(best.height / best.width - aspect)) best = f;
   if (!best) throw new Error("no frame in " + lang);
   return best;
 }
 
 async function start() {
   const started = performance.now();
-  const name = new URLSearchParams(location.search).get("frame") || (await nearestFrame());
+  const asked = new URLSearchParams(location.search).get("frame");
+  const frame = asked ? { name: asked } : await nearestFrame();
+  const name = frame.name;
   if (!/^[a-z0-9x-]+$/.test(name)) throw new Error("bad frame name " + name);
   state.frame = name;
+  state.laidOutFor = frame;
   const response = await fetch(`frames/${name}.json`);
   if (!response.ok) throw new Error(`frames/${name}.json: ${response.status}`);
   state.list = await response.json();

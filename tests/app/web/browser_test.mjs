@@ -5,7 +5,7 @@
 // Usage: node browser_test.mjs WEB_DIR SHOT_DIR
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 
@@ -34,12 +34,17 @@ const browser = await chromium.launch({ executablePath, headless: true, args });
 const problems = [];
 const check = (ok, what) => { if (!ok) problems.push(what); };
 
-async function visit(width, height, lang, frameSize = `${width}x${height}`) {
-  const where = `${width}x${height} ${lang}`;
+async function visit(width, height, lang, frameSize = `${width}x${height}`, safe = null) {
+  const where = `${width}x${height} ${lang}${safe ? " safe area " + safe.join(",") : ""}`;
   const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true });
   const page = await context.newPage();
-  let bytes = 0;
-  page.on("response", async (r) => { try { bytes += (await r.body()).length; } catch {} });
+  if (safe) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { left: safe[0], top: safe[1], right: safe[2], bottom: safe[3] } });
+  }
+  // What the page asked for, weighed from the served folder once it has drawn.
+  const asked = new Set();
+  page.on("request", (r) => asked.add(new URL(r.url()).pathname));
   const opened = Date.now();
   await page.goto(`${base}?lang=${lang}`);
   await page.waitForFunction(() => window.hollowmere.ready || window.hollowmere.error, null, { timeout: 20000 });
@@ -80,8 +85,16 @@ async function visit(width, height, lang, frameSize = `${width}x${height}`) {
   check(r.frame === `main-${lang}-${frameSize}`, `${where}: showed the frame ${r.frame}`);
   const [fw, fh] = frameSize.split("x").map(Number);
   check(r.fit.scale * fw <= width + 0.5 && r.fit.scale * fh <= height + 0.5, `${where}: the frame overflows the screen`);
-  check(Math.abs(r.fit.scale * fw - width) < 1 || Math.abs(r.fit.scale * fh - height) < 1,
-        `${where}: the frame fills neither the width nor the height (scale ${r.fit.scale})`);
+  const [l, t, rr, b] = safe || [0, 0, 0, 0];
+  if (frameSize === `${width}x${height}`) {
+    check(r.fit.scale === 1 && r.fit.x === 0 && r.fit.y === 0, `${where}: the frame made for this screen is moved or scaled`);
+  } else {
+    // Inside the safe area, filling its width or its height.
+    check(r.fit.x >= l - 0.5 && r.fit.y >= t - 0.5 && r.fit.x + r.fit.scale * fw <= width - rr + 0.5 &&
+          r.fit.y + r.fit.scale * fh <= height - b + 0.5, `${where}: the frame leaves the safe area (${JSON.stringify(r.fit)})`);
+    check(Math.abs(r.fit.scale * fw - (width - l - rr)) < 1 || Math.abs(r.fit.scale * fh - (height - t - b)) < 1,
+          `${where}: the frame fills neither the safe area's width nor its height (scale ${r.fit.scale})`);
+  }
   check(r.stats.missing.length === 0, `${where}: pictures not found: ${r.stats.missing.join(", ")}`);
   check(r.stats.sprites === r.spritesInList, `${where}: ${r.stats.sprites} of ${r.spritesInList} pictures drawn`);
   check(r.stats.runs > 0, `${where}: no text drawn`);
@@ -97,18 +110,23 @@ async function visit(width, height, lang, frameSize = `${width}x${height}`) {
     const taps = await page.evaluate(() => window.hollowmere.taps);
     check(taps.length === 2 && taps.every((t) => t === r.seed), `${where}: a tap and a click on ${r.seed} reached ${taps}`);
   }
-  await page.screenshot({ path: path.join(shotDir, `browser-${lang}-${width}x${height}.png`) });
+  let bytes = 0;
+  for (const p of asked) bytes += (await stat(path.join(path.resolve(webDir), p === "/" ? "index.html" : decodeURIComponent(p))).catch(() => ({ size: 0 }))).size;
+  await page.screenshot({ path: path.join(shotDir, `browser-${lang}-${width}x${height}${safe ? "-safe" + safe[1] : ""}.png`) });
   console.log(`browser_test: ${where}: first frame ${r.firstFrameMs.toFixed(0)} ms after the script started, ` +
-              `${Date.now() - opened} ms from navigation; ${(bytes / 1024).toFixed(0)} KiB downloaded`);
+              `${Date.now() - opened} ms from navigation; ${(bytes / 1024).toFixed(0)} KiB in ${asked.size} files downloaded`);
   await context.close();
 }
 
 try {
-  for (const [w, h] of [[390, 844], [540, 960]]) await visit(w, h, "ja");
-  await visit(390, 844, "zh");
-  await visit(390, 844, "en");
-  // A screen of another shape takes the nearest frame, fitted whole inside it and centred.
-  await visit(360, 800, "ja", "390x844");
+  // The phone with the notch and home bar its frame was laid out for, and the desktop's window.
+  await visit(390, 844, "ja", "390x844", [0, 47, 0, 34]);
+  await visit(540, 960, "ja");
+  await visit(390, 844, "zh", "390x844", [0, 47, 0, 34]);
+  await visit(390, 844, "en", "390x844", [0, 47, 0, 34]);
+  // Screens the frames were not made for take the nearest in shape, fitted whole inside the safe area.
+  await visit(360, 800, "ja", "390x844", [0, 40, 0, 30]);
+  await visit(390, 844, "ja", "390x844", [0, 0, 0, 0]);
 } finally {
   await browser.close();
   server.close();
