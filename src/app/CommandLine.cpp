@@ -14,6 +14,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Language.h"
 #include "app/ScriptedTaps.h"
+#include "app/StartTrace.h"
 #include "app/frontend/GameWindow.h"
 #include "platform/ContentFolder.h"
 #include "platform/SaveStore.h"
@@ -68,6 +69,8 @@ const std::vector<FlagDef>& flagTable() {
         {"--content-dir", FlagValue::Folder, "DIR",
          "the content folder (tables, scenes, art) to run on (default: ../share/hollowmere beside the "
          "program when installed, else the source tree's)"},
+        {"--trace-start", FlagValue::None, "",
+         "print where the start went: each phase up to the first frame shown, in ms since the program began"},
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time",
          FlagRun::HeadlessOnly, "the window runs on the real clock"},
@@ -80,7 +83,7 @@ const std::vector<CommandDef>& commandTable() {
     static const std::vector<CommandDef> commands = {
         {"", "", 0, 0, "play in a window (540 x 960 unless --size, resizable); with --headless, step frames without one",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
-          "--tap", "--tap-script", "--scene", "--content-dir", "--size", "--safe-area", "--draw-list"},
+          "--tap", "--tap-script", "--scene", "--content-dir", "--size", "--safe-area", "--draw-list", "--trace-start"},
          runPlay},
         {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
          runSaveShow},
@@ -393,6 +396,8 @@ int runPlay(const Invocation& inv) {
     options.now = inv.time("--now");
     if (inv.has("--save-dir")) options.saveDir = inv.text("--save-dir");
     options.pauseEvery = inv.integer("--pause-every", 0);
+    StartTrace trace(inv.has("--trace-start"));
+    trace.mark("command line read");
     if (const std::string root = ContentFolder::defaultRoot(); !std::filesystem::is_directory(root)) {
         *inv.err << "hollowmere: no content folder at " << root
                  << " (an installed game keeps it in ../share/hollowmere beside the program; --content-dir DIR "
@@ -404,6 +409,7 @@ int runPlay(const Invocation& inv) {
         *inv.err << "hollowmere: the tables have problems (listed above); not starting\n";
         return 1;
     }
+    trace.mark("tables checked");
     std::optional<std::string> language;
     if (inv.has("--lang")) {
         language = parseLanguage(inv.text("--lang"));
@@ -462,6 +468,7 @@ int runPlay(const Invocation& inv) {
         if (!options.tapPaths.empty()) w.tapObject = options.tapPaths.front();
         w.screenshot = inv.text("--screenshot");
         w.saveDir = options.saveDir;
+        w.trace = &trace;
         return runWindow(w, *inv.out, *inv.err);
     }
     if (tap) {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <utility>
+#include <vector>
 
 #include "platform/SpriteAddressLoader.h"
 
@@ -12,6 +15,8 @@ namespace hm {
 
 namespace {
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+// Frames a picture or a text may go undrawn before its texture is given back (about two seconds).
+constexpr long kKeepFrames = 120;
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteAddressLoader& sprites, Fonts& fonts, Log& log)
@@ -20,23 +25,63 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteAddressLoader& 
 }
 
 DrawListRenderer::~DrawListRenderer() {
-    for (auto& [a, t] : pictures_)
-        if (t) SDL_DestroyTexture(t);
+    for (auto& [a, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-SDL_Texture* DrawListRenderer::picture(const std::string& address) {
-    if (auto it = pictures_.find(address); it != pictures_.end()) return it->second;
+void DrawListRenderer::keepPicture(const std::string& address, SDL_Surface* decoded, const std::string& error) {
     SDL_Texture* texture = nullptr;
-    if (auto path = sprites_.resolve(address)) {
-        texture = IMG_LoadTexture(renderer_, path->string().c_str());
-        if (!texture && reported_.insert(address).second)
-            log_.warning("sprite \"" + address + "\" cannot be read (" + IMG_GetError() + "): drawn as nothing");
+    if (decoded) {
+        texture = SDL_CreateTextureFromSurface(renderer_, decoded);
+        SDL_FreeSurface(decoded);
     }
+    if (!texture && !error.empty() && reported_.insert(address).second)
+        log_.warning("sprite \"" + address + "\" cannot be read (" + error + "): drawn as nothing");
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    pictures_[address] = texture;
-    return texture;
+    pictures_[address] = Picture{texture, frame_};
+}
+
+SDL_Texture* DrawListRenderer::picture(const std::string& address) {
+    auto it = pictures_.find(address);
+    if (it == pictures_.end()) {
+        SDL_Surface* decoded = nullptr;
+        std::string error;
+        if (auto path = sprites_.resolve(address)) {
+            decoded = IMG_Load(path->string().c_str());
+            if (!decoded) error = IMG_GetError();
+        }
+        keepPicture(address, decoded, error);
+        it = pictures_.find(address);
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+void DrawListRenderer::preparePictures(const DrawList& list) {
+    std::vector<std::pair<std::string, std::filesystem::path>> missing;
+    for (auto& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite || pictures_.count(item.sprite)) continue;
+        if (std::any_of(missing.begin(), missing.end(), [&](auto& m) { return m.first == item.sprite; })) continue;
+        auto path = sprites_.resolve(item.sprite);
+        if (!path) continue;  // picture() reports it
+        missing.emplace_back(item.sprite, *path);
+    }
+    if (missing.size() < 2) return;
+    // Decoding is most of a screen's first frame; the files are independent, so decode them side by side
+    // and make the textures here, on the thread that owns the renderer.
+    using Decoded = std::pair<SDL_Surface*, std::string>;
+    std::vector<std::future<Decoded>> work;
+    for (auto& [address, path] : missing)
+        work.push_back(std::async(std::launch::async, [file = path.string()]() -> Decoded {
+            SDL_Surface* s = IMG_Load(file.c_str());
+            return {s, s ? std::string() : std::string(IMG_GetError())};
+        }));
+    for (size_t i = 0; i < missing.size(); ++i) {
+        auto [surface, error] = work[i].get();
+        keepPicture(missing[i].first, surface, error);
+    }
 }
 
 DrawListRenderer::TextTexture* DrawListRenderer::textRun(const TextRun& run) {
@@ -97,6 +142,7 @@ void DrawListRenderer::drawText(const DrawItem& item) {
 
 void DrawListRenderer::draw(const DrawList& list) {
     ++frame_;
+    preparePictures(list);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g), channel(list.clearColor.b), 255);
     SDL_RenderClear(renderer_);
@@ -139,9 +185,17 @@ void DrawListRenderer::draw(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Text no longer shown for a while gives its texture back.
+    // Pictures and text no longer shown for a while give their textures back.
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > 120) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {

@@ -1,6 +1,7 @@
 // Draws a draw list with an SDL renderer (a window's, or a software one for offscreen shots).
-// Pictures are loaded with SDL_image from the art folder and kept; text runs are rendered with
-// SDL_ttf and kept while they are in use.
+// Pictures are decoded with SDL_image from the art folder on first use (those a frame needs all at
+// once, side by side on worker threads) and kept while they are drawn; text runs are rendered with
+// SDL_ttf and kept likewise. Either is given back once it has not been drawn for a while.
 #pragma once
 #include <SDL.h>
 
@@ -26,6 +27,8 @@ public:
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
     void draw(const DrawList& list);
+    // Pictures held now (for tests and the start-up trace).
+    int picturesHeld() const { return int(pictures_.size()); }
     // The pixels last drawn, as a PNG file. False (and logged) when it cannot be written.
     bool savePng(const std::string& path);
 
@@ -35,7 +38,14 @@ private:
         int width = 0, height = 0;
         long lastUsed = 0;
     };
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        long lastUsed = 0;
+    };
     SDL_Texture* picture(const std::string& address);
+    // Decodes every picture of the list not yet held, in parallel, before the list is drawn.
+    void preparePictures(const DrawList& list);
+    void keepPicture(const std::string& address, SDL_Surface* decoded, const std::string& error);
     TextTexture* textRun(const TextRun& run);
     void drawText(const DrawItem& item);
 
@@ -43,7 +53,7 @@ private:
     SpriteAddressLoader& sprites_;
     Fonts& fonts_;
     Log& log_;
-    std::map<std::string, SDL_Texture*> pictures_;
+    std::map<std::string, Picture> pictures_;
     std::unordered_map<std::string, TextTexture> texts_;
     std::set<std::string> reported_;
     long frame_ = 0;

@@ -12,9 +12,12 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     // The log goes to the error stream, as the game's log always does.
     Log log;
     logTo(log, err);
+    StartTrace noTrace;
+    StartTrace& trace = options.trace ? *options.trace : noTrace;
     SystemClock clock;
     GameSession session(clock, uint64_t(clock.utcNow().ticks), log);
     Engine& engine = session.engine();
+    trace.mark("session made (classes, content, services)");
 
     std::string error;
     auto fe = FrontEnd::openWindow(engine, session.sprites(), options.width, options.height, error);
@@ -27,6 +30,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     fe->setSafeInsets(options.safeInsets);
+    trace.mark("window, renderer and fonts open");
     // The window knows its size before anything awakes, so scenes fit the screen from their first frame.
     if (!session.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
@@ -34,6 +38,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     }
     if (!session.hasScreen()) log.warning("no screen \"" + options.scene + "\" to show");
     fe->fonts().setLanguage(session.setLanguage(options.language));
+    trace.mark("save opened, system and screen scenes loaded");
 
     // A scripted run says what its taps reached, so a test can see them arrive.
     if (options.tap || !options.tapObject.empty())
@@ -55,6 +60,10 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         const bool last = options.frames > 0 && frame >= options.frames;
         if (last && !options.screenshot.empty()) fe->captureScreenshot(options.screenshot);
         fe->drawFrame();
+        if (frame == 1 && trace.enabled()) {
+            trace.mark("first frame presented (stepped, drawn, shown)");
+            trace.print(err);
+        }
         if (options.tap && frame == options.tapFrame) {
             GameObject* target = fe->lastDrawn().hitTest(*options.tap);
             log.info("scripted tap at (" + std::to_string(int(options.tap->x)) + ", " + std::to_string(int(options.tap->y)) +

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/StartTrace.h"
+
 #include "platform/Math.h"
 
 namespace hm {
@@ -26,6 +28,7 @@ struct WindowOptions {
     std::string tapObject;
     std::string screenshot;             // written from the last frame
     std::filesystem::path saveDir;      // empty: the default save folder
+    StartTrace* trace = nullptr;        // --trace-start: the phases up to the first frame shown
 };
 
 int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err);
