@@ -100,6 +100,8 @@ const std::vector<CommandDef>& commandTable() {
 
 namespace {
 
+constexpr double kMaxFrameSeconds = 366.0 * 24 * 3600;
+
 const FlagDef* findFlag(const std::string& name) {
     for (auto& f : flagTable())
         if (f.name == name) return &f;
@@ -133,7 +135,10 @@ std::string checkValue(const FlagDef& flag, const std::string& value) {
         case FlagValue::Positive:
             return parseWhole(value, n) && n >= 1 ? "" : "wants a whole number, 1 or more";
         case FlagValue::Seconds:
-            return parseReal(value, d) && d > 0 ? "" : "wants a number of seconds greater than 0";
+            // Up to a year a frame: past that a frame would step the clock beyond any date it can show.
+            return parseReal(value, d) && d > 0 && d <= kMaxFrameSeconds
+                       ? ""
+                       : "wants a number of seconds greater than 0 and at most 31622400 (a year)";
         case FlagValue::UtcTime:
             return DateTime::parseIso(value) ? "" : "wants an ISO-8601 UTC time such as 2026-01-01T09:00:00Z";
         case FlagValue::Text: return value.empty() ? "wants a value" : "";

@@ -10,8 +10,8 @@
 namespace hm {
 
 GameSession::GameSession(Clock& clock, uint64_t seed, Log& log, ContentFolder content)
-    : random_(seed), log_(log), content_(std::move(content)), sprites_(content_.resolve("art"), log),
-      engine_(clock, random_, log_), services_(engine_, content_, log_) {
+    : clock_(clock), random_(seed), log_(log), content_(std::move(content)), sprites_(content_.resolve("art"), log),
+      engine_(clock_, random_, log_), services_(engine_, content_, log_) {
     registerGameClasses(classes_);
     engine_.provide<ContentFolder>(&content_);
     engine_.setSceneSource(SceneLoader(classes_, content_.resolve("scenes")).source());
@@ -27,6 +27,9 @@ GameSession::~GameSession() = default;
 bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& screen) {
     const std::filesystem::path folder = saveDir.empty() ? SaveStore::defaultFolder() : saveDir;
     store_.open(folder, engine_.clock(), log_);
+    // "MainTime" is the latest time the game has seen: a clock set back since does not count it again.
+    DateTime seen;
+    if (store_.hasKey(SaveKeys::MainTime) && store_.loadDateTime(SaveKeys::MainTime, seen)) clock_.holdAtLeast(seen);
     services_.setDataFolder(folder);
     if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
     const SceneLoader loader(classes_, content_.resolve("scenes"));

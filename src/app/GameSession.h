@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/ContentFolder.h"
 #include "platform/Engine.h"
+#include "platform/LatestTimeClock.h"
 #include "platform/LocalAudioMixer.h"
 #include "platform/LocalCameraEffects.h"
 #include "platform/LocalServices.h"
@@ -51,6 +52,7 @@ public:
     Log& log() { return log_; }
 
 private:
+    LatestTimeClock clock_;
     SeededRandom random_;
     Log& log_;
     ClassRegistry classes_;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kCreateTable =
     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL)";
-const int64_t kMaxTicks = DateTime::fromCivil(9999, 12, 31, 23, 59, 59, TimeSpan::TicksPerSecond - 1).ticks;
+constexpr int64_t kMaxTicks = DateTime::MaxTicks;
 
 const char* kindName(SaveKind kind) { return kind == SaveKind::List ? "list" : "datetime"; }
 

@@ -35,7 +35,14 @@ constexpr int64_t kUnixEpochTicks = 719162LL * TimeSpan::TicksPerDay;
 int64_t magnitude(int64_t v) { return v < 0 ? -v : v; }
 }  // namespace
 
-TimeSpan TimeSpan::fromSeconds(double s) { return TimeSpan{int64_t(std::llround(s * double(TicksPerSecond)))}; }
+TimeSpan TimeSpan::fromSeconds(double s) {
+    // Beyond the tick count's range a span stands at its end; no span at all is no time.
+    const double t = s * double(TicksPerSecond);
+    if (std::isnan(t)) return TimeSpan{};
+    if (t >= 9.2e18) return TimeSpan{INT64_MAX};
+    if (t <= -9.2e18) return TimeSpan{INT64_MIN};
+    return TimeSpan{int64_t(std::llround(t))};
+}
 
 std::string TimeSpan::format(std::string_view pattern) const {
     const int64_t t = magnitude(ticks);

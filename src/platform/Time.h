@@ -7,6 +7,12 @@
 
 namespace hm {
 
+constexpr int64_t saturatedAdd(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
+    return r;
+}
+
 struct TimeSpan {
     static constexpr int64_t TicksPerMillisecond = 10'000;
     static constexpr int64_t TicksPerSecond = 10'000'000;
@@ -34,14 +40,19 @@ struct TimeSpan {
     // Component digits are the magnitude: a negative span shows without a sign.
     std::string format(std::string_view pattern) const;
 
-    friend constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) { return {a.ticks + b.ticks}; }
-    friend constexpr TimeSpan operator-(TimeSpan a, TimeSpan b) { return {a.ticks - b.ticks}; }
-    friend constexpr TimeSpan operator-(TimeSpan a) { return {-a.ticks}; }
+    // Sums saturate at the ends of the tick count instead of wrapping.
+    friend constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) { return {saturatedAdd(a.ticks, b.ticks)}; }
+    friend constexpr TimeSpan operator-(TimeSpan a, TimeSpan b) { return a + (-b); }
+    friend constexpr TimeSpan operator-(TimeSpan a) {
+        return {a.ticks == INT64_MIN ? INT64_MAX : -a.ticks};
+    }
     friend constexpr auto operator<=>(TimeSpan a, TimeSpan b) = default;
 };
 
 // A UTC instant counted in ticks from 0001-01-01T00:00:00Z; the default value is that first instant.
+// Instants run from that first one to the last tick of 9999-12-31; arithmetic stops at either end.
 struct DateTime {
+    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31T23:59:59.9999999Z
     int64_t ticks = 0;
 
     static constexpr DateTime fromTicks(int64_t t) { return DateTime{t}; }
@@ -55,8 +66,13 @@ struct DateTime {
 
     int64_t unixSeconds() const;
 
-    friend constexpr DateTime operator+(DateTime a, TimeSpan b) { return {a.ticks + b.ticks}; }
-    friend constexpr DateTime operator-(DateTime a, TimeSpan b) { return {a.ticks - b.ticks}; }
+    // The same instant held within the range a date-time has.
+    constexpr DateTime clamped() const { return {ticks < 0 ? 0 : ticks > MaxTicks ? MaxTicks : ticks}; }
+
+    friend constexpr DateTime operator+(DateTime a, TimeSpan b) {
+        return DateTime{saturatedAdd(a.ticks, b.ticks)}.clamped();
+    }
+    friend constexpr DateTime operator-(DateTime a, TimeSpan b) { return a + (-b); }
     friend constexpr TimeSpan operator-(DateTime a, DateTime b) { return {a.ticks - b.ticks}; }
     friend constexpr auto operator<=>(DateTime a, DateTime b) = default;
 };

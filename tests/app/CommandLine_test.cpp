@@ -26,6 +26,8 @@ TEST(CommandLineTest, BadLinesGetOneLineNamingTheFlagAndExitTwo) {
         {"--frames 1.5", "--frames wants a whole number"},
         {"--frame-seconds 0", "--frame-seconds wants a number of seconds"},
         {"--frame-seconds nan", "--frame-seconds"},
+        {"--frame-seconds 1e300", "--frame-seconds wants a number of seconds greater than 0 and at most"},
+        {"--frame-seconds 900000000000", "at most 31622400 (a year)"},
         {"--now 2026-01-01", "--now wants an ISO-8601 UTC time"},
         {"--now 2026-01-01T00:00:00+09:00", "--now"},
         {"--pause-every 0", "--pause-every wants a whole number, 1 or more"},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/LatestTimeClock.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -29,6 +32,52 @@ TEST(TimeTest, SpanPatterns) {
         {3 * 3600 + 7 * 60, "h':'mm", "3:07"}, {26 * 3600, "h':'mm", "2:00"}, {59.99, "mm\\:ss", "00:59"},
     };
     for (auto& c : cases) EXPECT_EQ(TimeSpan::fromSeconds(c.seconds).format(c.pattern), c.text) << c.seconds;
+}
+
+// Times past either end of the range stand at that end, never wrap round to the other.
+TEST(TimeTest, ArithmeticStopsAtTheEndsOfTheRange) {
+    const DateTime last = DateTime::fromTicks(DateTime::MaxTicks);
+    EXPECT_EQ(last, DateTime::fromCivil(9999, 12, 31, 23, 59, 59, TimeSpan::TicksPerSecond - 1));
+    EXPECT_EQ(last.toIso(), "9999-12-31T23:59:59.9999999Z");
+    const DateTime late = DateTime::fromCivil(9999, 12, 31, 23, 59, 0);
+    struct Case {
+        const char* what;
+        DateTime got;
+        DateTime want;
+    } cases[] = {
+        {"two minutes past 23:59 on the last day", late + TimeSpan::fromSeconds(120), last},
+        {"an absurd span forward", late + TimeSpan::fromSeconds(1e300), last},
+        {"an absurd span back", late - TimeSpan::fromSeconds(1e300), DateTime{}},
+        {"before the first instant", DateTime{} - TimeSpan::fromSeconds(1), DateTime{}},
+        {"no span at all", late + TimeSpan::fromSeconds(std::nan("")), late},
+        {"the largest span", late + TimeSpan::fromTicks(INT64_MAX), last},
+        {"the smallest span", late + TimeSpan::fromTicks(INT64_MIN), DateTime{}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+    EXPECT_EQ((TimeSpan::fromTicks(INT64_MAX) + TimeSpan::fromSeconds(1)).ticks, INT64_MAX);
+    EXPECT_EQ((-TimeSpan::fromTicks(INT64_MIN)).ticks, INT64_MAX);
+    EXPECT_EQ(TimeSpan::fromSeconds(-1e300).ticks, INT64_MIN);
+}
+
+TEST(LatestTimeClockTest, NeverGoesBackNorLeavesTheRange) {
+    ManualClock machine(DateTime::fromCivil(2026, 6, 1));
+    LatestTimeClock clock(machine);
+    clock.holdAtLeast(DateTime::fromCivil(2026, 6, 2));
+    struct Step {
+        DateTime machine;
+        DateTime game;
+    } steps[] = {
+        {DateTime::fromCivil(2026, 6, 1), DateTime::fromCivil(2026, 6, 2)},        // behind the saved time
+        {DateTime::fromCivil(2026, 6, 3), DateTime::fromCivil(2026, 6, 3)},        // past it: the machine's
+        {DateTime::fromCivil(1970, 1, 1), DateTime::fromCivil(2026, 6, 3)},        // set back
+        {DateTime::fromCivil(2026, 6, 3, 0, 0, 1), DateTime::fromCivil(2026, 6, 3, 0, 0, 1)},
+        {DateTime::fromTicks(DateTime::MaxTicks + 5), DateTime::fromTicks(DateTime::MaxTicks)},
+        {DateTime::fromTicks(-5), DateTime::fromTicks(DateTime::MaxTicks)},
+    };
+    for (const Step& s : steps) {
+        machine.set(s.machine);
+        EXPECT_EQ(clock.utcNow(), s.game) << s.machine.ticks;
+    }
 }
 
 TEST(RandomTest, RangesAndDeterminism) {
