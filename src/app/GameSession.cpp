@@ -14,7 +14,10 @@ GameSession::GameSession(Clock& clock, uint64_t seed, Log& log, ContentFolder co
       engine_(clock_, random_, log_), services_(engine_, content_, log_) {
     registerGameClasses(classes_);
     engine_.provide<ContentFolder>(&content_);
-    engine_.setSceneSource(SceneLoader(classes_, content_.resolve("scenes")).source());
+    prefetch_ = std::make_shared<ScenePrefetch>();
+    SceneLoader loader(classes_, content_.resolve("scenes"));
+    loader.usePrefetch(prefetch_);
+    engine_.setSceneSource(loader.source());
     declareSaveLayout(store_);
     engine_.provide<SaveStore>(&store_);
     engine_.provide<SpriteAddressLoader>(&sprites_);
@@ -38,6 +41,14 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     // Over every screen: tells the player when the game is not being saved.
     if (std::filesystem::exists(loader.fileFor("savenotice"))) engine_.loadScene("savenotice", LoadSceneMode::Additive);
     return true;
+}
+
+void GameSession::prefetchScenes(const std::string& screen) {
+    const SceneLoader loader(classes_, content_.resolve("scenes"));
+    std::vector<std::string> files;
+    for (const std::string& name : {std::string("system"), screen, std::string("savenotice")})
+        if (std::filesystem::exists(loader.fileFor(name))) files.push_back(loader.fileFor(name));
+    prefetch_->start(files);
 }
 
 std::string GameSession::setLanguage(const std::optional<std::string>& language) {

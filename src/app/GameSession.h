@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
+#include "platform/ScenePrefetch.h"
 #include "platform/SpriteAddressLoader.h"
 
 namespace hm {
@@ -36,6 +38,9 @@ public:
     // run), then the screen in addition if its file exists. False when the system scene cannot be loaded
     // (the reasons are in the log); nothing is saved then.
     bool boot(const std::filesystem::path& saveDir, const std::string& screen = "main");
+    // Starts reading and parsing the scene files boot() will load, on worker threads, so they are ready
+    // by the time it runs (the window calls this before it opens).
+    void prefetchScenes(const std::string& screen = "main");
     // Whether the screen asked of boot() was loaded.
     bool hasScreen() const { return screenLoaded_; }
     // Sets the interface language of the loaded scenes (none: keep the registry's); answers the one in force.
@@ -63,6 +68,7 @@ private:
     LocalAudioMixer mixer_;
     SaveStore store_;
     LocalServices services_;
+    std::shared_ptr<ScenePrefetch> prefetch_;
     bool screenLoaded_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/LoadCheck.h"
 #include "platform/Random.h"
+#include "platform/ScenePrefetch.h"
 
 namespace hm {
 
@@ -109,17 +110,13 @@ YAML::Node nodeAtPath(const YAML::Node& fields, const std::string& path) {
 class SceneBuild;
 
 // Reads a file, or notes why it cannot be read.
-std::optional<YAML::Node> parseYamlFile(const std::string& file, std::vector<SceneProblem>& problems) {
-    try {
-        return YAML::LoadFile(file);
-    } catch (const YAML::BadFile&) {
-        problems.push_back({file, 0, "cannot read the file"});
-    } catch (const YAML::ParserException& e) {
-        problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
-    } catch (const YAML::Exception& e) {
-        problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
-    }
-    return std::nullopt;
+std::optional<YAML::Node> parseYamlFile(const std::string& file, std::vector<SceneProblem>& problems,
+                                        ScenePrefetch* prefetch = nullptr) {
+    std::optional<ParsedSceneFile> parsed;
+    if (prefetch) parsed = prefetch->take(file);
+    if (!parsed) parsed = parseSceneFile(file);
+    problems.insert(problems.end(), parsed->problems.begin(), parsed->problems.end());
+    return std::move(parsed->root);
 }
 
 // The field walk against YAML. The first pass sets values and notes the keys it used; the second
@@ -785,7 +782,7 @@ std::string sceneNameOf(const std::string& file) { return std::filesystem::path(
 std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scene,
                                             const std::function<Scene*(const std::string&)>& otherScene) const {
     std::vector<SceneProblem> problems;
-    auto root = parseYamlFile(file, problems);
+    auto root = parseYamlFile(file, problems, prefetch_.get());
     if (!root) return problems;
     SceneBuild build(*registry_, file, scene, otherScene);
     try {

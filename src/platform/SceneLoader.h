@@ -3,6 +3,7 @@
 // The loader knows no game type: it makes components from the class registry and sets their fields by
 // walking each class's fields() list. A file with any problem is refused whole; every problem is listed.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/Engine.h"
 
 namespace hm {
+
+class ScenePrefetch;
 
 struct SceneProblem {
     std::string file;
@@ -38,9 +41,13 @@ public:
     std::vector<SceneProblem> read(const std::string& file, Scene& scene,
                                    const std::function<Scene*(const std::string&)>& otherScene) const;
 
+    // Files parsed ahead (see ScenePrefetch) are taken from here instead of read again. Shared by copies.
+    void usePrefetch(std::shared_ptr<ScenePrefetch> prefetch) { prefetch_ = std::move(prefetch); }
+
 private:
     const ClassRegistry* registry_;
     std::string directory_;
+    std::shared_ptr<ScenePrefetch> prefetch_;
 };
 
 // Every problem of every scene file in a folder, in file order. References into another scene are

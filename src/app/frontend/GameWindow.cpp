@@ -17,6 +17,8 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     SystemClock clock;
     GameSession session(clock, uint64_t(clock.utcNow().ticks), log);
     Engine& engine = session.engine();
+    // The scene files are parsed while the window opens.
+    session.prefetchScenes(options.scene);
     trace.mark("session made (classes, content, services)");
 
     std::string error;

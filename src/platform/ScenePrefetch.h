@@ -1,0 +1,43 @@
+// Scene files read and parsed ahead on worker threads, so that the files of a start are parsed while the
+// window opens; the main thread still builds every object and runs every hook. Each prefetched file is
+// handed out once; a file not prefetched (or asked for again) is parsed as usual by the caller.
+#pragma once
+#include <yaml-cpp/yaml.h>
+
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/SceneLoader.h"
+
+namespace hm {
+
+struct ParsedSceneFile {
+    std::optional<YAML::Node> root;  // none: the file could not be read or parsed
+    std::vector<SceneProblem> problems;
+};
+
+// Reads and parses one file, or notes why it cannot.
+ParsedSceneFile parseSceneFile(const std::string& file);
+
+class ScenePrefetch {
+public:
+    ScenePrefetch() = default;
+    ~ScenePrefetch();
+    ScenePrefetch(const ScenePrefetch&) = delete;
+    ScenePrefetch& operator=(const ScenePrefetch&) = delete;
+
+    // Starts parsing these files, each on a worker thread of its own.
+    void start(const std::vector<std::string>& files);
+    // The parse of a prefetched file (waiting for it if it is not done), once; none otherwise.
+    std::optional<ParsedSceneFile> take(const std::string& file);
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::future<ParsedSceneFile>> pending_;
+};
+
+}  // namespace hm
