@@ -93,14 +93,16 @@ for n in spirits:
             if count <= 0:
                 continue
             taps.append((at, f"shop:/UI/Panel/List/{i}", 1))
+            # A rare creature or the last of a kind is traded once the player says yes.
             for k in range(count):
-                taps.append((at + 0.3 * (k + 1), "shop:/UI/Panel/Trade", 1))
-            at += 0.3 * (count + 2)
+                taps.append((at + 0.8 * (k + 1), "shop:/UI/Panel/Trade", 1))
+                taps.append((at + 0.8 * (k + 1) + 0.5, "shop:/UI/Confirm/Box/Yes", 1))
+            at += 0.8 * (count + 1) + 0.3
             orbs += gain.get(rarity[i], 8) * count
-        run(taps, frames=int(at / 0.1) + 20)
+        log = run(taps, frames=int(at / 0.1) + 20)
         s = save()
         if any(number(s, "TentaclesList", f"Item{i}") for i in rarity):
-            fail(f"creatures left after trading them all before spirit {n}")
+            fail(f"creatures left after trading them all before spirit {n}: " + str({i: c for i, c in held.items() if c}) + log[-1500:])
         if number(s, "ObjectList", "Reisyu") != orbs:
             fail(f"orbs after the trades: {number(s, 'ObjectList', 'Reisyu')}, not {orbs}")
     else:
