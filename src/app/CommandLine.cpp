@@ -71,6 +71,9 @@ const std::vector<FlagDef>& flagTable() {
          "program when installed, else the source tree's)"},
         {"--trace-start", FlagValue::None, "",
          "print where the start went: each phase up to the first frame shown, in ms since the program began"},
+        {"--layout", FlagValue::None, "",
+         "content check: open every screen of layout.yaml at every phone shape and language, and name each label "
+         "whose text leaves its box, each pair of tappable things that overlap and each one outside the safe area"},
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time",
          FlagRun::HeadlessOnly, "the window runs on the real clock"},
@@ -92,8 +95,8 @@ const std::vector<CommandDef>& commandTable() {
         {"help", "", 0, 0, "show this text", {}, runHelp},
         {"content check", "[DIR]", 0, 1,
          "check the tables and scene files under DIR (default: --content-dir, or the game's content folder); "
-         "every problem as file:line: message",
-         {"--content-dir"}, runContentCheck},
+         "every problem as file:line: message; with --layout also every screen at every shape and language",
+         {"--content-dir", "--layout"}, runContentCheck},
     };
     return commands;
 }

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
+#include "app/ScreenLayoutCheck.h"
 #include "data/ContentCheck.h"
 #include "platform/ContentFolder.h"
 #include "platform/SceneLoader.h"
@@ -47,6 +48,14 @@ int runContentCheck(const Invocation& inv) {
     }
     if (!reportContent(dir, *inv.out)) return 1;
     *inv.out << fmt::format("content check: {}: {} tables and the scene files are sound\n", dir, std::size(kTableFiles));
+    if (!inv.has("--layout")) return 0;
+    LayoutCheckOptions options;
+    options.contentDir = dir;
+    const std::vector<std::string> problems = checkScreenLayouts(options);
+    for (const std::string& p : problems) *inv.out << p << "\n";
+    if (!problems.empty()) return 1;
+    *inv.out << fmt::format("content check: every screen fits at {} shapes in {} languages\n", options.shapes.size(),
+                            options.languages.size());
     return 0;
 }
 

@@ -31,6 +31,10 @@ public:
     // 0 scales with the width, 1 with the height, in between blends the two (geometrically).
     float match = 0.5f;
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    // The canvas object's own anchors, as fractions of the whole screen (SafeAreaPadding sets them to
+    // the safe area), cut the canvas's rectangle, and so does the screen's edge: an interface over a
+    // camera wider than the screen stays on the screen, one over a pillarboxed camera stays over it.
+    bool layOutOwnRect = false;
 
     template <class F> void fields(F& f) {
         f("renderMode", renderMode);
@@ -39,6 +43,7 @@ public:
         f("referenceHeight", referenceHeight);
         f("match", match);
         f("screenMatchMode", screenMatchMode);
+        f("layOutOwnRect", layOutOwnRect);
     }
 
     // Screen pixels per reference pixel for a canvas rectangle of this many screen pixels.

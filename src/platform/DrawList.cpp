@@ -420,6 +420,14 @@ DrawList DrawListBuilder::build(const Engine& engine) {
     for (auto& entry : canvases) {
         Rect area{0, 0, float(screen.width), float(screen.height)};
         if (entry.canvas->renderMode == CanvasMode::ScreenSpaceCamera && camera) area = camera->pixelRect();
+        if (entry.canvas->layOutOwnRect) {
+            const Transform& t = entry.object->transform();
+            const Rect screenRect{0, 0, float(screen.width), float(screen.height)};
+            const Rect own{t.anchorMin.x * screenRect.width, t.anchorMin.y * screenRect.height,
+                           (t.anchorMax.x - t.anchorMin.x) * screenRect.width, (t.anchorMax.y - t.anchorMin.y) * screenRect.height};
+            area = Builder::intersect(Builder::intersect(area, screenRect), own);
+            if (area.width <= 0 || area.height <= 0) continue;
+        }
         const float s = entry.canvas->scaleFactor(area.width, area.height);
         const Affine map{s, s, area.x + area.width / 2, area.y + area.height / 2};
         const float w = area.width / s, h = area.height / s;

@@ -73,7 +73,7 @@ TEST_F(MainScreenButtons, TheEncyclopediaOpensOverTheMainScreenAndClosesWithoutT
     ASSERT_EQ(engine().findScene("zukan"), nullptr);
     tap("main", "/UI/Bottom/ZukanButton");
     ASSERT_NE(engine().findScene("zukan"), nullptr);
-    GameObject* list = find("zukan", "/UI/List");
+    GameObject* list = find("zukan", "/UI/List/Content");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->children().size(), 48u);
     // Nothing is registered yet: every entry shows the question mark, a picture the art folder has.
@@ -95,7 +95,7 @@ TEST_F(MainScreenButtons, TheEncyclopediaOpensOverTheMainScreenAndClosesWithoutT
     // The button works again after a close: one encyclopedia, built once more.
     tap("main", "/UI/Bottom/ZukanButton");
     ASSERT_NE(engine().findScene("zukan"), nullptr);
-    EXPECT_EQ(find("zukan", "/UI/List")->children().size(), 48u);
+    EXPECT_EQ(find("zukan", "/UI/List/Content")->children().size(), 48u);
 }
 
 TEST_F(MainScreenButtons, FeedingACreatureToAGrowingSeedTurnsItAndTakesOneFromTheStock) {

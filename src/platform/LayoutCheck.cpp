@@ -1,0 +1,122 @@
+#include "platform/LayoutCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/fsm/TapTransition.h"
+
+namespace hm {
+
+namespace {
+
+// Half a pixel either way for rounding.
+constexpr float kSlack = 0.5f;
+
+std::string describe(const Rect& r) {
+    return fmt::format("({:.0f}, {:.0f}) {:.0f} x {:.0f}", r.x, r.y, r.width, r.height);
+}
+
+std::set<const GameObject*> tapTargets(const Engine& engine) {
+    std::set<const GameObject*> out;
+    for (Scene* s : engine.scenes()) {
+        if (!s->isLoaded()) continue;
+        for (auto& root : s->roots())
+            root->forEachInTree([&](GameObject& o) {
+                if (!o.activeInHierarchy()) return;
+                if (auto* b = o.getComponent<Button>(); b && b->enabled()) out.insert(&o);
+                for (auto* t : o.getComponents<TapTransition>()) {
+                    if (t->button) continue;
+                    out.insert(t->target ? t->target.get() : &o);
+                }
+            });
+    }
+    return out;
+}
+
+struct Tappable {
+    const GameObject* object;
+    Rect rect;
+    bool world;
+    std::string path;
+};
+
+bool overlaps(const Rect& a, const Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > kSlack && h > kSlack;
+}
+
+}  // namespace
+
+std::vector<LayoutProblem> checkDrawnLayout(const DrawList& list, const Engine& engine) {
+    std::vector<LayoutProblem> problems;
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Text || !item.text || textFitsBox(*item.text, item.rect)) continue;
+        float widest = 0, height = 0;
+        std::string text;
+        for (auto& line : item.text->lines) {
+            widest = std::max(widest, line.width);
+            height += line.height;
+            text += (text.empty() ? "" : " / ") + line.text();
+        }
+        if (text.size() > 60) text = text.substr(0, 57) + "...";
+        problems.push_back({item.path, fmt::format("text leaves its box: \"{}\" takes {:.0f} x {:.0f} px in {:.0f} x {:.0f}",
+                                                   text, widest, height, item.rect.width, item.rect.height)});
+    }
+
+    const std::set<const GameObject*> targets = tapTargets(engine);
+    std::vector<Tappable> tappables;
+    // Areas that take taps for nothing (the backdrop of a screen opened over another), top first so far.
+    std::vector<Rect> blockers;
+    auto covers = [](const Rect& outer, const Rect& inner) {
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+               inner.x + inner.width <= outer.x + outer.width + kSlack &&
+               inner.y + inner.height <= outer.y + outer.height + kSlack;
+    };
+    for (const HitArea& area : list.hitAreas) {
+        auto object = area.object.lock();
+        if (!object) continue;
+        // A tap on a button's picture or label belongs to the button.
+        const GameObject* owner = object.get();
+        for (const GameObject* o = owner; o; o = o->parent())
+            if (o->getComponent<Button>()) {
+                owner = o;
+                break;
+            }
+        if (!targets.count(owner)) {
+            blockers.push_back(area.rect);
+            continue;
+        }
+        // Wholly under a blocker it cannot be reached, so it cannot be at fault.
+        if (std::any_of(blockers.begin(), blockers.end(), [&](const Rect& b) { return covers(b, area.rect); })) continue;
+        // A world hit (a seed) has no rectangle transform.
+        tappables.push_back({owner, area.rect, !object->transform().isRect, owner->path()});
+    }
+
+    const auto& screen = engine.screen();
+    const Rect safe{screen.safeArea.x, float(screen.height) - (screen.safeArea.y + screen.safeArea.height),
+                    screen.safeArea.width, screen.safeArea.height};
+    for (const Tappable& t : tappables)
+        if (t.rect.x < safe.x - kSlack || t.rect.y < safe.y - kSlack ||
+            t.rect.x + t.rect.width > safe.x + safe.width + kSlack ||
+            t.rect.y + t.rect.height > safe.y + safe.height + kSlack)
+            problems.push_back({t.path, fmt::format("tappable area {} lies outside the safe area {}", describe(t.rect),
+                                                    describe(safe))});
+    std::set<std::pair<const GameObject*, const GameObject*>> reported;
+    for (size_t i = 0; i < tappables.size(); ++i)
+        for (size_t j = i + 1; j < tappables.size(); ++j) {
+            const Tappable &a = tappables[i], &b = tappables[j];
+            if (a.object == b.object || (a.world && b.world) || !overlaps(a.rect, b.rect)) continue;
+            if (!reported.insert({a.object, b.object}).second) continue;
+            problems.push_back({a.path, fmt::format("tappable area {} overlaps {} at {}", describe(a.rect), b.path,
+                                                    describe(b.rect))});
+        }
+    return problems;
+}
+
+}  // namespace hm

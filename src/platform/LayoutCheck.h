@@ -1,0 +1,24 @@
+// Checks one drawn frame against the layout rules every screen keeps on every screen shape: a label's
+// laid-out text stays inside its box, no two things a player can tap overlap, and everything tappable
+// lies inside the screen's safe area.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/DrawList.h"
+
+namespace hm {
+
+class Engine;
+
+struct LayoutProblem {
+    std::string object;  // the path of the object at fault
+    std::string problem;
+};
+
+// Tappable: a button, or an object a tap transition listens for, unless it lies wholly under an area
+// above it that takes taps for nothing (a screen opened over it hides it behind its backdrop). Picture-to-picture overlaps in
+// the world (seeds lying on each other) are left out: the one drawn in front takes the tap.
+std::vector<LayoutProblem> checkDrawnLayout(const DrawList& list, const Engine& engine);
+
+}  // namespace hm

@@ -1,0 +1,105 @@
+#include "app/ScreenLayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "data/TempDir.h"
+#include "platform/ContentFolder.h"
+
+namespace hm {
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (auto& l : lines) s += l + "\n";
+    return s;
+}
+
+TEST(ScreenLayoutCheckTest, EveryShippedScreenFitsAtEveryShapeInEveryLanguage) {
+    LayoutCheckOptions options;
+    options.contentDir = ContentFolder::defaultRoot();
+    EXPECT_EQ(joined(checkScreenLayouts(options)), "");
+}
+
+// A copy of the shipped content whose scenes can be changed; the tables and pictures are the shipped ones.
+struct ContentCopy {
+    test::TempDir dir;
+    ContentCopy() {
+        const std::filesystem::path from = ContentFolder::defaultRoot();
+        for (const char* shared : {"tables", "art"}) std::filesystem::create_directory_symlink(from / shared, dir.path / shared);
+        std::filesystem::copy(from / "scenes", dir.path / "scenes", std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(from / "layout.yaml", dir.path / "layout.yaml");
+        std::filesystem::copy_file(from / "services.yaml", dir.path / "services.yaml");
+    }
+    // Replaces the one place `from` occurs in the scene's file.
+    void edit(const std::string& scene, const std::string& after, const std::string& from, const std::string& to) {
+        const auto file = dir.path / "scenes" / (scene + ".yaml");
+        std::stringstream in;
+        in << std::ifstream(file).rdbuf();
+        std::string text = in.str();
+        const size_t anchor = text.find(after);
+        ASSERT_NE(anchor, std::string::npos) << after;
+        const size_t at = text.find(from, anchor);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(file) << text;
+    }
+};
+
+TEST(ScreenLayoutCheckTest, ALabelBoxMadeTooSmallIsNamedWithItsScreenObjectAndEveryShape) {
+    ContentCopy copy;
+    // The level caption's box loses most of its width: "Tree Level" cannot stay in 30 units.
+    copy.edit("main", "name: LevelCaption", "sizeDelta: {x: 130, y: 30}", "sizeDelta: {x: 30, y: 30}");
+    LayoutCheckOptions options;
+    options.contentDir = copy.dir.path.string();
+    options.languages = {"en"};
+    options.screens = {"main"};
+    const std::vector<std::string> problems = checkScreenLayouts(options);
+    for (const ScreenShape& shape : supportedScreenShapes()) {
+        const std::string want = "layout: main at " + shape.name + " (" + std::to_string(shape.width) + "x" +
+                                 std::to_string(shape.height) + ") in en: /UI/Top/LevelCaption: text leaves its box";
+        int found = 0;
+        for (auto& p : problems) found += p.rfind(want, 0) == 0;
+        EXPECT_EQ(found, 1) << want << "\n" << joined(problems);
+    }
+    EXPECT_EQ(problems.size(), supportedScreenShapes().size()) << joined(problems);
+}
+
+TEST(ScreenLayoutCheckTest, OverlappingButtonsAButtonOffTheSafeAreaAndAnUnlistedSceneAreNamed) {
+    ContentCopy copy;
+    // The shop button moves onto the encyclopedia button; the shop's close button moves up past the
+    // top of the safe area.
+    copy.edit("main", "name: ShopButton", "anchorMin: {x: 1, y: 0.5}, anchorMax: {x: 1, y: 0.5}, pivot: {x: 1, y: 0.5}, anchoredPosition: {x: -8, y: 0}",
+              "anchorMin: {x: 0, y: 0.5}, anchorMax: {x: 0, y: 0.5}, pivot: {x: 0, y: 0.5}, anchoredPosition: {x: 60, y: 0}");
+    copy.edit("shop", "  - name: Close", "anchoredPosition: {x: -8, y: -8}", "anchoredPosition: {x: -8, y: 400}");
+    copy.dir.write("scenes/extra.yaml", "scene: extra\nobjects: []\n");
+    LayoutCheckOptions options;
+    options.contentDir = copy.dir.path.string();
+    options.languages = {"ja"};
+    options.shapes = {supportedScreenShapes()[1]};
+    options.screens = {"main", "shop"};
+    const std::string text = joined(checkScreenLayouts(options));
+    // The one drawn on top is named first.
+    EXPECT_NE(text.find("layout: main at 9:19.5 (1080x2340) in ja: /UI/Bottom/ShopButton: tappable area"), std::string::npos) << text;
+    EXPECT_NE(text.find("overlaps /UI/Bottom/ZukanButton"), std::string::npos) << text;
+    EXPECT_NE(text.find("layout: shop at 9:19.5 (1080x2340) in ja: /UI/Panel/Close: tappable area"), std::string::npos) << text;
+    EXPECT_NE(text.find("lies outside the safe area (0, 96) 1080 x 2178"), std::string::npos) << text;
+    EXPECT_NE(text.find("scene extra is neither a screen to check nor named in notScreens"), std::string::npos) << text;
+}
+
+TEST(ScreenLayoutCheckTest, TheContentCheckCommandRunsItAndFailsOnAProblem) {
+    ContentCopy copy;
+    copy.edit("main", "name: LevelCaption", "sizeDelta: {x: 130, y: 30}", "sizeDelta: {x: 30, y: 30}");
+    std::ostringstream out, err;
+    EXPECT_EQ(runCommandLine({"content", "check", copy.dir.path.string(), "--layout"}, out, err), 1) << err.str();
+    EXPECT_NE(out.str().find("/UI/Top/LevelCaption: text leaves its box"), std::string::npos) << out.str();
+    // Without --layout the same folder passes: its tables and scene files are sound.
+    std::ostringstream out2, err2;
+    EXPECT_EQ(runCommandLine({"content", "check", copy.dir.path.string()}, out2, err2), 0) << out2.str() << err2.str();
+}
+
+}  // namespace
+}  // namespace hm
