@@ -28,7 +28,7 @@ print(zukan[0][4:] if zukan else '')")
 # The encyclopedia, the page of a creature found, its share button (the tutorial's pages read first).
 cat >"$dir/share.txt" <<EOF
 0.1 main:/UI/Bottom/ZukanButton
-0.2 zukan:/UI/List/$found/Open
+0.2 zukan:/UI/List/Content/$found/Open
 0.3 tutorial:/UI/Panel 8
 0.5 zukan:/UI/Page/Share
 EOF
