@@ -75,17 +75,44 @@ AdvertPlayer& AdvertPlayer::open(Engine& engine, const std::string& placementId,
     addLabel(skipText, "スキップ", 28).color = Color::black();
 
     auto& player = root.addComponent<AdvertPlayer>();
-    player.placementId_ = placementId;
-    player.startedAt_ = engine.utcNow();
-    player.seconds_ = seconds;
-    player.countdown_ = &countdownLabel;
-    player.ended_ = std::move(ended);
-    std::weak_ptr<Component> weak = player.weak_from_this();
-    skipButton.onClick.subscribe([weak] {
-        if (auto p = weak.lock()) static_cast<AdvertPlayer&>(*p).skip();
-    });
-    player.refresh();
+    player.countdown = &countdownLabel;
+    player.skipButton = &skipButton;
+    player.counted_ = true;
+    player.begin(engine, placementId, seconds, std::move(ended));
     return player;
+}
+
+AdvertPlayer* AdvertPlayer::openScene(Engine& engine, const std::string& sceneName, const std::string& placementId,
+                                      int seconds, Ended ended) {
+    Scene* scene = engine.loadScene(sceneName, LoadSceneMode::Additive);
+    if (!scene) return nullptr;
+    AdvertPlayer* player = nullptr;
+    for (auto& root : scene->roots())
+        root->forEachInTree([&](GameObject& o) {
+            if (!player) player = o.getComponent<AdvertPlayer>();
+        });
+    if (!player) {
+        engine.log().error("advert player: the scene \"" + sceneName + "\" has no AdvertPlayer");
+        engine.unloadScene(sceneName);
+        return nullptr;
+    }
+    player->scene_ = sceneName;
+    player->begin(engine, placementId, seconds, std::move(ended));
+    return player;
+}
+
+void AdvertPlayer::begin(Engine& engine, const std::string& placementId, int seconds, Ended ended) {
+    placementId_ = placementId;
+    startedAt_ = engine.utcNow();
+    seconds_ = seconds;
+    ended_ = std::move(ended);
+    if (Button* button = skipButton.get()) {
+        std::weak_ptr<Component> weak = weak_from_this();
+        button->onClick.subscribe([weak] {
+            if (auto p = weak.lock()) static_cast<AdvertPlayer&>(*p).skip();
+        });
+    }
+    refresh();
 }
 
 int AdvertPlayer::secondsLeft() const {
@@ -97,7 +124,8 @@ int AdvertPlayer::secondsLeft() const {
 }
 
 void AdvertPlayer::refresh() {
-    if (auto* label = countdown_.get()) label->text = fmt::format("あと {} 秒", secondsLeft());
+    if (auto* label = countdown.get())
+        label->text = counted_ ? fmt::format("あと {} 秒", secondsLeft()) : std::to_string(secondsLeft());
 }
 
 void AdvertPlayer::update() {
@@ -114,7 +142,10 @@ void AdvertPlayer::end(ShowResult result) {
     over_ = true;
     // Gone from the screen before anyone hears of the end, so a listener that opens another advert
     // does not find this one still showing.
-    if (hasOwner()) engine().destroy(gameObject());
+    if (hasOwner()) {
+        if (scene_.empty()) engine().destroy(gameObject());
+        else engine().unloadScene(scene_);
+    }
     if (auto ended = std::exchange(ended_, nullptr)) ended(result);
 }
 

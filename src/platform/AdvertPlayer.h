@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Label.h"
 #include "platform/Ref.h"
@@ -16,8 +17,24 @@ class AdvertPlayer : public Component {
 public:
     using Ended = std::function<void(ShowResult)>;
 
+    // The authored player: the number of seconds left and the skip button.
+    Ref<Label> countdown;
+    Ref<Button> skipButton;
+    template <class F> void fields(F& f) {
+        f("countdown", countdown);
+        f("skipButton", skipButton);
+    }
+
+    AdvertPlayer() = default;
+    // A clone plays nothing of its own.
+    AdvertPlayer(const AdvertPlayer& o) : Component(o), countdown(o.countdown), skipButton(o.skipButton) {}
+
     // Builds the panel as a new root of the persistent scene and starts the countdown now.
     static AdvertPlayer& open(Engine& engine, const std::string& placementId, int seconds, Ended ended);
+    // Loads the authored player scene in addition and starts its countdown now; the scene goes when the
+    // advert ends. None (the scene unloaded again) when it cannot be loaded or holds no player.
+    static AdvertPlayer* openScene(Engine& engine, const std::string& sceneName, const std::string& placementId,
+                                   int seconds, Ended ended);
 
     void update() override;
     // The skip button's action: the advert ends as skipped.
@@ -29,13 +46,17 @@ public:
     const std::string& placementId() const { return placementId_; }
 
 private:
+    void begin(Engine& engine, const std::string& placementId, int seconds, Ended ended);
     void end(ShowResult result);
     void refresh();
 
     std::string placementId_;
+    // The authored scene the player came with, unloaded at the end; empty for the panel made in code.
+    std::string scene_;
     DateTime startedAt_;
     int seconds_ = 0;
-    Ref<Label> countdown_;
+    // The panel made in code writes its words itself; an authored one only the number.
+    bool counted_ = false;
     Ended ended_;
     bool over_ = false;
 };

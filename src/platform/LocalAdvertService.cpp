@@ -8,17 +8,19 @@
 
 namespace hm {
 
-LocalAdvertService::LocalAdvertService(Engine& engine, std::vector<std::string> placements, int seconds)
-    : engine_(engine), placements_(std::move(placements)), seconds_(seconds) {}
+LocalAdvertService::LocalAdvertService(Engine& engine, std::vector<std::string> placements, int seconds,
+                                       std::string scene)
+    : engine_(engine), placements_(std::move(placements)), seconds_(seconds), scene_(std::move(scene)) {}
 
 LocalAdvertService::~LocalAdvertService() {
     // The player may outlive us in a scene that is torn down later: it must not call back.
     if (AdvertPlayer* p = player_.get()) p->detach();
 }
 
-void LocalAdvertService::configure(std::vector<std::string> placements, int seconds) {
+void LocalAdvertService::configure(std::vector<std::string> placements, int seconds, std::string scene) {
     placements_ = std::move(placements);
     seconds_ = seconds;
+    scene_ = std::move(scene);
 }
 
 void LocalAdvertService::initialize(const std::string& gameId, bool testMode) {
@@ -64,9 +66,10 @@ void LocalAdvertService::show(const std::string& placementId) {
         listeners_.each([&](AdvertListener& l) { l.onAdvertFinish(placementId, ShowResult::Failed); });
         return;
     }
-    AdvertPlayer& p = AdvertPlayer::open(engine_, placementId, seconds_,
-                                         [this, placementId](ShowResult r) { finished(placementId, r); });
-    player_ = &p;
+    auto ended = [this, placementId](ShowResult r) { finished(placementId, r); };
+    AdvertPlayer* p = scene_.empty() ? nullptr : AdvertPlayer::openScene(engine_, scene_, placementId, seconds_, ended);
+    if (!p) p = &AdvertPlayer::open(engine_, placementId, seconds_, ended);
+    player_ = p;
     listeners_.each([&](AdvertListener& l) { l.onAdvertStart(placementId); });
 }
 

@@ -15,12 +15,13 @@ class Engine;
 
 class LocalAdvertService final : public AdvertService {
 public:
-    LocalAdvertService(Engine& engine, std::vector<std::string> placements, int seconds);
+    // scene: the authored player's scene; empty for a plain panel made in code.
+    LocalAdvertService(Engine& engine, std::vector<std::string> placements, int seconds, std::string scene = {});
     ~LocalAdvertService() override;
     LocalAdvertService(const LocalAdvertService&) = delete;
     LocalAdvertService& operator=(const LocalAdvertService&) = delete;
 
-    void configure(std::vector<std::string> placements, int seconds);
+    void configure(std::vector<std::string> placements, int seconds, std::string scene = {});
 
     // Ready once initialised with an identifier of decimal digits.
     void initialize(const std::string& gameId, bool testMode) override;
@@ -45,6 +46,7 @@ private:
     Engine& engine_;
     std::vector<std::string> placements_;
     int seconds_ = 5;
+    std::string scene_;
     bool initialized_ = false;
     std::string gameId_;
     Ref<AdvertPlayer> player_;

@@ -23,7 +23,7 @@ void withdraw(Engine& engine, T* mine) {
 LocalServices::LocalServices(Engine& engine, const ContentFolder& content, Log& log)
     : engine_(engine),
       settings_(readSettings(content, log)),
-      adverts_(engine, settings_.advertPlacements, settings_.advertSeconds),
+      adverts_(engine, settings_.advertPlacements, settings_.advertSeconds, settings_.advertScene),
       analytics_(folder_, engine.clock(), log),
       share_(folder_, log) {
     engine.provide<ServiceSettings>(&settings_);

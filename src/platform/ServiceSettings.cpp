@@ -73,6 +73,12 @@ ServiceSettings ServiceSettings::load(const std::string& path, ContentProblems& 
             }
             if (seconds < 0) problem(value, "advertSeconds: expected a whole number of seconds, 0 or more");
             else out.advertSeconds = seconds;
+        } else if (key == "advertScene") {
+            const std::string name = value.IsScalar() ? value.as<std::string>() : std::string();
+            // A scene name, never a path: the scene loader takes it as a file of the scenes folder.
+            if (name.empty() || name.find_first_of("/\\.#:@") != std::string::npos)
+                problem(value, "advertScene: expected the name of a scene file, without a folder or extension");
+            else out.advertScene = name;
         } else if (key == "storePageLink") {
             if (!value.IsScalar()) problem(value, "storePageLink: expected a link");
             else out.storePageLink = value.as<std::string>();

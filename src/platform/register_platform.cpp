@@ -1,4 +1,5 @@
 #include "platform/ClassRegistry.h"
+#include "platform/AdvertPlayer.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -67,6 +68,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add<Image>();
     registry.add<Label>();
     registry.add<RichText>();
+    registry.add<AdvertPlayer>();
     registry.add<Slider>();
     registry.add<Canvas>();
     registry.add<GridLayoutGroup>();

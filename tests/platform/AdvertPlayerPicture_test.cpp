@@ -40,13 +40,14 @@ TEST(AdvertPlayerPicture, CoversTheScreenWithACountdownAndASkipButton) {
     // Corners: the backdrop, dark whatever the screen below.
     EXPECT_LT(brightness(at(5, 5)), 40);
     EXPECT_LT(brightness(at(s->w - 5, s->h - 5)), 40);
-    // The skip button sits 160 interface units below the centre and is light.
+    // The shipped player (content/scenes/advert.yaml): a panel of 460 x 640 interface units in the middle,
+    // the skip button at its foot (268 units below the centre) is light.
     const float scale = float(s->w) / 540.0f;
-    EXPECT_GT(brightness(at(s->w / 2 - int(100 * scale), s->h / 2 + int(160 * scale))), 180);
-    // Text in the middle: some pixels of the countdown line are light.
+    EXPECT_GT(brightness(at(s->w / 2 - int(70 * scale), s->h / 2 + int(268 * scale))), 150);
+    // The seconds left, 152 units below the centre: some pixels of the number are light.
     int light = 0;
-    for (int x = s->w / 2 - int(120 * scale); x < s->w / 2 + int(120 * scale); ++x)
-        for (int y = s->h / 2 - int(20 * scale); y < s->h / 2 + int(20 * scale); ++y)
+    for (int x = s->w / 2 - int(60 * scale); x < s->w / 2 + int(60 * scale); ++x)
+        for (int y = s->h / 2 + int(122 * scale); y < s->h / 2 + int(182 * scale); ++y)
             if (brightness(at(x, y)) > 150) ++light;
     EXPECT_GT(light, 20);
     SDL_FreeSurface(s);

@@ -10,6 +10,7 @@
 #include "data/InfoOfItem.h"
 #include "platform/AdvertPlayer.h"
 #include "platform/Button.h"
+#include "platform/Label.h"
 #include "platform/LocalCameraEffects.h"
 #include "platform/RichText.h"
 #include "services/TVrewardController.h"
@@ -71,7 +72,8 @@ struct VideoBonusInTheGame : ::testing::Test {
     bool interactable() { return button().getComponent<Button>()->interactable; }
     std::string text(const char* child) { return button().findChild(child)->getComponent<RichText>()->getText(); }
     bool shown(const char* child) { return button().findChild(child)->activeInHierarchy(); }
-    GameObject* advert() { return find(engine().persistentScene().name().c_str(), "/AdvertPlayer"); }
+    // The advert player of the shipped game, in its own scene over every screen.
+    GameObject* advert() { return find("advert", "/Advert"); }
     bool bonus() { return container("Object").getBool("TVbonus"); }
     DateTime savedReward() {
         DateTime at;
@@ -130,10 +132,13 @@ TEST_F(VideoBonusInTheGame, AWatchedVideoGivesABonusThatRaisesATradeRunsOutAndLo
 
     tap("main", "/UI/Video");
     ASSERT_NE(advert(), nullptr) << "the advert plays over the game";
+    EXPECT_EQ(find("advert", "/Advert/Panel/Seconds")->getComponent<Label>()->text, std::to_string(advertSeconds()));
+    EXPECT_FALSE(find("advert", "/Advert/Panel/Skip/Caption")->getComponent<RichText>()->getText().empty());
     EXPECT_EQ(advert()->getComponent<AdvertPlayer>()->placementId(), "rewardedVideo");
     // The advert takes every tap while it plays: the shop does not open under it.
     frames(advertSeconds() - 1, 1);
     ASSERT_NE(advert(), nullptr);
+    EXPECT_EQ(find("advert", "/Advert/Panel/Seconds")->getComponent<Label>()->text, "1");
     EXPECT_FALSE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
     const DateTime watchedAt = engine().utcNow() + TimeSpan::fromSeconds(1);
     frames(1, 1);
@@ -199,7 +204,7 @@ TEST_F(VideoBonusInTheGame, ASkippedVideoGivesNoBonusAndTheButtonOffersAnother) 
     tap("main", "/UI/Video");
     ASSERT_NE(advert(), nullptr);
     frames(1, 1);
-    tap(engine().persistentScene().name().c_str(), "/AdvertPlayer/Skip");
+    tap("advert", "/Advert/Panel/Skip");
     EXPECT_EQ(advert(), nullptr);
     EXPECT_TRUE(logged.contains("広告スキップ", LogLevel::Info));
     EXPECT_FALSE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
