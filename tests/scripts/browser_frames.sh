@@ -23,6 +23,12 @@ fi
 grep -qF "tentacles.csv:13:" "$tmp/broken.log" || fail "the refusal does not name the table and line: $(cat "$tmp/broken.log")"
 [ ! -e "$tmp/broken" ] || fail "a web folder was left behind from broken content"
 
+# A draw list that cannot be written fails the run and says where.
+if "$bin" --headless --frames 1 --save-dir "$tmp/saves" --draw-list "$tmp/no/such/folder/frame.json" >"$tmp/dl.log" 2>&1; then
+  fail "a draw list that could not be written passed"
+fi
+grep -qF "cannot write the draw list $tmp/no/such/folder/frame.json" "$tmp/dl.log" || fail "no message naming the draw list: $(cat "$tmp/dl.log")"
+
 bash "$src/tools/web/build_web.sh" "$bin" "$src" "$tmp/web" >/dev/null
 shots="$(dirname "$bin")/browser-shots"
 mkdir -p "$shots"

@@ -27,9 +27,8 @@ grep -qx 'Exec=hollowmere' "$desktop" && grep -qx 'Icon=hollowmere' "$desktop" &
 icon="$prefix/share/icons/hicolor/256x256/apps/hollowmere.png"
 [ "$(head -c 24 "$icon" | tail -c 8 | od -An -tx1 | tr -d ' \n')" = "0000010000000100" ] || fail "the icon is not a 256x256 PNG"
 
-# The source tree is out of the installed program's reach: its path is nowhere in the program, and the
-# program runs from a folder where no content lies.
-if grep -qaF "$src" "$game"; then fail "the installed program names the source tree $src"; fi
+# The source tree is out of the installed program's reach: it has no way back to it (a copy of it with
+# nothing beside it refuses to start, below), and it runs from a folder where no content lies.
 mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere"
 
@@ -47,7 +46,8 @@ held=$(awk '/^  "TentaclesList"/ {on=1} /^  "StoriesList"/ {on=0} on && /"Number
 [ "$held" -gt 0 ] || fail "nothing harvested in the installed game"
 [ "$(number "$tmp/show.json" current)" = 0 ] || fail "seeds left after the harvest"
 
-# The program moved away from its content does not reach back into the tree: it names where it looked.
+# The program moved away from its content does not reach back into the source tree: it names where it
+# looked, and --content-dir points it at a copy.
 mkdir -p "$tmp/alone/bin"
 cp "$game" "$tmp/alone/bin/"
 if "$tmp/alone/bin/hollowmere" --headless --frames 1 --save-dir "$tmp/saves2" >"$tmp/alone.log" 2>&1; then

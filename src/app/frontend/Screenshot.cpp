@@ -1,18 +1,22 @@
 #include "app/frontend/Screenshot.h"
 
-#include "app/frontend/FrontEnd.h"
-
 #include <fstream>
+#include <functional>
 
+#include "app/frontend/FrontEnd.h"
 #include "platform/DrawListJson.h"
 
 namespace hm {
 
-bool writeScreenshot(Engine& engine, SpriteAddressLoader& sprites, const std::string& language, const std::string& path) {
-    // The picture's front end provides itself while it draws; whatever was provided before comes back.
+namespace {
+
+// Draws the last frame offscreen and hands the front end to `use`. The picture's front end provides
+// itself while it draws; whatever was provided before comes back.
+bool withOffscreenFrame(Engine& engine, SpriteAddressLoader& sprites, const std::string& language,
+                        const std::function<bool(FrontEnd&)>& use) {
     ScreenCapture* capture = engine.service<ScreenCapture>();
     TextMeasurer* measurer = engine.service<TextMeasurer>();
-    bool written = false;
+    bool done = false;
     {
         std::string error;
         auto fe = FrontEnd::offscreen(engine, sprites, engine.screen().width, engine.screen().height, error);
@@ -20,28 +24,28 @@ bool writeScreenshot(Engine& engine, SpriteAddressLoader& sprites, const std::st
         else {
             fe->fonts().setLanguage(language);
             fe->drawFrame();
-            written = fe->savePng(path);
+            done = use(*fe);
         }
     }
     engine.provide<ScreenCapture>(capture);
     engine.provide<TextMeasurer>(measurer);
-    return written;
+    return done;
+}
+
+}  // namespace
+
+bool writeScreenshot(Engine& engine, SpriteAddressLoader& sprites, const std::string& language, const std::string& path) {
+    return withOffscreenFrame(engine, sprites, language, [&](FrontEnd& fe) { return fe.savePng(path); });
 }
 
 bool writeDrawList(Engine& engine, SpriteAddressLoader& sprites, const std::string& language, const std::string& path) {
-    std::string error;
-    auto fe = FrontEnd::offscreen(engine, sprites, engine.screen().width, engine.screen().height, error);
-    if (!fe) {
-        engine.log().error(error);
-        return false;
-    }
-    fe->fonts().setLanguage(language);
-    fe->drawFrame();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << drawListToJson(fe->lastDrawn()).dump() << "\n";
-    out.close();
-    if (!out) engine.log().error("cannot write the draw list " + path);
-    return bool(out);
+    return withOffscreenFrame(engine, sprites, language, [&](FrontEnd& fe) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << drawListToJson(fe.lastDrawn()).dump() << "\n";
+        out.close();
+        if (!out) engine.log().error("cannot write the draw list " + path);
+        return bool(out);
+    });
 }
 
 }  // namespace hm
