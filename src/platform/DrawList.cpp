@@ -332,6 +332,8 @@ DrawList DrawListBuilder::build(const Engine& engine) {
         struct Entry {
             SpriteRenderer* renderer;
             float z;
+            // How far down the screen a picture that stands by its height is; 0 for the others.
+            float lowness;
             size_t order;
         };
         std::vector<Entry> entries;
@@ -341,13 +343,18 @@ DrawList DrawListBuilder::build(const Engine& engine) {
                 root->forEachInTree([&](GameObject& o) {
                     if (!o.activeInHierarchy()) return;
                     for (auto* r : o.getComponents<SpriteRenderer>())
-                        if (r->enabled() && !r->sprite.empty()) entries.push_back({r, o.worldPosition().z, entries.size()});
+                        if (r->enabled() && !r->sprite.empty()) {
+                            const Vector3 p = o.worldPosition();
+                            entries.push_back({r, p.z, r->depthByHeight ? -p.y : 0.0f, entries.size()});
+                        }
                 });
         }
-        // Back to front: lower sorting orders first, then the farther (greater z), then scene order.
+        // Back to front: lower sorting orders first, then the farther (greater z), then the higher on the
+        // screen of those that stand by their height, then scene order.
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& c) {
             if (a.renderer->sortingOrder != c.renderer->sortingOrder) return a.renderer->sortingOrder < c.renderer->sortingOrder;
-            return a.z > c.z;
+            if (a.z != c.z) return a.z > c.z;
+            return a.lowness < c.lowness;
         });
         const size_t firstWorldItem = list.items.size();
         for (auto& e : entries) {

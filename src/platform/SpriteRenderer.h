@@ -16,6 +16,9 @@ public:
     bool flipX = false, flipY = false;
     // Whether a tap on the sprite's rectangle reaches its object.
     bool clickable = true;
+    // Among pictures of the same order and depth, one lower on the screen stands in front (drawn later,
+    // tapped first), as things lying on the ground do.
+    bool depthByHeight = false;
 
     template <class F> void fields(F& f) {
         f("sprite", sprite);
@@ -24,6 +27,7 @@ public:
         f("flipX", flipX);
         f("flipY", flipY);
         f("clickable", clickable);
+        f("depthByHeight", depthByHeight);
     }
 };
 

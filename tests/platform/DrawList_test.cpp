@@ -311,3 +311,45 @@ TEST(CanvasScaleTest, ExpandKeepsTheWholeReferenceRectangleOnEveryShape) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST_F(DrawListTest, PicturesStandingByHeightPutTheLowerOneInFrontAndItTakesTheTap) {
+    art.addPicture("seed.png", 100, 100);
+    // Made in this order, from the lowest to the highest: the order of making must not decide.
+    struct Seed {
+        const char* name;
+        float y;
+        bool byHeight;
+    };
+    const Seed seeds[] = {{"Low", -0.3f, true}, {"Middle", 0.1f, true}, {"High", 0.3f, true}, {"Flat", -0.6f, false}};
+    t.engine.buildScene("s", [&](Scene& s) {
+        s.createObject("Camera").addComponent<Camera>().orthographicSize = 4.8f;
+        for (auto& k : seeds) {
+            GameObject& o = s.createObject(k.name);
+            o.transform().localPosition = {0, k.y, 0};
+            auto& r = o.addComponent<SpriteRenderer>();
+            r.sprite = Sprite{"seed.png"};
+            r.depthByHeight = k.byHeight;
+        }
+    });
+    t.frame();
+    DrawList list = builder.build(t.engine);
+    std::vector<std::string> order;
+    for (auto& item : list.items)
+        if (item.kind == DrawItem::Kind::Sprite) order.push_back(item.path);
+    // The one that does not stand by its height is drawn as if it stood at height 0.
+    EXPECT_EQ(order, (std::vector<std::string>{"/High", "/Middle", "/Flat", "/Low"}));
+    // Where High, Middle and Low overlap, Low is in front; where only High and Middle do, Middle is.
+    std::vector<std::string> clicked;
+    t.engine.clicked().subscribe([&](GameObject& o) { clicked.push_back(o.name()); });
+    PointerInput pointer(t.engine);
+    const float cx = 270, cy = 480;  // the world's origin on the 540 × 960 screen
+    EXPECT_TRUE(pointer.tap(list, {cx, cy}));
+    EXPECT_TRUE(pointer.tap(list, {cx, cy - 50}));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Low", "Middle"}));
+}
+
+}  // namespace
+}  // namespace hm

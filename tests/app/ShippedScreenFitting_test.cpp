@@ -1,0 +1,165 @@
+// The shipped screens on phones of other shapes: fitted to the safe area, a list dragged with a finger,
+// seeds lying on each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/HeadlessRunner.h"
+#include "data/InfoOfItem.h"
+#include "platform/Camera.h"
+#include "platform/DrawList.h"
+#include "platform/ParameterContainer.h"
+#include "platform/ScrollRect.h"
+#include "platform/TextComponent.h"
+#include "state/FreshRecords.h"
+#include "state/TempFolder.h"
+
+namespace hm {
+namespace {
+
+struct ShippedScreens : ::testing::Test {
+    Log log;
+    test::TempFolder saves;
+    std::unique_ptr<HeadlessRunner> runner;
+    EstimatingTextMeasurer measurer;
+    std::unique_ptr<DrawListBuilder> builder;
+    DrawList list;
+
+    void SetUp() override { log.setStderr(false), test::freshRecords(); }
+    void TearDown() override { test::freshRecords(); }
+    // The main screen on a screen of this shape, for a player past the tutorial who has found and
+    // holds every creature.
+    void boot(Engine::ScreenInfo screen) {
+        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9), log, 5);
+        runner->engine().setScreen(screen);
+        ASSERT_TRUE(runner->boot(saves.path()));
+        auto& flags = container("Zukan");
+        auto& counts = container("Tentacle");
+        for (int id = 1; id <= 48; ++id) {
+            flags.setBool("Item" + std::to_string(id), true);
+            counts.setInt("Item" + std::to_string(id), 2);
+        }
+        container("Scene").setInt("TutorialStep", 31);
+        builder = std::make_unique<DrawListBuilder>(&runner->sprites(), measurer);
+        frames(3);
+    }
+    Engine& engine() { return runner->engine(); }
+    ParameterContainer& container(const std::string& name) {
+        return *engine().findScene("system")->findByPath("/Containers/" + name)->getComponent<ParameterContainer>();
+    }
+    GameObject& at(const char* scene, const std::string& path) {
+        GameObject* o = engine().findScene(scene)->findByPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            runner->frame(1.0 / 60);
+            list = builder->build(engine());
+        }
+    }
+    Rect drawn(const std::string& path) {
+        auto items = list.itemsOf(path);
+        EXPECT_FALSE(items.empty()) << path;
+        return items.empty() ? Rect{} : items.front()->rect;
+    }
+    // The encyclopedia entry drawn under a pixel, by its drawn picture (the list cuts what it hides).
+    int entryAt(Vector2 p) {
+        for (int id = 1; id <= 48; ++id)
+            for (const DrawItem* item : list.itemsOf("/UI/List/Content/" + std::to_string(id)))
+                if (item->rect.contains(p) && (!item->clipped || item->clip.contains(p))) return id;
+        return 0;
+    }
+    std::string creatureName(int id) {
+        InfoOfItem info;
+        info.ItemID = id;
+        info.impoter = engine().findScene("system")->findByPath("/Importer");
+        return info.ItemName();
+    }
+};
+
+TEST_F(ShippedScreens, ADraggedEncyclopediaListScrollsAndTheTapAfterItOpensTheEntryUnderTheFinger) {
+    boot(Engine::ScreenInfo::of(540, 960));
+    ASSERT_NE(engine().loadScene("zukan", LoadSceneMode::Additive), nullptr);
+    frames(3);
+    auto* scroll = at("zukan", "/UI/List").getComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    // Eight rows do not fit above the page on this screen: the list can move.
+    ASSERT_GT(scroll->maxOffset().y, 0);
+    const Rect frame = drawn("/UI/List/Content/1");
+    const Rect below = drawn("/UI/List/Content/7");
+    const float rowPixels = below.y - frame.y;
+    const Vector2 finger{frame.x + frame.width / 2, frame.y + frame.height / 2 + rowPixels};
+    const int before = entryAt(finger);
+    ASSERT_EQ(before, 7);
+    // Up by one row, in eight moves a frame apart, held still, let go.
+    PointerInput pointer(engine());
+    pointer.press(list, finger);
+    for (int i = 1; i <= 8; ++i) {
+        pointer.move(list, {finger.x, finger.y - rowPixels * float(i) / 8});
+        frames(1);
+    }
+    frames(4);
+    EXPECT_FALSE(pointer.release(list, {finger.x, finger.y - rowPixels}));
+    frames(30);
+    EXPECT_EQ(container("Tentacle").getInt("Item7"), 2);
+    EXPECT_EQ(at("zukan", "/UI/Page/Name").getComponent<TextComponent>()->text, "") << "a drag opens nothing";
+    // The row below has come up under the finger; a tap there opens it.
+    const int under = entryAt(finger);
+    EXPECT_EQ(under, before + 6);
+    EXPECT_TRUE(pointer.tap(list, finger));
+    frames(3);
+    EXPECT_EQ(at("zukan", "/UI/Page/Name").getComponent<TextComponent>()->text, creatureName(under));
+}
+
+TEST_F(ShippedScreens, OnATallPhoneWithANotchTheInterfaceStaysInTheSafeAreaAndThePlayAreaKeepsItsShape) {
+    // 19.5:9 with 96 pixels of notch at the top and a 66-pixel home bar.
+    boot(Engine::ScreenInfo::of(1080, 2340, 0, 96, 0, 66));
+    Camera* camera = Camera::main(engine());
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->viewport.x, -0.109375, 1e-4);
+    EXPECT_NEAR(camera->viewport.width, 1.21875, 1e-4);
+    // The top strip starts under the notch, the bottom one ends above the home bar, and the right end
+    // of the top strip (the next spirit's orb) is on the screen.
+    const Rect top = drawn("/UI/Top"), bottom = drawn("/UI/Bottom"), orb = drawn("/UI/Top/PriceOrb");
+    EXPECT_NEAR(top.y, 96, 0.5);
+    EXPECT_NEAR(bottom.y + bottom.height, 2340 - 66, 0.5);
+    EXPECT_NEAR(top.width, 1080, 0.5);
+    EXPECT_LE(orb.x + orb.width, 1080);
+}
+
+TEST_F(ShippedScreens, OnATabletThePlayAreaAndTheInterfaceArePillarboxedTogether) {
+    boot(Engine::ScreenInfo::of(1536, 2048));
+    Camera* camera = Camera::main(engine());
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->viewport.x, 0.125, 1e-4);
+    const Rect top = drawn("/UI/Top");
+    EXPECT_NEAR(top.x, 0.125 * 1536, 0.5);
+    EXPECT_NEAR(top.width, 0.75 * 1536, 0.5);
+}
+
+TEST_F(ShippedScreens, OfTwoSeedsLyingOnEachOtherTheLowerOneIsInFrontAndTakesTheTap) {
+    boot(Engine::ScreenInfo::of(540, 960));
+    for (int i = 0; i < 600 && engine().findAllWithTag("shoku").size() < 2; ++i) frames(1), runner->frame(1);
+    std::vector<GameObject*> seeds = engine().findAllWithTag("shoku");
+    ASSERT_GE(seeds.size(), 2u);
+    // The first seed made goes lower, the second a little above it, overlapping.
+    seeds[0]->transform().localPosition = {0, -2.2f, 0};
+    seeds[1]->transform().localPosition = {0.1f, -2.0f, 0};
+    frames(1);
+    std::vector<std::string> order;
+    for (auto& item : list.items)
+        if (item.path == seeds[0]->path() || item.path == seeds[1]->path()) order.push_back(item.path);
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order.back(), seeds[0]->path()) << "the lower seed is drawn last";
+    const Rect low = drawn(seeds[0]->path()), high = drawn(seeds[1]->path());
+    // A point both cover.
+    const Vector2 both{std::max(low.x, high.x) + 2, std::max(low.y, high.y) + 2};
+    ASSERT_TRUE(low.contains(both) && high.contains(both));
+    EXPECT_EQ(list.hitTest(both), seeds[0]);
+}
+
+}  // namespace
+}  // namespace hm
