@@ -34,6 +34,10 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     DateTime seen;
     if (store_.hasKey(SaveKeys::MainTime) && store_.loadDateTime(SaveKeys::MainTime, seen)) clock_.holdAtLeast(seen);
     services_.setDataFolder(folder);
+    // The player's settings sit beside the save; the volumes hold from the first frame.
+    settings_.load(folder, log_);
+    engine_.provide<PlayerSettings>(&settings_);
+    settings_.applyTo(mixer_);
     if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
     const SceneLoader loader(classes_, content_.resolve("scenes"));
     screenLoaded_ = std::filesystem::exists(loader.fileFor(screen)) &&
@@ -52,6 +56,7 @@ void GameSession::prefetchScenes(const std::string& screen) {
 }
 
 std::string GameSession::setLanguage(const std::optional<std::string>& language) {
+    if (!language && !settings_.language.empty()) return applyLanguage(engine_, settings_.language);
     return applyLanguage(engine_, language);
 }
 

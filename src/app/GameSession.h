@@ -17,6 +17,7 @@
 #include "platform/LocalAudioMixer.h"
 #include "platform/LocalCameraEffects.h"
 #include "platform/LocalServices.h"
+#include "platform/PlayerSettings.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
@@ -43,7 +44,8 @@ public:
     void prefetchScenes(const std::string& screen = "main");
     // Whether the screen asked of boot() was loaded.
     bool hasScreen() const { return screenLoaded_; }
-    // Sets the interface language of the loaded scenes (none: keep the registry's); answers the one in force.
+    // Sets the interface language of the loaded scenes (none: the player's setting, or else the
+    // registry's); answers the one in force.
     std::string setLanguage(const std::optional<std::string>& language);
     // As the app quits: the quit event, then every scene torn down.
     void quit() { engine_.quit(); }
@@ -54,6 +56,7 @@ public:
     const ContentFolder& content() const { return content_; }
     SpriteAddressLoader& sprites() { return sprites_; }
     LocalServices& services() { return services_; }
+    PlayerSettings& settings() { return settings_; }
     Log& log() { return log_; }
 
 private:
@@ -69,6 +72,7 @@ private:
     SaveStore store_;
     LocalServices services_;
     std::shared_ptr<ScenePrefetch> prefetch_;
+    PlayerSettings settings_;
     bool screenLoaded_ = false;
 };
 

@@ -27,6 +27,7 @@
 #include "glue/SendClickObject.h"
 #include "glue/SendFlowMessage.h"
 #include "glue/SendSceneobject.h"
+#include "glue/SettingsPanel.h"
 #include "glue/ShowMessageToast.h"
 #include "glue/StateButtonSetter.h"
 #include "glue/StateSetActive.h"
@@ -56,6 +57,8 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<TextSetLineBreak>();
     registry.add<TutorialGuide>();
     registry.add<MessageToast>();
+    registry.add<SettingsPanel>();
+    registry.add<ChangeSetting>(ClassKind::StateBehaviour);
     registry.add<ShowMessageToast>(ClassKind::StateBehaviour);
 
     registry.add<StateButtonSetter>(ClassKind::StateBehaviour);

@@ -54,6 +54,8 @@ public:
     // Stamps the save time with the current UTC time and writes "MainTime", nothing else. For
     // authored events (a button, a graph's method call).
     void SaveDateTime();
+    // A full save now, as on a pause, announced with this line (a reset saves at once).
+    void SaveNow(const char* line) { save(line); }
 
     void awake() override;
     void start() override {}

@@ -1,4 +1,5 @@
 #include "platform/ClassRegistry.h"
+#include "state/ResetProgress.h"
 #include "state/CheckSaveData.h"
 #include "state/FormatData.h"
 #include "state/FormatDataFlow.h"
@@ -13,6 +14,7 @@
 namespace hm {
 
 void registerStateClasses(ClassRegistry& registry) {
+    registry.add<ResetProgress>(ClassKind::StateBehaviour);
     registry.add<UserData>();
     registry.add<lastDateTimeVariable>(ClassKind::Component);
     registry.add<FormatData>();

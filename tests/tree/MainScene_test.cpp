@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
@@ -337,12 +338,13 @@ TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
         for (const SceneObjectSeedData& r : *UserData::listOfSeed().GetSceneObjectSeedsList())
             EXPECT_FALSE(r.TimeUP);
     }
-    const woodsData* three = nullptr;
+    // A copy: the registry the row came from goes with its run.
+    std::optional<woodsData> three;
     std::vector<std::pair<DateTime, int>> timers;
     {
         // A second later they are back, not grown, each with a timer of its own from now.
         Game g(t + TimeSpan::fromSeconds(1), saves.path(), 5);
-        three = &g.level(3);
+        three = g.level(3);
         g.frames(1, 0);
         const DateTime woke = g.now();
         ASSERT_EQ(g.seeds().size(), 3u);

@@ -1,0 +1,80 @@
+// The settings screen's display: which language is chosen (its button lit), the two volume bars, the
+// note that a new language shows from the next start, and the version line. ChangeSetting changes one
+// setting when its state begins, keeps it in the settings file and sets the mixer's volumes at once.
+#pragma once
+#include <span>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
+#include "platform/RichText.h"
+#include "platform/Slider.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class PlayerSettings;
+
+class SettingsPanel : public Component {
+    HM_CLASS(SettingsPanel)
+public:
+    GameObjectRef impoter;
+    Ref<Image> japanese, chinese, english;
+    Ref<Slider> music, effects;
+    // Shown while the chosen language is not yet the one on screen.
+    GameObjectRef nextStartNote;
+    Ref<RichText> about;
+    Color chosenColor{1, 0.85f, 0.45f, 1};
+
+    template <class F> void fields(F& f) {
+        f("impoter", impoter);
+        f("japanese", japanese);
+        f("chinese", chinese);
+        f("english", english);
+        f("music", music);
+        f("effects", effects);
+        f("nextStartNote", nextStartNote);
+        f("about", about);
+        f("chosenColor", chosenColor);
+    }
+
+    void start() override { refresh(); }
+    void refresh();
+
+private:
+    // The image colours as authored, for the buttons not chosen.
+    Color plain_[3];
+    bool plainKept_ = false;
+};
+
+enum class SettingKind { Language = 0, Music = 1, Effects = 2 };
+inline std::span<const char* const> hmEnumNames(SettingKind) {
+    static const char* const names[] = {"Language", "Music", "Effects"};
+    return names;
+}
+
+class ChangeSetting : public StateBehaviour {
+    HM_CLASS(ChangeSetting)
+public:
+    SettingKind change = SettingKind::Language;
+    // For a language: "ja", "zh" or "en".
+    std::string language;
+    // For a volume: added to it (a step down is negative), kept within 0 to 1.
+    float step = 0.1f;
+    Ref<SettingsPanel> panel;
+
+    template <class F> void fields(F& f) {
+        f("change", change);
+        f("language", language);
+        f("step", step);
+        f("panel", panel);
+    }
+
+    void onStateBegin() override;
+};
+
+// The version of this build, as the about line shows it.
+const char* gameVersion();
+
+}  // namespace hm

@@ -1,0 +1,35 @@
+#include "state/ResetProgress.h"
+
+#include "platform/Engine.h"
+#include "state/FormatData.h"
+#include "state/UserData.h"
+
+namespace hm {
+
+void ResetProgress::onStateBegin() {
+    UserData* holder = nullptr;
+    for (Scene* scene : engine().scenes())
+        for (auto& root : scene->roots())
+            root->forEachInTree([&](GameObject& o) {
+                if (!holder) holder = o.getComponent<UserData>();
+            });
+    if (!holder) {
+        engine().log().error("ResetProgress: no UserData in the loaded scenes; nothing was reset");
+        return;
+    }
+    FormatData reset;
+    reset.TentacleParameterContainer = holder->TentacleParameterContainer;
+    reset.StoryParameterContainer = holder->StoryParameterContainer;
+    reset.SceneParameterContainer = holder->SceneParameterContainer;
+    reset.ZukanParameterContainer = holder->ZukanParameterContainer;
+    reset.ObjectParameterContainer = holder->ObjectParameterContainer;
+    reset.resetData();
+    for (const StartValue& v : startValues)
+        if (ParameterContainer* c = v.container.get()) c->setInt(v.name, v.value);
+    for (GameObject* seed : engine().findAllWithTag("shoku")) engine().destroy(*seed);
+    UserData::listOfMemory().GetShokuMemorysList()->clear();
+    holder->SaveNow("データを消したので：セーブしました");
+    if (!screen.empty()) engine().loadScene(screen, LoadSceneMode::Single);
+}
+
+}  // namespace hm
