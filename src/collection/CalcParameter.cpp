@@ -1,5 +1,7 @@
 #include "collection/CalcParameter.h"
 
+#include "platform/SaturatedInt.h"
+
 namespace hm {
 
 void CalcParameter::onStateBegin() {
@@ -9,8 +11,8 @@ void CalcParameter::onStateBegin() {
     if (c) c->tryGetInt(ItemName, value);
     // With neither flag the count stays as it is: writing back an earlier run's result would wipe it.
     result = value;
-    if (additon) result = value + Number;
-    if (subtraction) result = value - Number;
+    if (additon) result = addSaturated(value, Number);
+    if (subtraction) result = subtractSaturated(value, Number);
     if (c) c->setInt(ItemName, result);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/InfoOfStory.h"
 #include "data/MasterDataImporter.h"
+#include "platform/SaturatedInt.h"
 
 namespace hm {
 
@@ -19,17 +20,17 @@ void SaleSystem::onStateBegin() {
     // A spirit beyond the last story has no price of its own (it would read 0, and every spirit after
     // it would be free): it is not for sale.
     const MasterDataImporter* registry = MasterDataImporter::From(impoter);
-    const bool forSale = registry && registry->GetStorys(bought + 1);
+    const bool forSale = registry && registry->GetStorys(addSaturated(bought, 1));
 
     int sale = NotEnough;
     if (forSale && orbs >= price) {
-        if (ParameterContainer* o = objectParameterContainer.get()) o->setInt("Reisyu", orbs - price);
+        if (ParameterContainer* o = objectParameterContainer.get()) o->setInt("Reisyu", subtractSaturated(orbs, price));
         if (ParameterContainer* t = tentacleParameterContainer.get())
-            t->setInt("Sprit0", intOf(tentacleParameterContainer, "Sprit0") + 1);
-        if (ParameterContainer* s = StoryParameterContainer.get()) s->setInt("Shikigami", bought + 1);
+            t->setInt("Sprit0", addSaturated(intOf(tentacleParameterContainer, "Sprit0"), 1));
+        if (ParameterContainer* s = StoryParameterContainer.get()) s->setInt("Shikigami", addSaturated(bought, 1));
         // The next spirit is priced by the story one above the number bought, as the main screen does.
         InfoOfStory next;
-        next.ID = bought + 2;
+        next.ID = addSaturated(bought, 2);
         next.impoter = impoter;
         const int nextPrice = next.SpritPrice();
         if (ParameterContainer* o = objectParameterContainer.get()) o->setInt("SpritPrice", nextPrice);

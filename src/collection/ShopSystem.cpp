@@ -1,6 +1,7 @@
 #include "collection/ShopSystem.h"
 
 #include "data/InfoOfItem.h"
+#include "platform/SaturatedInt.h"
 
 namespace hm {
 
@@ -21,7 +22,7 @@ void ShopSystem::onStateBegin() {
     const int rare = item.ItemRare();
     if (Flowchart* f = flowchart.get()) f->setInt("Itemrare", rare);
     // Taking the creature out of the stock is the graph's part, not this one's.
-    ReisyuParameter.set(ReisyuParameter.value() + Gain(rare, rewardParameter.value()));
+    ReisyuParameter.set(addSaturated(ReisyuParameter.value(), Gain(rare, rewardParameter.value())));
 }
 
 void ShopSystem::onStateLateUpdate() {

@@ -217,6 +217,35 @@ private:
     std::set<std::string> seen_;
 };
 
+// Records nest a few levels deep; a value nested far deeper was not written by the game, and reading it
+// would only run the parser's recursion out of stack.
+constexpr int kMaxNesting = 32;
+
+bool nestedWithin(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+// The stored text as JSON; discarded when it is not JSON or nests too deep.
+Json parseValue(const std::string& text) {
+    if (!nestedWithin(text, kMaxNesting)) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, false);
+}
+
 std::string encodeList(ListSlot& list, bool timesAsIso) {
     Json array = Json::array();
     JsonWriter writer(array, timesAsIso);
@@ -487,6 +516,10 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         }
         if (d && d->kind != kind) {
             in.problems.push_back(fmt::format("{}: holds a {}, wants a {}", where, r.kind, kindName(d->kind)));
+            return;
+        }
+        if (!nestedWithin(r.value, kMaxNesting)) {
+            in.problems.push_back(fmt::format("{}: nested deeper than {} levels", where, kMaxNesting));
             return;
         }
         Json value = Json::parse(r.value, nullptr, false);
@@ -799,8 +832,8 @@ bool SaveStore::loadListSlot(const std::string& key, ListSlot& list) const {
     std::string text;
     if (!read(key, SaveKind::List, text)) return false;
     std::vector<std::string> problems;
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) problems.push_back("\"" + key + "\": not JSON");
+    Json value = parseValue(text);
+    if (value.is_discarded()) problems.push_back("\"" + key + "\": not JSON, or nested too deep");
     else decodeList(value, list, "\"" + key + "\"", problems);
     if (!problems.empty()) {
         if (log_) log_->error(fmt::format("save file '{}': {}", path_.string(), problems.front()));
@@ -816,7 +849,7 @@ bool SaveStore::saveDateTime(const std::string& key, DateTime value) {
 bool SaveStore::loadDateTime(const std::string& key, DateTime& out) const {
     std::string text;
     if (!read(key, SaveKind::DateTime, text)) return false;
-    auto t = decodeDateTime(Json::parse(text, nullptr, false));
+    auto t = decodeDateTime(parseValue(text));
     if (!t) {
         if (log_) log_->error(fmt::format("save file '{}': \"{}\" is not a time stamp", path_.string(), key));
         return false;

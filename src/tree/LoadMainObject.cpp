@@ -7,6 +7,7 @@
 #include "platform/RichText.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/SaturatedInt.h"
 
 namespace hm {
 
@@ -44,7 +45,7 @@ void LoadMainObject::SetStorySave() {
 
 int LoadMainObject::ChoiseSpritPrice() {
     InfoOfStory story;
-    story.ID = storyInt("Shikigami") + 1;
+    story.ID = addSaturated(storyInt("Shikigami"), 1);
     story.impoter = impoter;
     return story.SpritPrice();
 }

@@ -1,5 +1,7 @@
 #include "tree/shokuManager.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "data/InfoOfItem.h"
@@ -10,6 +12,7 @@
 #include "state/SeedTimerValues.h"
 #include "state/UserData.h"
 #include "tree/WoodSystem.h"
+#include "platform/SaturatedInt.h"
 
 namespace hm {
 
@@ -129,7 +132,15 @@ void shokuManager::CreatSeed() {
 
 void shokuManager::LoadSeedFromList() {
     const DateTime now = engine().utcNow();
+    // No tree holds more seeds than the most a level may have out; a save listing more was not made by
+    // this game, and re-creating them all would only eat the machine.
+    size_t made = 0;
     for (const SceneObjectSeedData& record : *sceneObjectSeedsList) {
+        if (made++ == kMostSeedsOut) {
+            engine().log().warning(fmt::format("the save lists {} seeds; the first {} came back",
+                                               sceneObjectSeedsList->size(), kMostSeedsOut));
+            break;
+        }
         ItemID = record.ItemID;
         if (seedTemplate)
             if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt("ItemID", ItemID);
@@ -206,7 +217,7 @@ void shokuManager::CreatNewSeed() {
     lastDateTime = engine().utcNow();
     if (c < MaxSeed) {
         CreatSeed();
-        if (ParameterContainer* p = parameterContainer.get()) p->setInt(kCurrent, c + 1);
+        if (ParameterContainer* p = parameterContainer.get()) p->setInt(kCurrent, addSaturated(c, 1));
     }
 }
 

@@ -23,6 +23,9 @@ public:
     shokuManager();
     shokuManager(const shokuManager& other);
 
+    // The most seeds a tree level may have out at once (the woods table's `shokusyu` stays within it).
+    static constexpr size_t kMostSeedsOut = 100;
+
     GameObjectRef woods;
     int MaxSeed = 0;
     int RESPAWN_TIME = 1;

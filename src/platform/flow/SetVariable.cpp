@@ -1,5 +1,6 @@
 #include "platform/flow/SetVariable.h"
 
+#include "platform/SaturatedInt.h"
 #include "platform/flow/Flowchart.h"
 
 namespace hm {
@@ -10,8 +11,8 @@ void SetVariable::onEnter() {
             case FlowVariableType::Int: {
                 const int now = f->getInt(variable);
                 const int v = intValue.value();
-                f->setInt(variable, operation == SetOperation::Add        ? now + v
-                                    : operation == SetOperation::Subtract ? now - v
+                f->setInt(variable, operation == SetOperation::Add        ? addSaturated(now, v)
+                                    : operation == SetOperation::Subtract ? subtractSaturated(now, v)
                                                                           : v);
                 break;
             }

@@ -2,6 +2,7 @@
 // A missing parameter is left alone.
 #pragma once
 #include "platform/LoadCheck.h"
+#include "platform/SaturatedInt.h"
 #include "platform/ParameterReference.h"
 #include "platform/fsm/StateBehaviour.h"
 
@@ -29,7 +30,7 @@ public:
         if (type == ParameterType::Float)
             c->setFloat(parameter.name, c->getFloat(parameter.name) + floatAmount.value());
         else
-            c->setInt(parameter.name, c->getInt(parameter.name) + intAmount.value());
+            c->setInt(parameter.name, addSaturated(c->getInt(parameter.name), intAmount.value()));
     }
     void checkLoaded(std::vector<LoadProblem>& problems) const override {
         if (type != ParameterType::Int && type != ParameterType::Float)
