@@ -216,6 +216,13 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
                    "INSERT INTO entries VALUES (CAST(X'4B6579FF' AS TEXT), 'list', '[]')");
          },
          "\"Key\\xFF\": a key or kind that is not UTF-8 text"},
+        {"a value nested ten thousand deep",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('Samples', 'list', '" +
+                   std::string(10000, '[') + std::string(10000, ']') + "')");
+         },
+         "\"Samples\": nested deeper than 32 levels"},
         {"lists without the key that marks a saved game",
          [](SaveStoreTest& t) {
              t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"

@@ -250,6 +250,22 @@ TEST_F(SpawnerTest, RecreatedSeedGrownByItsSavedTimer) {
     }
 }
 
+// A save listing more seeds than any tree level holds brings back no more than that.
+TEST_F(SpawnerTest, RecreationStopsAtTheMostSeedsATreeHolds) {
+    auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
+    SceneObjectSeedData record;
+    record.ItemID = 4;
+    saved.assign(shokuManager::kMostSeedsOut + 50, record);
+    SpawnerWorld w;
+    w.object->setInt("current", 5);
+    w.buildMain();
+    w.t.logged.clear();
+    w.t.frame(0);
+    EXPECT_EQ(w.seeds().size(), shokuManager::kMostSeedsOut);
+    EXPECT_EQ(w.t.logged.count(LogLevel::Warning), 1);
+    saved.clear();
+}
+
 TEST_F(SpawnerTest, NoRecreationWhenFlagSetOrListEmpty) {
     auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
     SceneObjectSeedData record;
