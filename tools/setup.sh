@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ pkg-config
   python3 dpkg-dev
   chromium python3-fonttools
+  clang-19 libclang-rt-19-dev
 )
 # Node.js and npm may come from elsewhere than Debian; take Debian's only when there are none.
 command -v npm >/dev/null || packages+=(nodejs npm)

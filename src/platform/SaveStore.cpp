@@ -84,11 +84,15 @@ private:
 class JsonReader final : public FieldVisitor {
 public:
     // Record mode: fields are members of `object`.
-    JsonReader(const Json& object, std::string where, std::vector<std::string>& problems)
-        : object_(&object), where_(std::move(where)), problems_(problems) {}
+    // Members missing or extra are noted in `warnings` (the field keeps its default, the member is
+    // left out); with no warnings list given they are problems.
+    JsonReader(const Json& object, std::string where, std::vector<std::string>& problems,
+               std::vector<std::string>* warnings = nullptr)
+        : object_(&object), where_(std::move(where)), problems_(problems), warnings_(warnings) {}
     // Element mode: whatever is visited is read from `value`.
-    static JsonReader element(const Json& value, std::string where, std::vector<std::string>& problems) {
-        JsonReader r(value, std::move(where), problems);
+    static JsonReader element(const Json& value, std::string where, std::vector<std::string>& problems,
+                              std::vector<std::string>* warnings = nullptr) {
+        JsonReader r(value, std::move(where), problems, warnings);
         r.single_ = true;
         return r;
     }
@@ -146,7 +150,7 @@ public:
         }
         list.resize(j->size());
         for (size_t i = 0; i < j->size(); ++i) {
-            JsonReader inner = element((*j)[i], fmt::format("{}[{}]", at(name), i), problems_);
+            JsonReader inner = element((*j)[i], fmt::format("{}[{}]", at(name), i), problems_, warnings_);
             list.visitElement(i, inner);
         }
     }
@@ -157,7 +161,7 @@ public:
             wrong(name, "a record", *j);
             return;
         }
-        JsonReader inner(*j, at(name), problems_);
+        JsonReader inner(*j, at(name), problems_, warnings_);
         record.visitFields(inner);
         inner.noteExtras();
         record.afterLoad();
@@ -179,7 +183,7 @@ public:
     void noteExtras() {
         if (single_ || !object_->is_object()) return;
         for (auto it = object_->begin(); it != object_->end(); ++it)
-            if (!seen_.count(it.key())) problems_.push_back(fmt::format("{}.{}: no such field", where_, it.key()));
+            if (!seen_.count(it.key())) note(fmt::format("{}.{}: no such field", where_, it.key()));
     }
 
 private:
@@ -189,10 +193,14 @@ private:
         seen_.insert(name);
         auto it = object_->find(name);
         if (it == object_->end()) {
-            problems_.push_back(fmt::format("{}.{}: missing", where_, name));
+            note(fmt::format("{}.{}: missing", where_, name));
             return nullptr;
         }
         return &*it;
+    }
+    void note(std::string what) {
+        if (warnings_) warnings_->push_back(std::move(what));
+        else problems_.push_back(std::move(what));
     }
     void wrong(const char* name, const char* wanted, const Json& got) {
         std::string text = got.dump();
@@ -213,6 +221,7 @@ private:
     const Json* object_;
     std::string where_;
     std::vector<std::string>& problems_;
+    std::vector<std::string>* warnings_;
     bool single_ = false;
     std::set<std::string> seen_;
 };
@@ -254,8 +263,9 @@ std::string encodeList(ListSlot& list, bool timesAsIso) {
 }
 
 // Reads a stored list into `list`; problems are named after the key.
-void decodeList(const Json& value, ListSlot& list, const std::string& key, std::vector<std::string>& problems) {
-    JsonReader reader = JsonReader::element(value, key, problems);
+void decodeList(const Json& value, ListSlot& list, const std::string& key, std::vector<std::string>& problems,
+                std::vector<std::string>* warnings) {
+    JsonReader reader = JsonReader::element(value, key, problems, warnings);
     reader.visit(key.c_str(), list);
 }
 
@@ -310,6 +320,16 @@ sqlite3* openReadable(const fs::path& file, std::string& unavailable) {
         return db;
     }
     return nullptr;
+}
+
+// The format the file was written in: SQLite's user_version, 0 (never set) for format 1.
+int readFormatVersion(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    int version = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return version == 0 ? 1 : version;
 }
 
 // A read-only look at an open database: every problem with its shape and contents.
@@ -467,7 +487,18 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
     sqlite3* db = openReadable(file, in.unavailable);
     if (!db) return in;
     Checker check{db, in.problems, in.unavailable};
-    if (!check.integrity() || !check.table()) {
+    if (!check.integrity()) {
+        sqlite3_close(db);
+        return in;
+    }
+    in.version = readFormatVersion(db);
+    if (in.version > kFormatVersion) {
+        // Made by a later game: what it holds is not ours to judge.
+        in.newer = true;
+        sqlite3_close(db);
+        return in;
+    }
+    if (!check.table()) {
         sqlite3_close(db);
         return in;
     }
@@ -544,7 +575,7 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         }
         auto list = d->makeList();
         const size_t before = in.problems.size();
-        decodeList(value, list->slot(), where, in.problems);
+        decodeList(value, list->slot(), where, in.problems, &in.warnings);
         if (in.problems.size() == before) put(Json::parse(encodeList(list->slot(), true)));
     };
     // Declared keys in their order, then any other in key order. Keys are unique in the table, so they
@@ -595,8 +626,20 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
     const fs::path fresh = path_.string() + ".new";
     removeDatabaseFiles(fresh);
 
+    int version = kFormatVersion;
     if (fs::exists(path_, ec)) {
         Inspection in = inspect(path_);
+        if (in.newer) {
+            savingOff_ = fmt::format("the save file '{}' was made by a newer version of the game (save format {}; "
+                                     "this one reads up to {}) and is left as it is",
+                                     path_.string(), in.version, kFormatVersion);
+            log.error(savingOff_ + "; the game will not be saved");
+            return false;
+        }
+        version = in.version;
+        if (!in.warnings.empty())
+            log.warning(fmt::format("save file '{}': {}{}; the defaults stand in", path_.string(), in.warnings.front(),
+                                    in.warnings.size() > 1 ? fmt::format(", and {} more", in.warnings.size() - 1) : ""));
         if (!in.unavailable.empty()) {
             savingOff_ = fmt::format("the save file '{}' cannot be opened ({})", path_.string(), in.unavailable);
             log.error(savingOff_ + "; the game will not be saved");
@@ -623,6 +666,7 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
             std::string what = in.problems.front();
             if (in.problems.size() > 1) what += fmt::format(", and {} more", in.problems.size() - 1);
             movedAside_ = aside;
+            version = kFormatVersion;
             log.error(fmt::format("save file '{}' cannot be read ({}); kept it as '{}' and starting a new game",
                                   path_.string(), what, aside.filename().string()));
         }
@@ -636,6 +680,52 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
         close();
         return openForReading(fmt::format("the save file '{}' cannot be written ({})", path_.string(), why), log);
     }
+    if (version < kFormatVersion && !migrate(version, log)) {
+        close();
+        return openForReading(fmt::format("the save file '{}' cannot be brought up to save format {}", path_.string(),
+                                          kFormatVersion),
+                              log);
+    }
+    return true;
+}
+
+namespace {
+
+// One step from a format to the next, run inside the transaction that stamps the new format.
+struct MigrationStep {
+    int from;
+    const char* what;
+    bool (*run)(sqlite3* db, std::string& why);
+};
+
+const MigrationStep kMigrations[] = {
+    // Format 1 carried no number; its records are those of format 2, which only adds the number and reads
+    // a record with a member missing as that member's default.
+    {1, "numbered", [](sqlite3*, std::string&) { return true; }},
+};
+
+}  // namespace
+
+bool SaveStore::migrate(int from, Log& log) {
+    std::string why;
+    if (!exec("BEGIN IMMEDIATE", &why)) return false;
+    for (int v = from; v < kFormatVersion; ++v) {
+        const MigrationStep* step = nullptr;
+        for (const MigrationStep& m : kMigrations)
+            if (m.from == v) step = &m;
+        if (!step || !step->run(db_, why)) {
+            exec("ROLLBACK");
+            log.error(fmt::format("save file '{}': no way from save format {} to {} ({})", path_.string(), v, v + 1,
+                                  why.empty() ? "no step" : why));
+            return false;
+        }
+    }
+    if (!exec(fmt::format("PRAGMA user_version={}", kFormatVersion).c_str(), &why) || !exec("COMMIT", &why)) {
+        exec("ROLLBACK");
+        log.error(fmt::format("save file '{}': the save format cannot be stamped ({})", path_.string(), why));
+        return false;
+    }
+    log.info(fmt::format("save file '{}': brought from save format {} to {}", path_.string(), from, kFormatVersion));
     return true;
 }
 
@@ -660,6 +750,11 @@ bool SaveStore::openForReading(const std::string& reason, Log& log) {
         return false;
     }
     Inspection in = inspect(path_);
+    if (in.newer) {
+        log.error(fmt::format("{}, and the save file was made by a newer version of the game (save format {}); "
+                              "the game will not be saved", savingOff_, in.version));
+        return false;
+    }
     if (!in.whole()) {
         // A damaged file is moved aside only by the copy that may write; this one leaves it be.
         log.error(fmt::format("{}, and the save file cannot be read ({}); the game will not be saved", savingOff_,
@@ -694,6 +789,7 @@ bool SaveStore::createFresh(std::string& why) {
     run("PRAGMA journal_mode=WAL");
     run("PRAGMA synchronous=FULL");
     run(kCreateTable);
+    run(fmt::format("PRAGMA user_version={}", kFormatVersion).c_str());
     // Closing checkpoints the journal into the file, so the renamed file stands alone.
     if (sqlite3_close(db) != SQLITE_OK && ok) {
         why = "cannot close";
@@ -834,7 +930,11 @@ bool SaveStore::loadListSlot(const std::string& key, ListSlot& list) const {
     std::vector<std::string> problems;
     Json value = parseValue(text);
     if (value.is_discarded()) problems.push_back("\"" + key + "\": not JSON, or nested too deep");
-    else decodeList(value, list, "\"" + key + "\"", problems);
+    std::vector<std::string> warnings;
+    if (!value.is_discarded()) decodeList(value, list, "\"" + key + "\"", problems, &warnings);
+    if (!warnings.empty() && log_)
+        log_->warning(fmt::format("save file '{}': {}{}; the defaults stand in", path_.string(), warnings.front(),
+                                  warnings.size() > 1 ? fmt::format(", and {} more", warnings.size() - 1) : ""));
     if (!problems.empty()) {
         if (log_) log_->error(fmt::format("save file '{}': {}", path_.string(), problems.front()));
         return false;

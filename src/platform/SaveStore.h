@@ -30,6 +30,9 @@ enum class SaveKind { List, DateTime };
 class SaveStore {
 public:
     static constexpr const char* kFileName = "save.db";
+    // The save format this game writes and reads; older ones are brought up to it step by step when
+    // opened. Kept in the file's header (SQLite's user_version; 0 there is format 1).
+    static constexpr int kFormatVersion = 2;
     // $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere.
     static std::filesystem::path defaultFolder();
 
@@ -97,12 +100,18 @@ public:
     // object (one member per key, declared keys first; records by field name, date-times in ISO-8601).
     struct Inspection {
         bool exists = false;
+        // The save's format (1 for the saves made before formats were numbered), and whether it is newer
+        // than this game reads: a newer save is not looked into further and is never changed.
+        int version = 0;
+        bool newer = false;
         // The file is there but could not be opened at all (locked, no rights): not a sign of damage.
         std::string unavailable;
         std::vector<std::string> problems;
+        // Record members missing (they take their defaults) or extra (left out): the save still reads.
+        std::vector<std::string> warnings;
         std::vector<std::string> keys;  // in the order shown
         std::string json;
-        bool whole() const { return unavailable.empty() && problems.empty(); }
+        bool whole() const { return unavailable.empty() && problems.empty() && !newer; }
     };
     Inspection inspect(const std::filesystem::path& file) const;
 
@@ -139,6 +148,7 @@ private:
     bool openConnection(std::string& why, bool readOnly);
     bool lockFolder(const std::filesystem::path& folder, std::string& why);
     bool openForReading(const std::string& reason, Log& log);
+    bool migrate(int from, Log& log);
     bool exec(const char* sql, std::string* why = nullptr);
     void writeFailed(const std::string& what) const;
 

@@ -191,12 +191,6 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
                    "\"when\":0}]')");
          },
          "wants a 32-bit integer"},
-        {"missing field",
-         [](SaveStoreTest& t) {
-             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
-                   "INSERT INTO entries VALUES ('Samples', 'list', '[{\"count\":1}]')");
-         },
-         "\"Samples\"[0].flag: missing"},
         {"time stamp of the wrong kind",
          [](SaveStoreTest& t) {
              t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
@@ -273,6 +267,30 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
         EXPECT_TRUE(s.saveList("Samples", one));
         EXPECT_TRUE(s.inspect(file()).whole());
     }
+}
+
+// A record with a member missing or one too many still reads: the missing one takes its default.
+TEST_F(SaveStoreTest, AMissingOrExtraMemberIsAWarningNotDamage) {
+    sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+        "INSERT INTO entries VALUES ('Samples', 'list', '[{\"count\":7,\"colour\":\"red\"}]')");
+    const std::string before = test::readFile(file());
+    const auto in = store.inspect(file());
+    EXPECT_TRUE(in.whole());
+    EXPECT_EQ(in.version, 1);
+    ASSERT_EQ(in.warnings.size(), 6u);
+    EXPECT_EQ(in.warnings.front(), "\"Samples\"[0].flag: missing");
+    EXPECT_EQ(in.warnings.back(), "\"Samples\"[0].colour: no such field");
+    EXPECT_EQ(test::readFile(file()), before);
+
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+    std::vector<Sample> read;
+    ASSERT_TRUE(store.loadList("Samples", read));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].count, 7);
+    EXPECT_FALSE(read[0].flag);
+    EXPECT_EQ(read[0].label, "");
+    EXPECT_GE(logged.count(LogLevel::Warning), 1);
 }
 
 // A save holding only a time (the first start writes one before any full save) is no damage.
