@@ -285,6 +285,10 @@ bool isDamage(int code) {
            primary == SQLITE_TOOBIG || primary == SQLITE_EMPTY;
 }
 
+// A connection that only looks at a save leaves its journal as it found it: closing the last connection
+// would otherwise fold the journal into the file, with three syncs, at every start.
+void keepJournalOnClose(sqlite3* db) { sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
 // Opens a save file for a look, changing nothing: with rights to write as usual; in a folder without
 // them, read-only, and where even that cannot take SQLite's shared-memory lock, as an unchanging file.
 sqlite3* openReadable(const fs::path& file, std::string& unavailable) {
@@ -293,6 +297,7 @@ sqlite3* openReadable(const fs::path& file, std::string& unavailable) {
         int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
         if (rc == SQLITE_OK) {
             sqlite3_busy_timeout(db, 2000);
+            keepJournalOnClose(db);
             // Opening is lazy: a first read shows whether the file can be read this way.
             rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK || isDamage(rc)) return db;
@@ -786,14 +791,24 @@ bool SaveStore::createFresh(std::string& why) {
         sqlite3_free(err);
     };
     if (!ok) why = db ? sqlite3_errmsg(db) : "cannot create";
+    // Nobody sees the scratch file until it is renamed into place, so it is made without syncs and made
+    // durable once, whole, before the rename: two syncs in all (the file, then the folder) instead of ten.
+    run("PRAGMA synchronous=OFF");
     run("PRAGMA journal_mode=WAL");
-    run("PRAGMA synchronous=FULL");
     run(kCreateTable);
     run(fmt::format("PRAGMA user_version={}", kFormatVersion).c_str());
     // Closing checkpoints the journal into the file, so the renamed file stands alone.
     if (sqlite3_close(db) != SQLITE_OK && ok) {
         why = "cannot close";
         ok = false;
+    }
+    if (ok) {
+        const int fd = ::open(fresh.c_str(), O_RDWR);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            why = std::string("cannot write the new save to disk: ") + std::strerror(errno);
+            ok = false;
+        }
+        if (fd >= 0) ::close(fd);
     }
     if (ok) {
         std::error_code ec;
