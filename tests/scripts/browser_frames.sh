@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser front end in Debian's chromium: the web folder is made from the shipped content (and
 # refused when a table is broken), then the page draws the game's main-screen frames at 390 x 844 and
-# 540 x 960 (see tests/app/web/browser_test.mjs). Screenshots are kept in the build folder's
+# 540 x 960 and on other screens, each compared with the desktop's picture of the same frame (see
+# tests/app/web/browser_test.mjs). Screenshots are kept in the build folder's
 # browser-shots/ to look at.
 # Usage: bash browser_frames.sh <hollowmere-binary> <source-dir>
 set -euo pipefail
@@ -29,7 +30,7 @@ if "$bin" --headless --frames 1 --save-dir "$tmp/saves" --draw-list "$tmp/no/suc
 fi
 grep -qF "cannot write the draw list $tmp/no/such/folder/frame.json" "$tmp/dl.log" || fail "no message naming the draw list: $(cat "$tmp/dl.log")"
 
-bash "$src/tools/web/build_web.sh" "$bin" "$src" "$tmp/web" >/dev/null
+bash "$src/tools/web/build_web.sh" "$bin" "$src" "$tmp/web" "$tmp/desktop" >/dev/null
 shots="$(dirname "$bin")/browser-shots"
 mkdir -p "$shots"
-timeout 120 node "$src/tests/app/web/browser_test.mjs" "$tmp/web" "$shots"
+timeout 120 node "$src/tests/app/web/browser_test.mjs" "$tmp/web" "$shots" "$tmp/desktop"

@@ -3,11 +3,14 @@
 # Noto Sans CJK faces cut down to the characters the content uses, and frames drawn by the game itself
 # (draw lists written by a headless run of the shipped content, laid out with the desktop's fonts and
 # line breaking). The content is checked first: a broken table or scene stops here, not in the browser.
-# Usage: build_web.sh <hollowmere-binary> <source-dir> <out-dir>
+# Usage: build_web.sh <hollowmere-binary> <source-dir> <out-dir> [<reference-dir>]
+# With a reference folder, the desktop's own picture of each frame is written there too (for the tests).
 set -euo pipefail
 bin="$1"
 src="$2"
 out="$3"
+reference="${4:-}"
+[ -z "$reference" ] || mkdir -p "$reference"
 content="$src/content"
 fonts=/usr/share/fonts/opentype/noto
 py=/usr/bin/python3   # Debian's, which has fontTools (python3-fonttools)
@@ -51,7 +54,8 @@ for lang in ja zh en; do
     "$bin" --headless --frames 60 --now 2026-01-01T00:00:00Z --save-dir "$saves/d" --lang "$lang" --size "$size" \
       --safe-area "$safe" --tap-script "$saves/read-greeting" >/dev/null 2>"$saves/log" || { cat "$saves/log" >&2; exit 1; }
     "$bin" --headless --frames 30 --now 2026-01-01T03:00:00Z --save-dir "$saves/d" --lang "$lang" --size "$size" \
-      --safe-area "$safe" --tap /UI/Panel --draw-list "$out/frames/main-$lang-$size.json" >/dev/null 2>"$saves/log" ||
+      --safe-area "$safe" --tap /UI/Panel --draw-list "$out/frames/main-$lang-$size.json" \
+      ${reference:+--screenshot "$reference/main-$lang-$size.png"} >/dev/null 2>"$saves/log" ||
       { cat "$saves/log" >&2; exit 1; }
     w=${size%x*} h=${size#*x}
     index="$index${index:+,}{\"name\":\"main-$lang-$size\",\"lang\":\"$lang\",\"width\":$w,\"height\":$h,\"safe\":[$safe]}"

@@ -128,7 +128,9 @@ async function draw(list, family) {
           if (!run.text) continue;
           ctx.font = fontFor(run, family);
           ctx.fillStyle = css(run.color);
-          ctx.fillText(run.text, line.x + run.x, line.y + ascent);
+          // The desktop measured the run; a browser whose glyphs come out wider squeezes them into it.
+          if (run.width > 0) ctx.fillText(run.text, line.x + run.x, line.y + ascent, run.width + 1);
+          else ctx.fillText(run.text, line.x + run.x, line.y + ascent);
           stats.runs++;
         }
       }

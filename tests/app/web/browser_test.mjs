@@ -2,20 +2,25 @@
 // draw list it was given: every picture found and drawn, text drawn in the served font, the picture
 // fitted to the screen, pixels where the list puts a picture and its text, and a tap reaching the object
 // the game's hit test names. Serves the folder itself on a free localhost port.
-// Usage: node browser_test.mjs WEB_DIR SHOT_DIR
+// Where the frame is drawn 1:1, the page's picture is compared with the desktop's picture of the same
+// frame, region by region (mean colours of small squares, not pixels: the two text renderers smooth
+// glyph edges differently).
+// Usage: node browser_test.mjs WEB_DIR SHOT_DIR DESKTOP_DIR
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 
-const [webDir, shotDir] = process.argv.slice(2);
+const [webDir, shotDir, desktopDir] = process.argv.slice(2);
 const types = { ".html": "text/html", ".js": "text/javascript", ".json": "application/json", ".png": "image/png",
                 ".otf": "font/otf" };
 const server = createServer(async (req, res) => {
   const url = new URL(req.url, "http://localhost");
-  const root = path.resolve(webDir);
-  const file = path.join(root, path.normalize(decodeURIComponent(url.pathname === "/" ? "/index.html" : url.pathname)));
+  const desktop = url.pathname.startsWith("/desktop/");
+  const root = path.resolve(desktop ? desktopDir : webDir);
+  const asked = desktop ? url.pathname.slice("/desktop".length) : url.pathname === "/" ? "/index.html" : url.pathname;
+  const file = path.join(root, path.normalize(decodeURIComponent(asked)));
   if (!file.startsWith(root)) { res.writeHead(403).end(); return; }
   try {
     const body = await readFile(file);
@@ -110,11 +115,38 @@ async function visit(width, height, lang, frameSize = `${width}x${height}`, safe
     const taps = await page.evaluate(() => window.hollowmere.taps);
     check(taps.length === 2 && taps.every((t) => t === r.seed), `${where}: a tap and a click on ${r.seed} reached ${taps}`);
   }
+  if (r.fit.scale === 1 && r.fit.x === 0 && r.fit.y === 0) {
+    const cells = await page.evaluate(async (src) => {
+      const img = new Image();
+      img.src = src;
+      await img.decode();
+      const ref = document.createElement("canvas");
+      ref.width = img.naturalWidth;
+      ref.height = img.naturalHeight;
+      ref.getContext("2d").drawImage(img, 0, 0);
+      const a = document.getElementById("game").getContext("2d").getImageData(0, 0, ref.width, ref.height).data;
+      const b = ref.getContext("2d").getImageData(0, 0, ref.width, ref.height).data;
+      const size = 15, out = [];
+      for (let y = 0; y + size <= ref.height; y += size)
+        for (let x = 0; x + size <= ref.width; x += size) {
+          const sa = [0, 0, 0], sb = [0, 0, 0];
+          for (let j = y; j < y + size; j++)
+            for (let i = x; i < x + size; i++)
+              for (let c = 0; c < 3; c++) { sa[c] += a[(j * ref.width + i) * 4 + c]; sb[c] += b[(j * ref.width + i) * 4 + c]; }
+          out.push(Math.max(...sa.map((v, c) => Math.abs(v - sb[c]) / (size * size))));
+        }
+      return out;
+    }, `/desktop/${r.frame}.png`);
+    const off = cells.filter((d) => d > 24).length, worst = Math.max(...cells);
+    check(off <= cells.length * 0.005 && worst < 50,
+          `${where}: ${off} of ${cells.length} squares differ from the desktop's picture (worst ${worst.toFixed(0)})`);
+    console.log(`browser_test: ${where}: ${off} of ${cells.length} squares off the desktop's picture, worst ${worst.toFixed(1)}`);
+  }
   let bytes = 0;
-  for (const p of asked) bytes += (await stat(path.join(path.resolve(webDir), p === "/" ? "index.html" : decodeURIComponent(p))).catch(() => ({ size: 0 }))).size;
+  for (const p of [...asked].filter((p) => !p.startsWith("/desktop/"))) bytes += (await stat(path.join(path.resolve(webDir), p === "/" ? "index.html" : decodeURIComponent(p))).catch(() => ({ size: 0 }))).size;
   await page.screenshot({ path: path.join(shotDir, `browser-${lang}-${width}x${height}${safe ? "-safe" + safe[1] : ""}.png`) });
   console.log(`browser_test: ${where}: first frame ${r.firstFrameMs.toFixed(0)} ms after the script started, ` +
-              `${Date.now() - opened} ms from navigation; ${(bytes / 1024).toFixed(0)} KiB in ${asked.size} files downloaded`);
+              `${Date.now() - opened} ms from navigation; ${(bytes / 1024).toFixed(0)} KiB downloaded`);
   await context.close();
 }
 
