@@ -1,6 +1,8 @@
 #include "collection/ItemText.h"
 
 #include "collection/CheckHadItem.h"
+#include "data/DisplayWord.h"
+#include "data/MasterDataImporter.h"
 #include "data/ColorChangeToText.h"
 #include "data/InfoOfItem.h"
 #include "data/RareChengeToStar.h"
@@ -27,13 +29,13 @@ void ItemText::onStateBegin() {
         case setContents::色: {
             ColorChangeToText colour;
             colour.Itemcolor = item.ItemColor();
-            ItemInfo = colour.ColorText();
+            ItemInfo = DisplayWord::Of(MasterDataImporter::From(impoter), colour.ColorText());
             break;
         }
         case setContents::種族: {
             TypeChangeToText family;
             family.kindItem = item.ItemKind();
-            ItemInfo = family.TypeText();
+            ItemInfo = DisplayWord::Of(MasterDataImporter::From(impoter), family.TypeText());
             break;
         }
         case setContents::レア度: {

@@ -1,6 +1,8 @@
 #include "collection/ScrollContentsSeed.h"
 
 #include "collection/ListEntries.h"
+#include "data/DisplayWord.h"
+#include "data/MasterDataImporter.h"
 #include "data/InfoOfItem.h"
 #include "data/TypeChangeToText.h"
 
@@ -16,7 +18,7 @@ void ScrollContentsSeed::onStateBegin() {
     const std::string seedFamily = seed.ItemKind();
     TypeChangeToText family;
     family.kindItem = seedFamily;
-    if (auto* t = Textkind.get()) t->setText(family.TypeText());
+    if (auto* t = Textkind.get()) t->setText(DisplayWord::Of(MasterDataImporter::From(impoter), family.TypeText()));
 
     GetItemID = 0;
     for (int n = 1; n < Maxcon; ++n) {

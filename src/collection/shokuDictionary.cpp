@@ -1,6 +1,8 @@
 #include "collection/shokuDictionary.h"
 
 #include "collection/CheckHadItem.h"
+#include "data/DisplayWord.h"
+#include "data/MasterDataImporter.h"
 #include "data/ColorChangeToText.h"
 #include "data/InfoOfItem.h"
 #include "data/InfoOfSprit.h"
@@ -43,7 +45,7 @@ void shokuDictionary::onStateBegin() {
     if (auto* img = targetimage.get()) img->sprite = item.GetSprite(ContentsNumber);
     ColorChangeToText colour;
     colour.Itemcolor = item.ItemColor();
-    show(Textcolor, colour.ColorText());
+    show(Textcolor, DisplayWord::Of(MasterDataImporter::From(impoter), colour.ColorText()));
     RareChengeToStar stars;
     stars.Itemrate = item.ItemRare();
     show(Textrare, stars.Rarestar());
