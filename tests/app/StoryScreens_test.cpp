@@ -1,0 +1,331 @@
+// The story's screens on the shipped content: the story list, the chapter reader, the memory screen,
+// the spirits in the encyclopedia and the main screen's map after a restart. The story is put where a
+// test needs it through the containers; what the screens show comes from the tables.
+#include <gtest/gtest.h>
+
+#include "app/HeadlessRunner.h"
+#include "app/Language.h"
+#include "app/frontend/FrontEnd.h"
+#include "data/MasterDataImporter.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/RichText.h"
+#include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextLayout.h"
+#include "platform/flow/Flowchart.h"
+#include "state/FreshRecords.h"
+#include "state/TempFolder.h"
+#include "state/UserData.h"
+
+namespace hm {
+namespace {
+
+struct StoryScreens : ::testing::Test {
+    Log log;
+    MemoryLog logged{log};
+    test::TempFolder saves;
+    std::unique_ptr<HeadlessRunner> runner;
+
+    StoryScreens() {
+        log.setStderr(false);
+        test::freshRecords();
+        start();
+    }
+    ~StoryScreens() override { test::freshRecords(); }
+    // A run of the app on the test's save folder, the first-run pages already read.
+    void start() {
+        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 3);
+        EXPECT_TRUE(runner->boot(saves.path()));
+        container("Scene").setInt("TutorialStep", 31);
+        frames(2);
+    }
+    void restart() {
+        runner->quit();
+        runner.reset();
+        start();
+    }
+    Engine& engine() { return runner->engine(); }
+    ParameterContainer& container(const char* name) {
+        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
+    }
+    MasterDataImporter& registry() {
+        return *engine().findScene("system")->findByPath("/Importer")->getComponent<MasterDataImporter>();
+    }
+    GameObject* find(const char* scene, const std::string& path) {
+        Scene* s = engine().findScene(scene);
+        return s ? s->findByPath(path) : nullptr;
+    }
+    template <class T> std::string text(const char* scene, const std::string& path) {
+        GameObject* o = find(scene, path);
+        T* t = o ? o->getComponent<T>() : nullptr;
+        return t ? t->text : "(no label at " + path + ")";
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) runner->frame(1.0 / 60);
+    }
+    void tap(const char* scene, const std::string& path) {
+        GameObject* o = find(scene, path);
+        ASSERT_NE(o, nullptr) << scene << ":" << path;
+        engine().click(*o);
+        frames(3);
+    }
+    void open(const char* screen) {
+        find("main", "/Screens")->getComponent<Flowchart>()->sendMessage(screen);
+        frames(3);
+        ASSERT_NE(engine().findScene(screen), nullptr) << screen;
+    }
+    // The first `chapters` spirits welcomed and their chapters opened; `read` of them read.
+    void reach(int chapters, int read) {
+        for (int n = 1; n <= chapters; ++n) {
+            container("Story").setBool("Story" + std::to_string(n), true);
+            container("Zukan").setBool("Sprit" + std::to_string(registry().GetStorys(n)->Icon()), true);
+        }
+        container("Story").setInt("Shikigami", chapters);
+        container("Story").setInt("StorySave", read);
+        container("Tentacle").setInt("Sprit0", chapters);
+    }
+    // Plays a chapter from the story list to its end.
+    void readChapter(int n) {
+        open("story");
+        tap("story", "/UI/List/" + std::to_string(n) + "/Button");
+        ASSERT_NE(engine().findScene("chapter"), nullptr);
+        for (int i = 0; i < 12 && !find("chapter", "/UI/Panel/Memory")->activeSelf(); ++i) tap("chapter", "/UI/Panel/Dialogue");
+        ASSERT_TRUE(find("chapter", "/UI/Panel/Memory")->activeSelf()) << "chapter " << n << " never ended";
+    }
+};
+
+TEST_F(StoryScreens, TheListShowsOpenedChaptersAndLocksTheRest) {
+    reach(3, 0);
+    open("story");
+    const auto& entries = find("story", "/UI/List")->children();
+    ASSERT_EQ(entries.size(), registry().StorysLists.size() - 1) << "one entry per chapter with a spirit";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int n = int(i) + 1;
+        GameObject* e = entries[i].get();
+        const bool opened = n <= 3;
+        EXPECT_EQ(e->name(), opened ? std::to_string(n) : "500");
+        EXPECT_EQ(e->findChild("titlle")->getComponent<RichText>()->text, opened ? registry().GetStorys(n)->Name() : "???");
+        EXPECT_EQ(e->findChild("Number")->getComponent<Label>()->text, std::to_string(n));
+        EXPECT_EQ(e->findChild("Button")->activeSelf(), opened) << n;
+        const std::string picture = e->findChild("icon")->getComponent<Image>()->sprite.address;
+        EXPECT_EQ(picture, opened ? "sprits/" + std::to_string(registry().GetStorys(n)->Icon()) + ".png" : "ui/hatena.png");
+    }
+    tap("story", "/UI/Close");
+    EXPECT_EQ(engine().findScene("story"), nullptr);
+}
+
+TEST_F(StoryScreens, AChapterReadMovesTheStoryOnOnceAndARereadLeavesItWhereItStands) {
+    reach(4, 3);
+    readChapter(4);
+    const StorysData& row = *registry().GetStorys(4);
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Title"), row.Name());
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Place"), row.Map1());
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Lead"), row.Map2());
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/SpiritName"), registry().GetSprits(row.Icon())->Name());
+    const memosData& memo = *registry().Getmemos(4);
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Memory/Name"), memo.Name());
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Memory/Day"), memo.Day());
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Memory/Text"), memo.Memory());
+    EXPECT_FALSE(find("chapter", "/UI/Panel/Dialogue")->activeSelf());
+    EXPECT_FALSE(find("chapter", "/UI/Panel/TheEnd")->activeSelf()) << "only the last chapter ends the story";
+    EXPECT_EQ(container("Story").getInt("StorySave"), 4);
+    const int chara = container("Object").getInt("MapChara"), object = container("Object").getInt("MapObject");
+    EXPECT_GE(chara, 1);
+    EXPECT_GE(object, 1) << "the fourth chapter brings the first map object";
+
+    // Back on the main screen, loaded anew: the map and the memory button as the chapter left them.
+    tap("chapter", "/UI/Panel/Back");
+    EXPECT_EQ(engine().findScene("chapter"), nullptr);
+    EXPECT_EQ(engine().findScene("story"), nullptr);
+    EXPECT_TRUE(find("main", "/UI/Memory")->activeSelf());
+    EXPECT_TRUE(find("main", "/Map/Cage")->activeSelf());
+
+    // An earlier chapter read again changes nothing.
+    readChapter(2);
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Title"), registry().GetStorys(2)->Name());
+    EXPECT_EQ(container("Story").getInt("StorySave"), 4);
+    EXPECT_EQ(container("Object").getInt("MapChara"), chara);
+    EXPECT_EQ(container("Object").getInt("MapObject"), object);
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
+TEST_F(StoryScreens, TheLastChapterEndsTheStory) {
+    const int last = int(registry().SpritsLists.size());
+    reach(last, last - 1);
+    readChapter(last);
+    EXPECT_TRUE(find("chapter", "/UI/Panel/TheEnd")->activeSelf());
+    EXPECT_EQ(container("Story").getInt("StorySave"), last);
+    tap("chapter", "/UI/Panel/Back");
+    // Nothing left to buy: the main screen says so in place of a price.
+    EXPECT_FALSE(find("main", "/UI/Top/Price")->activeSelf());
+    EXPECT_EQ(text<RichText>("main", "/UI/Top/PriceCaption"), registry().GetUI(201)->Ja());
+    open("shop");
+    EXPECT_FALSE(find("shop", "/UI/Panel/Buy")->activeSelf());
+    EXPECT_FALSE(find("shop", "/UI/Panel/Price")->activeSelf());
+    EXPECT_TRUE(find("shop", "/UI/Panel/AllCame")->activeSelf());
+}
+
+TEST_F(StoryScreens, TheMainScreenShowsTheStorySavedAfterARestart) {
+    struct Case {
+        int storySave, mapChara, mapObject, engelHP;
+        bool sin, chara, cage, engel, angelSystem, awake, memory;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, false, false, false, false, false, false, false},
+        {3, 1, 0, 0, true, false, false, false, false, false, false},
+        {4, 1, 1, 0, true, false, true, false, false, false, true},
+        {18, 3, 3, 0, false, true, true, true, false, false, true},
+        {27, 4, 5, 1400, false, true, true, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        container("Story").setInt("StorySave", c.storySave);
+        container("Object").setInt("MapChara", c.mapChara);
+        container("Object").setInt("MapObject", c.mapObject);
+        container("Object").setInt("engelHP", c.engelHP);
+        restart();
+        const std::string at = "StorySave " + std::to_string(c.storySave);
+        EXPECT_EQ(container("Story").getInt("StoryID"), c.storySave) << at;
+        EXPECT_EQ(find("main", "/Map/Sin")->activeSelf(), c.sin) << at;
+        EXPECT_EQ(find("main", "/Map/MapChara")->activeSelf(), c.chara) << at;
+        EXPECT_EQ(find("main", "/Map/Cage")->activeSelf(), c.cage) << at;
+        EXPECT_EQ(find("main", "/Map/Engel")->activeSelf(), c.engel) << at;
+        EXPECT_EQ(find("main", "/Map/EngelSytem")->activeSelf(), c.angelSystem) << at;
+        EXPECT_EQ(find("main", "/Map/EngelSytem/engel-f")->activeSelf(), c.awake) << at;
+        EXPECT_EQ(find("main", "/UI/EngelInspector")->activeSelf(), c.angelSystem) << at;
+        EXPECT_EQ(find("main", "/UI/Memory")->activeSelf(), c.memory) << at;
+        if (c.chara) {
+            EXPECT_EQ(find("main", "/Map/MapChara")->getComponent<SpriteRenderer>()->sprite.address,
+                      "map/chara" + std::to_string(c.mapChara) + ".png") << at;
+        }
+        if (c.angelSystem) {
+            EXPECT_EQ(text<RichText>("main", "/UI/EngelInspector/HP"), std::to_string(c.engelHP));
+            EXPECT_EQ(find("main", "/UI/EngelInspector/engelHP")->getComponent<Slider>()->value, float(c.engelHP));
+        }
+    }
+}
+
+TEST_F(StoryScreens, MemoriesShowTheOpenedChaptersAndTheHarvestLog) {
+    reach(5, 5);
+    auto records = UserData::listOfMemory().GetShokuMemorysList();
+    records->push_back({12, 0});
+    records->push_back({30, 3});
+    open("memory");
+    const auto& fragments = find("memory", "/UI/Fragments/List")->children();
+    ASSERT_EQ(fragments.size(), registry().StorysLists.size() - 1);
+    EXPECT_EQ(fragments[4]->name(), "5");
+    EXPECT_EQ(fragments[5]->name(), "500");
+    EXPECT_FALSE(find("memory", "/UI/Fragments/Page")->activeSelf());
+    tap("memory", "/UI/Fragments/List/4/Button");
+    const memosData& memo = *registry().Getmemos(4);
+    EXPECT_TRUE(find("memory", "/UI/Fragments/Page")->activeSelf());
+    EXPECT_EQ(text<RichText>("memory", "/UI/Fragments/Page/Name"), memo.Name());
+    EXPECT_EQ(text<RichText>("memory", "/UI/Fragments/Page/Text"), memo.Memory());
+    EXPECT_EQ(text<Label>("memory", "/UI/Fragments/Page/Flavor"), memo.Flavor());
+    EXPECT_EQ(find("memory", "/UI/Fragments/Page/Picture")->getComponent<Image>()->sprite.address, "story/4.png");
+
+    tap("memory", "/UI/Tabs/LogTab");
+    EXPECT_FALSE(find("memory", "/UI/Fragments")->activeSelf());
+    const auto& log = find("memory", "/UI/Log/List")->children();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0]->findChild("Name")->getComponent<Label>()->text, registry().Gettentacles(12)->Name());
+    EXPECT_EQ(log[0]->findChild("Fed")->getComponent<Label>()->text, "なし");
+    EXPECT_EQ(log[1]->findChild("Fed")->getComponent<Label>()->text, registry().Gettentacles(3)->Name());
+    EXPECT_EQ(log[1]->findChild("Number")->getComponent<Label>()->text, "2");
+    tap("memory", "/UI/Tabs/FragmentsTab");
+    EXPECT_TRUE(find("memory", "/UI/Fragments")->activeSelf());
+    EXPECT_FALSE(find("memory", "/UI/Log")->activeSelf());
+}
+
+TEST_F(StoryScreens, TheEncyclopediaSwitchesToTheSpiritsMetSoFar) {
+    reach(2, 0);
+    open("zukan");
+    EXPECT_TRUE(find("zukan", "/UI/List")->activeSelf());
+    EXPECT_FALSE(find("zukan", "/UI/SpiritList")->activeSelf());
+    tap("zukan", "/UI/Tabs/SpiritsTab");
+    EXPECT_FALSE(find("zukan", "/UI/List")->activeSelf());
+    EXPECT_FALSE(find("zukan", "/UI/Page")->activeSelf());
+    EXPECT_TRUE(find("zukan", "/UI/SpiritList")->activeSelf());
+    EXPECT_FALSE(find("zukan", "/UI/Title")->activeSelf());
+    EXPECT_TRUE(find("zukan", "/UI/SpiritTitle")->activeSelf());
+    EXPECT_EQ(text<RichText>("zukan", "/UI/SpiritTitle"), registry().GetUI(31)->Ja());
+    const auto& entries = find("zukan", "/UI/SpiritList")->children();
+    ASSERT_EQ(entries.size(), registry().SpritsLists.size());
+    const int met = registry().GetStorys(2)->Icon();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int id = int(i) + 1;
+        const bool known = id == met || id == registry().GetStorys(1)->Icon();
+        GameObject* e = entries[i].get();
+        EXPECT_EQ(e->findChild("Name")->getComponent<RichText>()->text, known ? registry().GetSprits(id)->Name() : "???");
+        EXPECT_EQ(e->findChild("Picture")->getComponent<Image>()->sprite.address,
+                  known ? "sprits/" + std::to_string(id) + ".png" : "ui/hatena.png");
+        EXPECT_EQ(e->findChild("Open")->activeSelf(), known);
+        EXPECT_EQ(e->findChild("Count"), nullptr) << "a spirit shows no count";
+    }
+    tap("zukan", "/UI/SpiritList/" + std::to_string(met) + "/Open");
+    EXPECT_EQ(text<RichText>("zukan", "/UI/SpiritPage/Name"), registry().GetSprits(met)->Name());
+    EXPECT_EQ(text<RichText>("zukan", "/UI/SpiritPage/Info"), registry().GetSprits(met)->Information());
+    tap("zukan", "/UI/Tabs/CreaturesTab");
+    EXPECT_TRUE(find("zukan", "/UI/List")->activeSelf());
+    EXPECT_TRUE(find("zukan", "/UI/Title")->activeSelf());
+    EXPECT_FALSE(find("zukan", "/UI/SpiritTitle")->activeSelf());
+    EXPECT_EQ(text<RichText>("zukan", "/UI/Title"), registry().GetUI(30)->Ja());
+}
+
+// Every label of the story's screens keeps its text inside its box, in the three languages, with the
+// real fonts: each screen opened the way a player gets there.
+TEST_F(StoryScreens, NoLabelOverflowsItsBoxInAnyLanguage) {
+    struct Screen {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> taps;
+    };
+    const Screen screens[] = {
+        {"welcome", {}},
+        {"story", {}},
+        {"chapter", {{"chapter", "/UI/Panel/Dialogue"}}},
+        {"chapter", {{"chapter", "/UI/Panel/Dialogue"}, {"chapter", "/UI/Panel/Dialogue"}, {"chapter", "/UI/Panel/Dialogue"},
+                     {"chapter", "/UI/Panel/Dialogue"}, {"chapter", "/UI/Panel/Dialogue"}, {"chapter", "/UI/Panel/Dialogue"}}},
+        {"memory", {{"memory", "/UI/Fragments/List/5/Button"}}},
+        {"memory", {{"memory", "/UI/Tabs/LogTab"}}},
+        {"zukan", {{"zukan", "/UI/Tabs/SpiritsTab"}, {"zukan", "/UI/SpiritList/5/Open"}}},
+    };
+    UserData::listOfMemory().GetShokuMemorysList()->push_back({44, 29});
+    for (const char* language : {"ja", "zh", "en"}) {
+        for (const Screen& screen : screens) {
+            test::freshRecords();
+            restart();
+            UserData::listOfMemory().GetShokuMemorysList()->push_back({44, 29});
+            ASSERT_EQ(applyLanguage(engine(), std::string(language)), language);
+            // The longest texts: every chapter open, the one read is the longest memory's.
+            reach(int(registry().SpritsLists.size()), 0);
+            find("main", "/MainValues")->getComponent<ParameterContainer>()->setInt("SpritID", 5);
+            find("main", "/MainValues")->getComponent<ParameterContainer>()->setInt("ReadChapter", 5);
+            if (std::string(screen.name) == "chapter") {
+                open("story");
+                tap("story", "/UI/List/5/Button");
+            } else {
+                open(screen.name);
+            }
+            for (const auto& [scene, path] : screen.taps) tap(scene, path);
+
+            std::string error;
+            auto fe = FrontEnd::offscreen(engine(), runner->sprites(), 540, 960, error);
+            ASSERT_TRUE(fe) << error;
+            fe->fonts().setLanguage(language);
+            fe->drawFrame();
+            Scene& shown = *engine().findScene(screen.name);
+            int checked = 0;
+            for (const DrawItem& item : fe->lastDrawn().items) {
+                if (item.kind != DrawItem::Kind::Text || !item.text || !shown.findByPath(item.path)) continue;
+                if (Scene* main = engine().findScene("main"); main && main->findByPath(item.path)) continue;
+                ++checked;
+                EXPECT_TRUE(textFitsBox(*item.text, item.rect))
+                    << language << " " << screen.name << ": " << item.path << " runs out of its box";
+            }
+            EXPECT_GT(checked, 3) << language << " " << screen.name << ": the screen drew no labels";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hm
