@@ -319,6 +319,80 @@ void angel(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// The map objects the story brings: the stone keeper's cage, the hand reaching from the water and the
+// signpost by the stairs into the swamp.
+void cage(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 64, 120);
+    cairo_scale(cr, 1, 0.22);
+    glow(cr, 0, 0, 52, {0.1, 0.05, 0.1}, 0.5);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 22, 108, 84, 12);
+    fillOutline(cr, hex(0x8a8478), kInk, 4);
+    cairo_move_to(cr, 26, 40);
+    cairo_curve_to(cr, 30, 14, 98, 14, 102, 40);
+    cairo_close_path(cr);
+    fillOutline(cr, hex(0x9a9488), kInk, 4);
+    for (int k = 0; k < 5; ++k) {
+        const double x = 32 + k * 16;
+        cairo_move_to(cr, x, 38);
+        cairo_line_to(cr, x, 108);
+        setColor(cr, kInk);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke_preserve(cr);
+        setColor(cr, hex(0xb8b0a0));
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke(cr);
+    }
+    glow(cr, 64, 76, 22, hex(0xfff0a0), 0.7);
+    cairo_arc(cr, 64, 76, 6, 0, 2 * M_PI);
+    setColor(cr, hex(0xfff6c8));
+    cairo_fill(cr);
+}
+
+void hand(cairo_t* cr) {
+    ellipsePath(cr, 64, 112, 50, 12);
+    fillOutline(cr, hex(0x6ab0c8), hex(0x2a5a78), 3.5);
+    ellipsePath(cr, 64, 112, 32, 6);
+    setColor(cr, hex(0xbfe6f0), 0.8);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 48, 112);
+    cairo_curve_to(cr, 46, 86, 44, 66, 46, 54);
+    for (int k = 0; k < 4; ++k) {
+        const double x = 46 + k * 10;
+        cairo_curve_to(cr, x, 28 - (k == 1 || k == 2 ? 8 : 0), x + 8, 28 - (k == 1 || k == 2 ? 8 : 0), x + 8, 54);
+    }
+    cairo_curve_to(cr, 90, 58, 92, 74, 82, 82);
+    cairo_curve_to(cr, 80, 92, 80, 104, 80, 112);
+    cairo_close_path(cr);
+    fillOutline(cr, hex(0xf4f0fa), hex(0x4a4a6a), 3.5);
+    glow(cr, 64, 60, 40, hex(0xe8f0ff), 0.35);
+}
+
+void signpost(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 64, 120);
+    cairo_scale(cr, 1, 0.22);
+    glow(cr, 0, 0, 36, {0.1, 0.05, 0.1}, 0.5);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 58, 30, 12, 90);
+    fillOutline(cr, hex(0x8a5a34), kInk, 4);
+    for (int side : {-1, 1}) {
+        const double y = side < 0 ? 34 : 62;
+        cairo_move_to(cr, 64, y);
+        cairo_line_to(cr, 64 + side * 46, y);
+        cairo_line_to(cr, 64 + side * 56, y + 11);
+        cairo_line_to(cr, 64 + side * 46, y + 22);
+        cairo_line_to(cr, 64, y + 22);
+        cairo_close_path(cr);
+        fillOutline(cr, hex(0xd8b27a), kInk, 3.5);
+    }
+    cairo_arc(cr, 64, 22, 9, 0, 2 * M_PI);
+    fillOutline(cr, hex(0xfff2b0), hex(0x6a5020), 3);
+    glow(cr, 64, 22, 24, hex(0xfff0a0), 0.5);
+}
+
 }  // namespace
 
 void drawSpirits(Output& out) {
@@ -346,6 +420,12 @@ void drawMap(Output& out) {
     Canvas c(256, 256);
     angel(c.cr());
     out.write(c, "map/engel.png");
+    const std::pair<void (*)(cairo_t*), const char*> objects[] = {{cage, "map/cage.png"}, {hand, "map/hand.png"}, {signpost, "map/doshi.png"}};
+    for (const auto& [draw, file] : objects) {
+        Canvas o(128, 128);
+        draw(o.cr());
+        out.write(o, file);
+    }
 }
 
 }  // namespace art
