@@ -14,6 +14,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Language.h"
 #include "app/ScriptedTaps.h"
+#include "app/SimulateCommand.h"
 #include "app/StartTrace.h"
 #include "app/frontend/GameWindow.h"
 #include "platform/ContentFolder.h"
@@ -77,6 +78,9 @@ const std::vector<FlagDef>& flagTable() {
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time",
          FlagRun::HeadlessOnly, "the window runs on the real clock"},
+        {"--days", FlagValue::Positive, "N", "days of play to simulate (default 42)"},
+        {"--seed", FlagValue::Count, "S", "the random seed of a simulation (default 1): the same seed, the same run"},
+        {"--out", FlagValue::Text, "DIR", "the folder a simulation writes its CSV files and plot to (default ./pacing)"},
     };
     return flags;
 }
@@ -92,6 +96,10 @@ const std::vector<CommandDef>& commandTable() {
          runSaveShow},
         {"save verify", "", 0, 0, "check that the save reads back whole (exit 0), or say what is wrong (exit 1)",
          {"--save-dir"}, runSaveVerify},
+        {"simulate", "[HABIT|FILE ...]", 0, 8,
+         "play the shipped content headless for days under player habits (eager, hourly, daily, or a habit "
+         "file; default all three) and write a CSV a habit and the plot pacing.png to --out",
+         {"--days", "--seed", "--out", "--now", "--content-dir"}, runSimulate},
         {"help", "", 0, 0, "show this text", {}, runHelp},
         {"content check", "[DIR]", 0, 1,
          "check the tables and scene files under DIR (default: --content-dir, or the game's content folder); "
@@ -294,7 +302,8 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
         inv.repeated[name].push_back(value);
     }
     if (inv.has("--help")) return inv;
-    if (std::string why = checkRuns(inv); !why.empty()) {
+    // Window or --headless is a choice of playing only; other commands run no window.
+    if (std::string why = command->words.empty() ? checkRuns(inv) : ""; !why.empty()) {
         error = why;
         return std::nullopt;
     }

@@ -67,6 +67,18 @@ ListOfParameterZukan& UserData::listOfZukan() { return lazy(mlistOfZukan); }
 ListOfParameterMainObject& UserData::listOfMainObject() { return lazy(mlistOfMainObject); }
 ListOfSceneObjectSeed& UserData::listOfSeed() { return lazy(mlistOfSeed); }
 ListOfShokuMemory& UserData::listOfMemory() { return lazy(mlistOfMemory); }
+
+void UserData::freshRecords() {
+    listOfTentacle().ParameterTentaclesList = std::make_shared<std::vector<ParameterTentaclesData>>();
+    listOfStory().ParameterStoriesList = std::make_shared<std::vector<ParameterStoryData>>();
+    listOfScene().ParameterScenesList = std::make_shared<std::vector<ParameterSceneData>>();
+    listOfZukan().ParameterZukanList = std::make_shared<std::vector<ParameterZukanData>>();
+    listOfMainObject().ParameterMainObjectList = std::make_shared<std::vector<ParameterMainObjectData>>();
+    listOfSeed().SceneObjectSeedsList = std::make_shared<std::vector<SceneObjectSeedData>>();
+    listOfMemory().ShokumemorysList = std::make_shared<std::vector<ShokuMemory>>();
+    dataOfLastMainTime() = {};
+    dataOfLastTVrewardTime() = {};
+}
 LastMainTimeData& UserData::dataOfLastMainTime() { return lazy(mdataOfMainTime); }
 LastTVrewardTimeData& UserData::dataOfLastTVrewardTime() { return lazy(mdataOfTVrewardTime); }
 

@@ -50,6 +50,9 @@ public:
     static ListOfShokuMemory& listOfMemory();
     static LastMainTimeData& dataOfLastMainTime();
     static LastTVrewardTimeData& dataOfLastTVrewardTime();
+    // Puts the records back as a new process finds them, for code that plays several runs of the app
+    // in one process (the pacing simulator, tests).
+    static void freshRecords();
 
     // Stamps the save time with the current UTC time and writes "MainTime", nothing else. For
     // authored events (a button, a graph's method call).

@@ -1,0 +1,408 @@
+#include "app/PacingSimulator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ostream>
+
+#include "app/HeadlessRunner.h"
+#include "app/ScriptedTaps.h"
+#include "data/MasterDataImporter.h"
+#include "platform/ParameterContainer.h"
+#include "state/UserData.h"
+#include "tree/TimeSeed.h"
+
+namespace hm {
+
+namespace {
+
+constexpr double kDay = 86400;
+constexpr int kCreatures = 48;
+// Frames a screen may take to open after the tap that asks for it.
+constexpr int kScreenWait = 8;
+
+// Where the player's finger goes, as the shipped scenes lay the screens out.
+struct Places {
+    static constexpr const char* tree = "main:/UI/TreeTap";
+    static constexpr const char* shopButton = "main:/UI/Bottom/ShopButton";
+    static constexpr const char* shopList = "shop:/UI/Panel/List/";
+    static constexpr const char* trade = "shop:/UI/Panel/Trade";
+    static constexpr const char* buy = "shop:/UI/Panel/Buy";
+    static constexpr const char* shopClose = "shop:/UI/Panel/Close";
+    static constexpr const char* feedList = "feed:/UI/Panel/List/";
+    static constexpr const char* feedButton = "feed:/UI/Panel/Feed";
+};
+
+int intIn(ParameterContainer* c, const std::string& name) {
+    int v = 0;
+    if (c) c->tryGetInt(name, v);
+    return v;
+}
+
+bool boolIn(ParameterContainer* c, const std::string& name) {
+    bool v = false;
+    if (c) c->tryGetBool(name, v);
+    return v;
+}
+
+// One visit's finger: after every frame it looks at the screen and makes at most one tap.
+class Finger {
+public:
+    Finger(Engine& engine, const PlayerHabit& habit, PacingRun& run, DateTime runStart)
+        : engine_(engine), habit_(habit), run_(run), runStart_(runStart) {
+        Scene* system = engine.findScene("system");
+        auto container = [&](const char* name) -> ParameterContainer* {
+            GameObject* o = system ? system->findByPath(std::string("/Containers/") + name) : nullptr;
+            return o ? o->getComponent<ParameterContainer>() : nullptr;
+        };
+        tentacle_ = container("Tentacle");
+        object_ = container("Object");
+        story_ = container("Story");
+        zukan_ = container("Zukan");
+        GameObject* importer = system ? system->findByPath("/Importer") : nullptr;
+        registry_ = importer ? importer->getComponent<MasterDataImporter>() : nullptr;
+    }
+
+    const MasterDataImporter* registry() const { return registry_; }
+    int level() const { return intIn(object_, "WoodsLevel"); }
+
+    // What the frame just run did: harvests, syntheses, a new level.
+    void observe(DateTime now, std::map<const GameObject*, int>& gosei) {
+        const std::vector<GameObject*> seeds = engine_.findAllWithTag("shoku");
+        auto present = [&](const Pending& p) {
+            for (GameObject* s : seeds)
+                if (s == p.seed && !s->pendingDestroy() && seedInt(s, "ItemID") == p.id) return true;
+            return false;
+        };
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (!present(*it)) {
+                countHarvest(it->id, it->level);
+                it = pending_.erase(it);
+            } else if (++it->frames > kScreenWait) {
+                it = pending_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::map<const GameObject*, int> now_gosei;
+        for (GameObject* s : seeds) {
+            const int g = seedInt(s, "goseiID");
+            auto before = gosei.find(s);
+            if (g != 0 && before != gosei.end() && before->second == 0) {
+                ++syntheses_;
+                if (!run_.minutesToFirstSynthesis) run_.minutesToFirstSynthesis = (now - runStart_).totalSeconds() / 60;
+            }
+            now_gosei[s] = g;
+        }
+        gosei.swap(now_gosei);
+    }
+
+    // At most one tap, as one finger would make it.
+    void act() {
+        if (engine_.findScene("feed")) return feedScreen();
+        if (engine_.findScene("shop")) return shopScreen();
+        if (waiting_ > 0) {
+            --waiting_;
+            return;
+        }
+        for (GameObject* s : engine_.findAllWithTag("shoku")) {
+            if (s->pendingDestroy() || !boolIn(seedValues(s), "TimeUP") || isPending(s)) continue;
+            pending_.push_back({s, seedInt(s, "ItemID"), level(), 0});
+            engine_.click(*s);
+            return;
+        }
+        if (habit_.feed)
+            for (GameObject* s : engine_.findAllWithTag("shoku")) {
+                if (s->pendingDestroy() || boolIn(seedValues(s), "TimeUP") || seedInt(s, "goseiID") != 0) continue;
+                if (std::find(tried_.begin(), tried_.end(), s) != tried_.end()) continue;
+                tried_.push_back(s);
+                feedChoice_ = spareOtherThan(family(seedInt(s, "ItemID")));
+                if (feedChoice_ == 0) continue;
+                engine_.click(*s);
+                screenFrames_ = 0;
+                waiting_ = kScreenWait;
+                return;
+            }
+        // A shop that will not trade or sell is not opened again and again.
+        if (shopVisits_ < 3 && wantsShop()) {
+            ++shopVisits_;
+            tap(Places::shopButton);
+            screenFrames_ = 0;
+            waiting_ = kScreenWait;
+            return;
+        }
+        if (habit_.tapTree) tap(Places::tree);
+    }
+
+    int syntheses() const { return syntheses_; }
+    int harvests() const { return harvests_; }
+    int rareHarvests() const { return rareHarvests_; }
+
+    void fill(PacingSample& s) const {
+        s.level = level();
+        s.orbs = intIn(object_, "Reisyu");
+        s.spirits = intIn(story_, "Shikigami");
+        int found = 0;
+        for (int id = 1; id <= kCreatures; ++id) {
+            s.held += intIn(tentacle_, fmt::format("Item{}", id));
+            found += boolIn(zukan_, fmt::format("Item{}", id)) ? 1 : 0;
+        }
+        s.zukanPercent = 100.0 * found / kCreatures;
+        for (int n = 1; n <= run_.spiritsForSale; ++n) s.chapters += boolIn(story_, fmt::format("Story{}", n)) ? 1 : 0;
+        s.seedsOut = int(engine_.findAllWithTag("shoku").size());
+    }
+
+    void carry(int harvests, int rare, int syntheses) {
+        harvests_ = harvests;
+        rareHarvests_ = rare;
+        syntheses_ = syntheses;
+    }
+
+private:
+    struct Pending {
+        const GameObject* seed;
+        int id;
+        int level;
+        int frames;
+    };
+
+    static ParameterContainer* seedValues(GameObject* s) { return s->getComponent<ParameterContainer>(); }
+    static int seedInt(GameObject* s, const char* name) { return intIn(seedValues(s), name); }
+
+    bool isPending(const GameObject* s) const {
+        return std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.seed == s; });
+    }
+
+    const tentaclesData* creature(int id) const { return registry_ ? registry_->Gettentacles(id) : nullptr; }
+    std::string family(int id) const {
+        const tentaclesData* row = creature(id);
+        return row ? row->Type() : std::string();
+    }
+
+    void countHarvest(int id, int atLevel) {
+        const tentaclesData* row = creature(id);
+        const bool rare = row && row->Rare() >= 4;
+        ++harvests_;
+        rareHarvests_ += rare ? 1 : 0;
+        // New stock: the shop is worth another look.
+        shopVisits_ = 0;
+        if (atLevel >= 0 && size_t(atLevel) < run_.levels.size()) {
+            ++run_.levels[atLevel].harvests;
+            run_.levels[atLevel].rareHarvests += rare ? 1 : 0;
+        }
+    }
+
+    int held(int id) const { return intIn(tentacle_, fmt::format("Item{}", id)); }
+
+    // The creature held most beyond what the player keeps, of a family other than `notFamily`; 0 for none.
+    int spareOtherThan(const std::string& notFamily) const {
+        int best = 0, most = habit_.keep;
+        for (int id = 1; id <= kCreatures; ++id)
+            if (held(id) > most && family(id) != notFamily) {
+                best = id;
+                most = held(id);
+            }
+        return best;
+    }
+
+    bool canWelcome() const {
+        return habit_.welcome && intIn(story_, "Shikigami") < run_.spiritsForSale &&
+               intIn(object_, "Reisyu") >= intIn(object_, "SpritPrice");
+    }
+
+    bool wantsShop() const { return canWelcome() || (habit_.trade && spareOtherThan("") != 0); }
+
+    bool tap(const std::string& path) {
+        const std::vector<GameObject*> found = resolveTapPath(engine_, path);
+        if (found.empty()) {
+            if (run_.problems.size() < 20) run_.problems.push_back(fmt::format("tap: nothing at {}", path));
+            return false;
+        }
+        return engine_.click(*found.front());
+    }
+
+    ParameterContainer* controller(const char* scene, const char* tag) const {
+        GameObject* o = engine_.findWithTag(tag);
+        return o && engine_.findScene(scene) ? o->getComponent<ParameterContainer>() : nullptr;
+    }
+
+    // The first look at a screen after the tap that opened it.
+    bool screenReady() {
+        if (screenFrames_++ == 0) waiting_ = 0;
+        // The screen's lists are built in its first frames.
+        return screenFrames_ > 2;
+    }
+
+    void feedScreen() {
+        if (!screenReady()) return;
+        ParameterContainer* c = controller("feed", "FeedController");
+        if (feedChoice_ != 0 && intIn(c, "Selected") != feedChoice_ && screenFrames_ < kScreenWait) {
+            tap(Places::feedList + std::to_string(feedChoice_));
+            return;
+        }
+        tap(Places::feedButton);
+        feedChoice_ = 0;
+        waiting_ = 2;
+    }
+
+    void shopScreen() {
+        if (!screenReady()) return;
+        ParameterContainer* c = controller("shop", "ShopController");
+        // A trade or a purchase is answered in the frames after its tap.
+        if (waiting_ > 0) {
+            --waiting_;
+            return;
+        }
+        if (canWelcome()) {
+            tap(Places::buy);
+            waiting_ = 2;
+            return;
+        }
+        const int spare = habit_.trade ? spareOtherThan("") : 0;
+        if (spare != 0) {
+            const bool chosen = intIn(c, "Selected") == spare;
+            if (tap(chosen ? Places::trade : Places::shopList + std::to_string(spare))) {
+                if (chosen) waiting_ = 2;
+                return;
+            }
+        }
+        tap(Places::shopClose);
+        waiting_ = 2;
+    }
+
+    Engine& engine_;
+    const PlayerHabit& habit_;
+    PacingRun& run_;
+    DateTime runStart_;
+    ParameterContainer* tentacle_ = nullptr;
+    ParameterContainer* object_ = nullptr;
+    ParameterContainer* story_ = nullptr;
+    ParameterContainer* zukan_ = nullptr;
+    const MasterDataImporter* registry_ = nullptr;
+    std::vector<Pending> pending_;
+    std::vector<const GameObject*> tried_;  // growing seeds already offered food this visit
+    int feedChoice_ = 0;
+    int shopVisits_ = 0;
+    int screenFrames_ = 0;
+    int waiting_ = 0;
+    int harvests_ = 0, rareHarvests_ = 0, syntheses_ = 0;
+};
+
+uint64_t visitSeed(uint64_t seed, int visit) {
+    // splitmix64: neighbouring visits get unrelated streams.
+    uint64_t z = seed + 0x9E3779B97F4A7C15ull * uint64_t(visit + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& options) {
+    PacingRun run;
+    run.habit = habit.name;
+    run.days = options.days;
+    run.levels.resize(64);
+    const double frameSeconds = 1.0 / habit.tapsPerSecond;
+    int visitCount = 0, totalVisits = 0;
+    for (int day = 0; day < options.days; ++day) totalVisits += int(habit.visitsOfDay(day).size());
+
+    int harvests = 0, rare = 0, syntheses = 0;
+    int lastLevel = -1;
+    DateTime levelSince = options.start;
+    auto noteLevel = [&](int level, DateTime now) {
+        if (level == lastLevel) return;
+        if (lastLevel >= 0 && size_t(lastLevel) < run.levels.size())
+            run.levels[lastLevel].hours += (now - levelSince).totalSeconds() / 3600;
+        lastLevel = std::clamp(level, 0, int(run.levels.size()) - 1);
+        levelSince = now;
+    };
+
+    for (int day = 0; day < options.days; ++day) {
+        for (const Visit& visit : habit.visitsOfDay(day)) {
+            ++visitCount;
+            const DateTime at = options.start + TimeSpan::fromSeconds(day * kDay + visit.at);
+            // A new start of the app: nothing of the last visit is left in memory.
+            UserData::freshRecords();
+            Log log;
+            log.setStderr(false);
+            log.addSink([&run](const LogEntry& e) {
+                if (e.level != LogLevel::Info && run.problems.size() < 20) run.problems.push_back(e.text);
+            });
+            HeadlessRunner runner(at, log, visitSeed(options.seed, visitCount), options.content);
+            if (!runner.boot(options.saveDir) || !runner.hasMainScene()) {
+                run.problems.push_back(fmt::format("visit {}: the game did not start", visitCount));
+                return run;
+            }
+            Finger finger(runner.engine(), habit, run, options.start);
+            finger.carry(harvests, rare, syntheses);
+            if (const MasterDataImporter* r = finger.registry()) run.spiritsForSale = int(r->SpritsLists.size());
+            std::map<const GameObject*, int> gosei;
+            const long long frames = std::max<long long>(1, std::llround(visit.seconds / frameSeconds));
+            for (long long i = 1; i <= frames; ++i) {
+                runner.frameAt(i, frameSeconds);
+                const DateTime now = runner.clock().utcNow();
+                if (i == 1) {
+                    noteLevel(finger.level(), now);
+                    ++run.levels[lastLevel].visits;
+                }
+                finger.observe(now, gosei);
+                noteLevel(finger.level(), now);
+                if (i < frames) finger.act();
+            }
+            PacingSample sample;
+            sample.day = (runner.clock().utcNow() - options.start).totalSeconds() / kDay;
+            sample.visit = visitCount;
+            finger.fill(sample);
+            harvests = sample.harvests = finger.harvests();
+            rare = sample.rareHarvests = finger.rareHarvests();
+            syntheses = sample.syntheses = finger.syntheses();
+            runner.quit();
+            if (!run.daysToLastSpirit && run.spiritsForSale > 0 && sample.spirits >= run.spiritsForSale)
+                run.daysToLastSpirit = sample.day;
+            run.samples.push_back(sample);
+            if (options.progress) options.progress(double(visitCount) / std::max(1, totalVisits));
+        }
+    }
+    noteLevel(-2, options.start + TimeSpan::fromSeconds(options.days * kDay));
+    while (!run.levels.empty() && run.levels.back().hours == 0 && run.levels.back().visits == 0) run.levels.pop_back();
+    for (size_t i = 0; i < run.levels.size(); ++i) run.levels[i].level = int(i);
+    return run;
+}
+
+void writePacingCsv(const PacingRun& run, std::ostream& out) {
+    out << "habit,day,visit,level,orbs,held,zukan_percent,spirits,chapters,harvests,rare_harvests,syntheses,seeds_out\n";
+    for (const PacingSample& s : run.samples)
+        out << fmt::format("{},{:.4f},{},{},{},{},{:.1f},{},{},{},{},{},{}\n", run.habit, s.day, s.visit, s.level, s.orbs,
+                           s.held, s.zukanPercent, s.spirits, s.chapters, s.harvests, s.rareHarvests, s.syntheses,
+                           s.seedsOut);
+}
+
+void writePacingSummary(const PacingRun& run, std::ostream& out) {
+    out << fmt::format("{} over {} days:\n", run.habit, run.days);
+    out << "  minutes to the first synthesis: "
+        << (run.minutesToFirstSynthesis ? fmt::format("{:.1f}", *run.minutesToFirstSynthesis) : std::string("none"))
+        << "\n";
+    out << fmt::format("  days to the last spirit ({}): ", run.spiritsForSale)
+        << (run.daysToLastSpirit ? fmt::format("{:.1f}", *run.daysToLastSpirit)
+                                 : fmt::format("not within {} days", run.days))
+        << "\n";
+    if (!run.samples.empty()) {
+        const PacingSample& last = run.samples.back();
+        out << fmt::format("  harvests {}, of them 4 or 5 stars {} ({:.1f}%), syntheses {}, encyclopedia {:.0f}%\n",
+                           last.harvests, last.rareHarvests,
+                           last.harvests ? 100.0 * last.rareHarvests / last.harvests : 0.0, last.syntheses,
+                           last.zukanPercent);
+    }
+    out << "  level: hours there, visits, harvests per visit, per hour, 4-5 star share\n";
+    for (const LevelPace& l : run.levels)
+        if (l.hours > 0)
+            out << fmt::format("    {:2}: {:8.1f} h {:5} visits {:6.2f} {:7.2f} {:5.1f}%\n", l.level, l.hours, l.visits,
+                               l.harvestsPerVisit(), l.harvestsPerHour(),
+                               l.harvests ? 100.0 * l.rareHarvests / l.harvests : 0.0);
+    for (const std::string& p : run.problems) out << "  problem: " << p << "\n";
+}
+
+}  // namespace hm

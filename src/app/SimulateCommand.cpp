@@ -1,0 +1,121 @@
+#include "app/SimulateCommand.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/ContentCommand.h"
+#include "app/PacingPlot.h"
+#include "app/PacingSimulator.h"
+
+namespace hm {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line redrawn in place on a terminal; a line at each tenth elsewhere (a log, a pipe).
+class ProgressBar {
+public:
+    ProgressBar(std::ostream& err, bool terminal) : err_(err), terminal_(terminal) {}
+    void show(const std::string& habit, double done) {
+        if (terminal_) {
+            const int filled = int(done * 30 + 0.5);
+            err_ << fmt::format("\r{:<8} [{}{}] {:3.0f}%", habit, std::string(size_t(filled), '#'),
+                                std::string(size_t(30 - filled), '.'), done * 100)
+                 << std::flush;
+            if (done >= 1) err_ << "\n";
+        } else if (int(done * 10) > shown_ || done >= 1) {
+            shown_ = int(done * 10);
+            err_ << fmt::format("{}: {:.0f}%\n", habit, done * 100);
+        }
+        if (done >= 1) shown_ = 0;
+    }
+
+private:
+    std::ostream& err_;
+    bool terminal_;
+    int shown_ = 0;
+};
+
+}  // namespace
+
+int runSimulate(const Invocation& inv) {
+    std::ostream& out = *inv.out;
+    std::ostream& err = *inv.err;
+    std::vector<PlayerHabit> habits;
+    for (const std::string& arg : inv.args) {
+        if (const PlayerHabit* named = findNamedHabit(arg)) {
+            habits.push_back(*named);
+            continue;
+        }
+        if (!fs::exists(arg)) {
+            err << fmt::format("hollowmere simulate: '{}' is neither a habit (eager, hourly, daily) nor a habit file\n",
+                               arg);
+            return kExitUsage;
+        }
+        std::string error;
+        auto habit = readPlayerHabit(arg, error);
+        if (!habit) {
+            err << error << "\n";
+            return kExitUsage;
+        }
+        habits.push_back(*habit);
+    }
+    if (habits.empty()) habits = namedHabits();
+    for (size_t i = 0; i < habits.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (habits[i].name == habits[j].name) {
+                err << fmt::format("hollowmere simulate: two habits are named '{}'\n", habits[i].name);
+                return kExitUsage;
+            }
+
+    const fs::path folder = inv.text("--out", "pacing");
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder)) {
+        err << fmt::format("hollowmere simulate: {} is not a folder and cannot be made\n", folder.string());
+        return 1;
+    }
+    PacingOptions options;
+    options.days = int(inv.integer("--days", 42));
+    options.seed = uint64_t(inv.integer("--seed", 1));
+    if (auto start = inv.time("--now")) options.start = *start;
+
+    ProgressBar bar(err, isatty(2) != 0);
+    std::vector<PacingRun> runs;
+    for (const PlayerHabit& habit : habits) {
+        // Each habit plays its own game from a first start: its save lives in a folder of its own.
+        const fs::path saves = folder / ("save-" + habit.name);
+        fs::remove_all(saves, ec);
+        fs::create_directories(saves, ec);
+        options.saveDir = saves;
+        options.progress = [&](double done) { bar.show(habit.name, done); };
+        runs.push_back(simulateHabit(habit, options));
+        fs::remove_all(saves, ec);
+        const fs::path csv = folder / ("pacing-" + habit.name + ".csv");
+        std::ofstream file(csv);
+        writePacingCsv(runs.back(), file);
+        if (!file.flush()) {
+            err << fmt::format("hollowmere simulate: {} cannot be written\n", csv.string());
+            return 1;
+        }
+        writePacingSummary(runs.back(), out);
+    }
+    const fs::path png = folder / "pacing.png";
+    std::string error;
+    if (!writePacingPlot(runs, png.string(), error)) {
+        err << "hollowmere simulate: " << error << "\n";
+        return 1;
+    }
+    out << fmt::format("simulate: wrote {} and a CSV a habit in {}\n", png.string(), folder.string());
+    for (const PacingRun& run : runs)
+        if (!run.problems.empty()) return 1;
+    return 0;
+}
+
+}  // namespace hm
