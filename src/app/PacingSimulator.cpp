@@ -117,9 +117,10 @@ public:
             for (GameObject* s : engine_.findAllWithTag("shoku")) {
                 if (s->pendingDestroy() || boolIn(seedValues(s), "TimeUP") || seedInt(s, "goseiID") != 0) continue;
                 if (std::find(tried_.begin(), tried_.end(), s) != tried_.end()) continue;
-                tried_.push_back(s);
-                feedChoice_ = spareOtherThan(family(seedInt(s, "ItemID")));
+                // Feeding makes a creature the tree never drops, so even the last of a kind is worth it.
+                feedChoice_ = spareOtherThan(family(seedInt(s, "ItemID")), 0);
                 if (feedChoice_ == 0) continue;
+                tried_.push_back(s);
                 engine_.click(*s);
                 screenFrames_ = 0;
                 waiting_ = kScreenWait;
@@ -196,9 +197,9 @@ private:
 
     int held(int id) const { return intIn(tentacle_, fmt::format("Item{}", id)); }
 
-    // The creature held most beyond what the player keeps, of a family other than `notFamily`; 0 for none.
-    int spareOtherThan(const std::string& notFamily) const {
-        int best = 0, most = habit_.keep;
+    // The creature held most beyond `keep`, of a family other than `notFamily`; 0 for none.
+    int spareOtherThan(const std::string& notFamily, int keep) const {
+        int best = 0, most = keep;
         for (int id = 1; id <= kCreatures; ++id)
             if (held(id) > most && family(id) != notFamily) {
                 best = id;
@@ -212,7 +213,7 @@ private:
                intIn(object_, "Reisyu") >= intIn(object_, "SpritPrice");
     }
 
-    bool wantsShop() const { return canWelcome() || (habit_.trade && spareOtherThan("") != 0); }
+    bool wantsShop() const { return canWelcome() || (habit_.trade && spareOtherThan("", habit_.keep) != 0); }
 
     bool tap(const std::string& path) {
         const std::vector<GameObject*> found = resolveTapPath(engine_, path);
@@ -260,7 +261,7 @@ private:
             waiting_ = 2;
             return;
         }
-        const int spare = habit_.trade ? spareOtherThan("") : 0;
+        const int spare = habit_.trade ? spareOtherThan("", habit_.keep) : 0;
         if (spare != 0) {
             const bool chosen = intIn(c, "Selected") == spare;
             if (tap(chosen ? Places::trade : Places::shopList + std::to_string(spare))) {

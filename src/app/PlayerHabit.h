@@ -19,7 +19,7 @@ struct PlayerHabit {
     bool tapTree = true;          // taps the tree whenever nothing else wants a tap
     bool feed = true;             // feeds spare creatures to growing seeds
     bool trade = true;            // trades spare creatures at the shop
-    int keep = 1;                 // creatures of each kind kept out of trade and feeding
+    int keep = 1;                 // creatures of each kind kept out of trade
     bool welcome = true;          // welcomes the next spirit as soon as the orbs reach its price
     double tapsPerSecond = 4;     // one finger's pace: one tap a frame of 1 / tapsPerSecond seconds
 

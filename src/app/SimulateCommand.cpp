@@ -90,7 +90,10 @@ int runSimulate(const Invocation& inv) {
     std::vector<PacingRun> runs;
     for (const PlayerHabit& habit : habits) {
         // Each habit plays its own game from a first start: its save lives in a folder of its own.
-        const fs::path saves = folder / ("save-" + habit.name);
+        // The saves are scratch: in memory where the system offers it, so that the save at every visit's
+        // end does not wait on the disk.
+        const fs::path scratch = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : folder;
+        const fs::path saves = scratch / fmt::format("hollowmere-simulate-{}-{}", getpid(), habit.name);
         fs::remove_all(saves, ec);
         fs::create_directories(saves, ec);
         options.saveDir = saves;
