@@ -161,7 +161,7 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         ASSERT_EQ(tree.children().size(), 1u);
         EXPECT_EQ(tree.children()[0]->name(), "wood" + std::to_string(two.Graphic()));
 
-        // On to level 7, where a drop takes a quarter of an hour.
+        // On to level 7, where drops come about fourteen minutes apart.
         while (g.object("WoodsLevel") < 7) g.tapTree();
         EXPECT_EQ(g.spawner().MaxSeed, g.level(7).Shokusyu());
 
@@ -208,9 +208,9 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         ASSERT_EQ(seeds.size(), savedSeeds.size() + expected.size());
         for (size_t n = 0; n < expected.size(); ++n)
             EXPECT_EQ(Game::grown(seeds[savedSeeds.size() + n]), expected[n]) << "missed seed " << n + 1;
-        // With a quarter-hour interval and an hour's longest growth: three grown, four still growing.
-        EXPECT_EQ(std::count(expected.begin(), expected.end(), true), 3);
-        EXPECT_EQ(std::count(expected.begin(), expected.end(), false), 4);
+        // With drops 850 s apart and 1080 s of longest growth: seven grown, the last one still growing.
+        EXPECT_EQ(std::count(expected.begin(), expected.end(), true), 7);
+        EXPECT_EQ(std::count(expected.begin(), expected.end(), false), 1);
         EXPECT_EQ(g.object("current"), int(seeds.size()));
         EXPECT_TRUE(g.container("Scene").getBool("LoadedSeed"));
         EXPECT_EQ(g.logged.count(LogLevel::Error), 0);
@@ -322,7 +322,8 @@ TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
     {
         Game g(t, saves.path(), 3);
         g.frames(1, 1);
-        g.container("Object").setInt("WoodsLevel", 3);
+        // A level whose drops come a minute apart.
+        g.container("Object").setInt("WoodsLevel", 2);
         t = g.now();
         g.runner.quit();
     }
@@ -339,12 +340,12 @@ TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
             EXPECT_FALSE(r.TimeUP);
     }
     // A copy: the registry the row came from goes with its run.
-    std::optional<woodsData> three;
+    std::optional<woodsData> two;
     std::vector<std::pair<DateTime, int>> timers;
     {
         // A second later they are back, not grown, each with a timer of its own from now.
         Game g(t + TimeSpan::fromSeconds(1), saves.path(), 5);
-        three = g.level(3);
+        two = g.level(2);
         g.frames(1, 0);
         const DateTime woke = g.now();
         ASSERT_EQ(g.seeds().size(), 3u);
@@ -353,18 +354,18 @@ TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
         for (GameObject* s : g.seeds()) {
             auto* timer = s->getComponent<TimeSeed>();
             EXPECT_GE(timer->lastDateTime(), woke);
-            EXPECT_GE(timer->RESPAWN_TIME(), three->Timeunder());
-            EXPECT_LT(timer->RESPAWN_TIME(), three->Timeupper());
+            EXPECT_GE(timer->RESPAWN_TIME(), two->Timeunder());
+            EXPECT_LT(timer->RESPAWN_TIME(), two->Timeupper());
             timers.emplace_back(timer->lastDateTime(), timer->RESPAWN_TIME());
         }
         EXPECT_EQ(g.grownCount(), 0);
         // Part of the way, then quit.
-        g.frames(1, three->Timeunder() / 2.0);
+        g.frames(1, two->Timeunder() / 2.0);
         EXPECT_EQ(g.grownCount(), 0);
         t = g.now();
         g.runner.quit();
     }
-    for (const double later : {1.0, double(three->Timeunder()) / 2 + 1, double(three->Timeupper())}) {
+    for (const double later : {1.0, double(two->Timeunder()) / 2 + 1, double(two->Timeupper())}) {
         // Every restart goes on with the saved start and grow time: growth made before is kept.
         Game g(t + TimeSpan::fromSeconds(later), saves.path(), 6);
         g.frames(1, 0);
@@ -378,7 +379,7 @@ TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
             EXPECT_EQ(Game::grown(seeds[i]), g.now() - timers[i].first >= TimeSpan::fromSeconds(timers[i].second))
                 << later << " seed " << i;
         }
-        if (later >= three->Timeupper()) {
+        if (later >= two->Timeupper()) {
             for (size_t i = 0; i < timers.size(); ++i) EXPECT_TRUE(Game::grown(seeds[i]));
         }
         // No quit: each case starts from the same save.
