@@ -7,6 +7,8 @@
 #include <map>
 #include <ostream>
 
+#include <unistd.h>
+
 #include "app/HeadlessRunner.h"
 #include "app/ScriptedTaps.h"
 #include "data/MasterDataImporter.h"
@@ -25,6 +27,7 @@ constexpr int kScreenWait = 8;
 
 // Where the player's finger goes, as the shipped scenes lay the screens out.
 struct Places {
+    static constexpr const char* tutorial = "tutorial:/UI/Panel";
     static constexpr const char* tree = "main:/UI/TreeTap";
     static constexpr const char* shopButton = "main:/UI/Bottom/ShopButton";
     static constexpr const char* shopList = "shop:/UI/Panel/List/";
@@ -63,10 +66,23 @@ public:
         zukan_ = container("Zukan");
         GameObject* importer = system ? system->findByPath("/Importer") : nullptr;
         registry_ = importer ? importer->getComponent<MasterDataImporter>() : nullptr;
+        // The finger looks at every kind each frame: names and rows are looked up once.
+        for (int id = 1; id <= kCreatures; ++id) {
+            const tentaclesData* row = registry_ ? registry_->Gettentacles(id) : nullptr;
+            kinds_[id] = {fmt::format("Item{}", id), row ? row->Type() : std::string(), row ? row->Rare() : 0};
+        }
     }
 
     const MasterDataImporter* registry() const { return registry_; }
     int level() const { return intIn(object_, "WoodsLevel"); }
+
+    // A test hook for measuring one level: the tree stands there from the next start.
+    void setLevel(int level) {
+        if (object_) {
+            object_->setInt("WoodsLevel", level);
+            object_->setInt("woodHP", 0);
+        }
+    }
 
     // What the frame just run did: harvests, syntheses, a new level.
     void observe(DateTime now, std::map<const GameObject*, int>& gosei) {
@@ -97,10 +113,18 @@ public:
             now_gosei[s] = g;
         }
         gosei.swap(now_gosei);
+        // A seed dropped this frame starts its graphs in the next: until then a tap would be lost.
+        settled_.swap(newcomers_);
+        newcomers_.assign(seeds.begin(), seeds.end());
     }
 
     // At most one tap, as one finger would make it.
     void act() {
+        // A tutorial page covers the screen until it is tapped away, as it does for a player.
+        if (const auto page = resolveTapPath(engine_, Places::tutorial); !page.empty()) {
+            engine_.click(*page.front());
+            return;
+        }
         if (engine_.findScene("feed")) return feedScreen();
         if (engine_.findScene("shop")) return shopScreen();
         if (waiting_ > 0) {
@@ -108,14 +132,15 @@ public:
             return;
         }
         for (GameObject* s : engine_.findAllWithTag("shoku")) {
-            if (s->pendingDestroy() || !boolIn(seedValues(s), "TimeUP") || isPending(s)) continue;
+            if (s->pendingDestroy() || !boolIn(seedValues(s), "TimeUP") || isPending(s) || !settled(s)) continue;
             pending_.push_back({s, seedInt(s, "ItemID"), level(), 0});
             engine_.click(*s);
             return;
         }
         if (habit_.feed)
             for (GameObject* s : engine_.findAllWithTag("shoku")) {
-                if (s->pendingDestroy() || boolIn(seedValues(s), "TimeUP") || seedInt(s, "goseiID") != 0) continue;
+                if (s->pendingDestroy() || boolIn(seedValues(s), "TimeUP") || seedInt(s, "goseiID") != 0 || !settled(s))
+                    continue;
                 if (std::find(tried_.begin(), tried_.end(), s) != tried_.end()) continue;
                 // Feeding makes a creature the tree never drops, so even the last of a kind is worth it.
                 feedChoice_ = spareOtherThan(family(seedInt(s, "ItemID")), 0);
@@ -147,8 +172,8 @@ public:
         s.spirits = intIn(story_, "Shikigami");
         int found = 0;
         for (int id = 1; id <= kCreatures; ++id) {
-            s.held += intIn(tentacle_, fmt::format("Item{}", id));
-            found += boolIn(zukan_, fmt::format("Item{}", id)) ? 1 : 0;
+            s.held += held(id);
+            found += boolIn(zukan_, kind(id).item) ? 1 : 0;
         }
         s.zukanPercent = 100.0 * found / kCreatures;
         for (int n = 1; n <= run_.spiritsForSale; ++n) s.chapters += boolIn(story_, fmt::format("Story{}", n)) ? 1 : 0;
@@ -172,19 +197,26 @@ private:
     static ParameterContainer* seedValues(GameObject* s) { return s->getComponent<ParameterContainer>(); }
     static int seedInt(GameObject* s, const char* name) { return intIn(seedValues(s), name); }
 
+    bool settled(const GameObject* s) const { return std::find(settled_.begin(), settled_.end(), s) != settled_.end(); }
+
     bool isPending(const GameObject* s) const {
         return std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.seed == s; });
     }
 
-    const tentaclesData* creature(int id) const { return registry_ ? registry_->Gettentacles(id) : nullptr; }
-    std::string family(int id) const {
-        const tentaclesData* row = creature(id);
-        return row ? row->Type() : std::string();
+    struct Kind {
+        std::string item;  // its count's name, "Item12"
+        std::string family;
+        int rare = 0;
+    };
+    static const Kind& none() {
+        static const Kind k;
+        return k;
     }
+    const Kind& kind(int id) const { return id >= 1 && id <= kCreatures ? kinds_[id] : none(); }
+    const std::string& family(int id) const { return kind(id).family; }
 
     void countHarvest(int id, int atLevel) {
-        const tentaclesData* row = creature(id);
-        const bool rare = row && row->Rare() >= 4;
+        const bool rare = kind(id).rare >= 4;
         ++harvests_;
         rareHarvests_ += rare ? 1 : 0;
         // New stock: the shop is worth another look.
@@ -195,7 +227,7 @@ private:
         }
     }
 
-    int held(int id) const { return intIn(tentacle_, fmt::format("Item{}", id)); }
+    int held(int id) const { return intIn(tentacle_, kind(id).item); }
 
     // The creature held most beyond `keep`, of a family other than `notFamily`; 0 for none.
     int spareOtherThan(const std::string& notFamily, int keep) const {
@@ -282,7 +314,9 @@ private:
     ParameterContainer* story_ = nullptr;
     ParameterContainer* zukan_ = nullptr;
     const MasterDataImporter* registry_ = nullptr;
+    Kind kinds_[kCreatures + 1];
     std::vector<Pending> pending_;
+    std::vector<const GameObject*> settled_, newcomers_;  // seeds seen a frame ago, and this frame
     std::vector<const GameObject*> tried_;  // growing seeds already offered food this visit
     int feedChoice_ = 0;
     int shopVisits_ = 0;
@@ -299,9 +333,35 @@ uint64_t visitSeed(uint64_t seed, int visit) {
     return z ^ (z >> 31);
 }
 
+// A fresh folder for one run's save, removed with it.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& habit) {
+        static int made = 0;
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path(ec);
+        path_ = base / fmt::format("hollowmere-pacing-{}-{}-{}", getpid(), habit, ++made);
+        std::filesystem::remove_all(path_, ec);
+        std::filesystem::create_directories(path_, ec);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace
 
-PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& options) {
+PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& given) {
+    std::optional<ScratchFolder> scratch;
+    PacingOptions options = given;
+    if (options.saveDir.empty()) options.saveDir = scratch.emplace(habit.name).path();
     PacingRun run;
     run.habit = habit.name;
     run.days = options.days;
@@ -321,8 +381,19 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& options) 
         levelSince = now;
     };
 
+    // The hours at the level the run ends on, and the levels never reached trimmed off.
+    auto finish = [&](PacingRun& done, DateTime end) {
+        noteLevel(-2, end);
+        while (!done.levels.empty() && done.levels.back().hours == 0 && done.levels.back().visits == 0)
+            done.levels.pop_back();
+        for (size_t i = 0; i < done.levels.size(); ++i) done.levels[i].level = int(i);
+        return std::move(done);
+    };
+
     for (int day = 0; day < options.days; ++day) {
-        for (const Visit& visit : habit.visitsOfDay(day)) {
+        const std::vector<Visit>& visits = habit.visitsOfDay(day);
+        for (size_t v = 0; v < visits.size(); ++v) {
+            const Visit& visit = visits[v];
             ++visitCount;
             const DateTime at = options.start + TimeSpan::fromSeconds(day * kDay + visit.at);
             // A new start of the app: nothing of the last visit is left in memory.
@@ -330,7 +401,7 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& options) 
             Log log;
             log.setStderr(false);
             log.addSink([&run](const LogEntry& e) {
-                if (e.level != LogLevel::Info && run.problems.size() < 20) run.problems.push_back(e.text);
+                if (e.level == LogLevel::Error && run.problems.size() < 20) run.problems.push_back(e.text);
             });
             HeadlessRunner runner(at, log, visitSeed(options.seed, visitCount), options.content);
             if (!runner.boot(options.saveDir) || !runner.hasMainScene()) {
@@ -341,12 +412,15 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& options) 
             finger.carry(harvests, rare, syntheses);
             if (const MasterDataImporter* r = finger.registry()) run.spiritsForSale = int(r->SpritsLists.size());
             std::map<const GameObject*, int> gosei;
+            const int harvestsBefore = harvests;
+            int levelAtStart = 0;
             const long long frames = std::max<long long>(1, std::llround(visit.seconds / frameSeconds));
             for (long long i = 1; i <= frames; ++i) {
                 runner.frameAt(i, frameSeconds);
                 const DateTime now = runner.clock().utcNow();
                 if (i == 1) {
                     noteLevel(finger.level(), now);
+                    levelAtStart = lastLevel;
                     ++run.levels[lastLevel].visits;
                 }
                 finger.observe(now, gosei);
@@ -360,17 +434,28 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& options) 
             harvests = sample.harvests = finger.harvests();
             rare = sample.rareHarvests = finger.rareHarvests();
             syntheses = sample.syntheses = finger.syntheses();
+            LevelPace& pace = run.levels[levelAtStart];
+            if (v > 0) {
+                ++pace.laterVisits;
+                pace.laterVisitHarvests += harvests - harvestsBefore;
+            } else if (day > 0) {
+                ++pace.firstVisits;
+                pace.firstVisitHarvests += harvests - harvestsBefore;
+            }
+            if (options.level > 0 && visitCount == 1) {
+                finger.setLevel(options.level);
+                run.levels.assign(run.levels.size(), LevelPace{});
+                lastLevel = -1;
+            }
             runner.quit();
             if (!run.daysToLastSpirit && run.spiritsForSale > 0 && sample.spirits >= run.spiritsForSale)
                 run.daysToLastSpirit = sample.day;
             run.samples.push_back(sample);
             if (options.progress) options.progress(double(visitCount) / std::max(1, totalVisits));
+            if (options.untilLastSpirit && run.daysToLastSpirit) return finish(run, runner.clock().utcNow());
         }
     }
-    noteLevel(-2, options.start + TimeSpan::fromSeconds(options.days * kDay));
-    while (!run.levels.empty() && run.levels.back().hours == 0 && run.levels.back().visits == 0) run.levels.pop_back();
-    for (size_t i = 0; i < run.levels.size(); ++i) run.levels[i].level = int(i);
-    return run;
+    return finish(run, options.start + TimeSpan::fromSeconds(options.days * kDay));
 }
 
 void writePacingCsv(const PacingRun& run, std::ostream& out) {
@@ -397,11 +482,11 @@ void writePacingSummary(const PacingRun& run, std::ostream& out) {
                            last.harvests ? 100.0 * last.rareHarvests / last.harvests : 0.0, last.syntheses,
                            last.zukanPercent);
     }
-    out << "  level: hours there, visits, harvests per visit, per hour, 4-5 star share\n";
+    out << "  level   hours  visits  harvests: per hour, after a night, per later visit; 4-5 stars\n";
     for (const LevelPace& l : run.levels)
-        if (l.hours > 0)
-            out << fmt::format("    {:2}: {:8.1f} h {:5} visits {:6.2f} {:7.2f} {:5.1f}%\n", l.level, l.hours, l.visits,
-                               l.harvestsPerVisit(), l.harvestsPerHour(),
+        if (l.visits > 0 || l.harvests > 0)
+            out << fmt::format("    {:2} {:8.1f} {:7} {:17.2f} {:13.2f} {:17.2f} {:8.1f}%\n", l.level, l.hours, l.visits,
+                               l.harvestsPerHour(), l.harvestsAfterNight(), l.harvestsPerLaterVisit(),
                                l.harvests ? 100.0 * l.rareHarvests / l.harvests : 0.0);
     for (const std::string& p : run.problems) out << "  problem: " << p << "\n";
 }

@@ -37,10 +37,15 @@ struct LevelPace {
     int level = 0;
     double hours = 0;  // wall-clock hours at this level, played or not
     int visits = 0;    // visits that began at this level
-    int harvests = 0;
+    int harvests = 0;  // by the level at the harvest
     int rareHarvests = 0;
+    // By the level at the visit's start: the first visit of a day (after the night, from the second day
+    // on), and the later visits of a day (an hourly player's hours).
+    int firstVisits = 0, firstVisitHarvests = 0;
+    int laterVisits = 0, laterVisitHarvests = 0;
     double harvestsPerHour() const { return hours > 0 ? harvests / hours : 0; }
-    double harvestsPerVisit() const { return visits > 0 ? double(harvests) / visits : 0; }
+    double harvestsAfterNight() const { return firstVisits ? double(firstVisitHarvests) / firstVisits : 0; }
+    double harvestsPerLaterVisit() const { return laterVisits ? double(laterVisitHarvests) / laterVisits : 0; }
 };
 
 struct PacingRun {
@@ -51,7 +56,7 @@ struct PacingRun {
     std::optional<double> minutesToFirstSynthesis;  // from the first visit's start
     std::optional<double> daysToLastSpirit;
     std::vector<LevelPace> levels;  // index = level
-    std::vector<std::string> problems;  // the game's errors and warnings, and taps that found nothing
+    std::vector<std::string> problems;  // the game's errors, and taps that found nothing
 };
 
 struct PacingOptions {
@@ -59,8 +64,14 @@ struct PacingOptions {
     uint64_t seed = 1;
     DateTime start = DateTime::fromCivil(2027, 1, 4, 8, 0, 0);  // the first day's start
     ContentFolder content;
-    std::filesystem::path saveDir;  // where this run's save lives; must be empty or hold this run's save
+    // Where this run's save lives; empty: a scratch folder, in memory where the system offers one, so that
+    // the save at every visit's end does not wait on the disk; it is removed after the run.
+    std::filesystem::path saveDir;
     std::function<void(double)> progress;  // called after each visit with the share of the run done
+    // For measuring one level: the tree is set to this level at the end of the first visit and the
+    // figures count from the second (0: the tree grows as the player taps it).
+    int level = 0;
+    bool untilLastSpirit = false;  // stop once the last spirit is welcomed
 };
 
 PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& options);

@@ -89,17 +89,9 @@ int runSimulate(const Invocation& inv) {
     ProgressBar bar(err, isatty(2) != 0);
     std::vector<PacingRun> runs;
     for (const PlayerHabit& habit : habits) {
-        // Each habit plays its own game from a first start: its save lives in a folder of its own.
-        // The saves are scratch: in memory where the system offers it, so that the save at every visit's
-        // end does not wait on the disk.
-        const fs::path scratch = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : folder;
-        const fs::path saves = scratch / fmt::format("hollowmere-simulate-{}-{}", getpid(), habit.name);
-        fs::remove_all(saves, ec);
-        fs::create_directories(saves, ec);
-        options.saveDir = saves;
+        // Each habit plays its own game from a first start, in a save folder of its own.
         options.progress = [&](double done) { bar.show(habit.name, done); };
         runs.push_back(simulateHabit(habit, options));
-        fs::remove_all(saves, ec);
         const fs::path csv = folder / ("pacing-" + habit.name + ".csv");
         std::ofstream file(csv);
         writePacingCsv(runs.back(), file);
