@@ -98,8 +98,9 @@ const std::vector<CommandDef>& commandTable() {
          {"--save-dir"}, runSaveVerify},
         {"simulate", "[HABIT|FILE ...]", 0, 8,
          "play the shipped content headless for days under player habits (eager, hourly, daily, or a habit "
-         "file; default all three) and write a CSV a habit and the plot pacing.png to --out",
-         {"--days", "--seed", "--out", "--now", "--content-dir"}, runSimulate},
+         "file; default all three) and write a CSV a habit and the plot pacing.png to --out; with --save-dir, "
+         "each habit's save is kept in DIR/HABIT to play on from",
+         {"--days", "--seed", "--out", "--now", "--content-dir", "--save-dir"}, runSimulate},
         {"help", "", 0, 0, "show this text", {}, runHelp},
         {"content check", "[DIR]", 0, 1,
          "check the tables and scene files under DIR (default: --content-dir, or the game's content folder); "

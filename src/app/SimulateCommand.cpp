@@ -89,7 +89,13 @@ int runSimulate(const Invocation& inv) {
     ProgressBar bar(err, isatty(2) != 0);
     std::vector<PacingRun> runs;
     for (const PlayerHabit& habit : habits) {
-        // Each habit plays its own game from a first start, in a save folder of its own.
+        // Each habit plays its own game from a first start, in a save folder of its own: a scratch one, or
+        // one kept under --save-dir to play on from where the simulation stopped.
+        if (inv.has("--save-dir")) {
+            options.saveDir = fs::path(inv.text("--save-dir")) / habit.name;
+            fs::remove_all(options.saveDir, ec);
+            fs::create_directories(options.saveDir, ec);
+        }
         options.progress = [&](double done) { bar.show(habit.name, done); };
         runs.push_back(simulateHabit(habit, options));
         const fs::path csv = folder / ("pacing-" + habit.name + ".csv");
