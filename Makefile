@@ -1,6 +1,6 @@
 # make play: set up, build and start the game.  make test: set up, build, run every test (plain and sanitized).
 ARGS ?=
-.PHONY: setup build build-asan play test test-plain test-asan package install web clean
+.PHONY: setup build build-asan play test test-plain test-asan pacing package install web clean
 
 setup:
 	@./tools/setup.sh
@@ -23,6 +23,10 @@ test-asan: build-asan
 	ctest --preset asan
 
 test: test-plain test-asan
+
+# The pacing plot and CSV files in docs/pacing, after a change to a table: 42 days of the three habits.
+pacing: build
+	./build/hollowmere simulate --days 42 --out docs/pacing $(ARGS)
 
 # A .deb of the installed layout (build/hollowmere_VERSION_ARCH.deb), its dependencies read off the program.
 package: build

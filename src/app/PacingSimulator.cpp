@@ -484,7 +484,7 @@ void writePacingSummary(const PacingRun& run, std::ostream& out) {
     }
     out << "  level   hours  visits  harvests: per hour, after a night, per later visit; 4-5 stars\n";
     for (const LevelPace& l : run.levels)
-        if (l.visits > 0 || l.harvests > 0)
+        if (l.visits > 0)
             out << fmt::format("    {:2} {:8.1f} {:7} {:17.2f} {:13.2f} {:17.2f} {:8.1f}%\n", l.level, l.hours, l.visits,
                                l.harvestsPerHour(), l.harvestsAfterNight(), l.harvestsPerLaterVisit(),
                                l.harvests ? 100.0 * l.rareHarvests / l.harvests : 0.0);

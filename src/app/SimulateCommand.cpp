@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/ContentCommand.h"
@@ -88,6 +89,7 @@ int runSimulate(const Invocation& inv) {
 
     ProgressBar bar(err, isatty(2) != 0);
     std::vector<PacingRun> runs;
+    std::ostringstream summary;
     for (const PlayerHabit& habit : habits) {
         // Each habit plays its own game from a first start, in a save folder of its own: a scratch one, or
         // one kept under --save-dir to play on from where the simulation stopped.
@@ -105,18 +107,27 @@ int runSimulate(const Invocation& inv) {
             err << fmt::format("hollowmere simulate: {} cannot be written\n", csv.string());
             return 1;
         }
-        writePacingSummary(runs.back(), out);
+        writePacingSummary(runs.back(), summary);
     }
+    // The figures go to the terminal and beside the CSV files, for comparing after a table change.
+    out << summary.str();
+    const fs::path text = folder / "summary.txt";
+    std::ofstream(text) << summary.str();
     const fs::path png = folder / "pacing.png";
     std::string error;
     if (!writePacingPlot(runs, png.string(), error)) {
         err << "hollowmere simulate: " << error << "\n";
         return 1;
     }
-    out << fmt::format("simulate: wrote {} and a CSV a habit in {}\n", png.string(), folder.string());
+    out << fmt::format("simulate: wrote {}, {} and a CSV a habit in {}\n", png.filename().string(),
+                       text.filename().string(), folder.string());
+    int code = 0;
     for (const PacingRun& run : runs)
-        if (!run.problems.empty()) return 1;
-    return 0;
+        if (!run.problems.empty()) {
+            err << fmt::format("hollowmere simulate: {}: the game reported problems (see the summary)\n", run.habit);
+            code = 1;
+        }
+    return code;
 }
 
 }  // namespace hm

@@ -165,7 +165,8 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         while (g.object("WoodsLevel") < 7) g.tapTree();
         EXPECT_EQ(g.spawner().MaxSeed, g.level(7).Shokusyu());
 
-        // Harvest all grown seeds but one, and quit at once.
+        // Harvest all grown seeds but one, and quit at once; first wait, within the hour, for two to grow.
+        for (int i = 0; i < 3600 && g.grownCount() < 2; ++i) g.frames(1, 1);
         std::vector<GameObject*> grownSeeds;
         for (GameObject* s : g.seeds())
             if (Game::grown(s)) grownSeeds.push_back(s);
