@@ -32,10 +32,12 @@ struct Places {
     static constexpr const char* shopButton = "main:/UI/Bottom/ShopButton";
     static constexpr const char* shopList = "shop:/UI/Panel/List/";
     static constexpr const char* trade = "shop:/UI/Panel/Trade";
+    static constexpr const char* tradeYes = "shop:/UI/Confirm/Box/Yes";
     static constexpr const char* buy = "shop:/UI/Panel/Buy";
     static constexpr const char* shopClose = "shop:/UI/Panel/Close";
     static constexpr const char* feedList = "feed:/UI/Panel/List/";
     static constexpr const char* feedButton = "feed:/UI/Panel/Feed";
+    static constexpr const char* feedClose = "feed:/UI/Panel/Close";
 };
 
 int intIn(ParameterContainer* c, const std::string& name) {
@@ -268,8 +270,20 @@ private:
         return screenFrames_ > 2;
     }
 
+    // A screen that keeps the finger far longer than its work takes has changed under the simulator:
+    // said once, and the screen closed, so that the figures do not quietly go wrong.
+    bool stuck(const char* screen, const char* close, int frames) {
+        if (screenFrames_ < frames) return false;
+        const std::string what = fmt::format("the {} screen did not answer the finger; closed", screen);
+        if (std::find(run_.problems.begin(), run_.problems.end(), what) == run_.problems.end())
+            run_.problems.push_back(what);
+        tap(close);
+        waiting_ = kScreenWait;
+        return true;
+    }
+
     void feedScreen() {
-        if (!screenReady()) return;
+        if (!screenReady() || stuck("feed", Places::feedClose, 4 * kScreenWait)) return;
         ParameterContainer* c = controller("feed", "FeedController");
         if (feedChoice_ != 0 && intIn(c, "Selected") != feedChoice_ && screenFrames_ < kScreenWait) {
             tap(Places::feedList + std::to_string(feedChoice_));
@@ -281,11 +295,18 @@ private:
     }
 
     void shopScreen() {
-        if (!screenReady()) return;
+        // Trading a full stock takes two taps a creature.
+        if (!screenReady() || stuck("shop", Places::shopClose, 4000)) return;
         ParameterContainer* c = controller("shop", "ShopController");
         // A trade or a purchase is answered in the frames after its tap.
         if (waiting_ > 0) {
             --waiting_;
+            return;
+        }
+        // The shop asks before a rare creature or the last of a kind goes: the player meant it.
+        if (const auto yes = resolveTapPath(engine_, Places::tradeYes); !yes.empty()) {
+            engine_.click(*yes.front());
+            waiting_ = 2;
             return;
         }
         if (canWelcome()) {

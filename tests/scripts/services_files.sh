@@ -11,13 +11,17 @@ fail() { echo "FAIL: $*"; [ -f "$dir/log" ] && tail -20 "$dir/log"; exit 1; }
 save="$dir/save"
 
 # A first start on a day long past, then a visit six hours later: every seed has grown; each is
-# harvested, the tree is tapped up a level, and the game is paused every 20 frames.
+# harvested, the tree is tapped up a level, and the game is paused four times.
 "$bin" --headless --frames 60 --now 2020-01-01T00:00:00Z --save-dir "$save" >/dev/null 2>"$dir/log" || fail "first start"
-cat >"$dir/play.txt" <<'EOF'
+# Level 1's hit points in taps of its tap value, as the tree table has them, all made before the last pause.
+taps=$(awk -F, '$1 == 1 { print int(($2 + $3 - 1) / $3) }' "$src/content/tables/woods.csv")
+cat >"$dir/play.txt" <<EOF
 0.2 tag:shoku
-0.4 main:/UI/TreeTap 60
+0.4 main:/UI/TreeTap $taps
 EOF
-"$bin" --headless --frames 80 --now 2020-01-01T06:00:00Z --save-dir "$save" --pause-every 20 --tap-script "$dir/play.txt" \
+frames=$(( (taps + 40) / 4 * 4 ))
+"$bin" --headless --frames "$frames" --now 2020-01-01T06:00:00Z --save-dir "$save" --pause-every $(( frames / 4 )) \
+  --tap-script "$dir/play.txt" \
   >/dev/null 2>"$dir/log" || fail "the harvest run"
 found=$("$bin" save show --save-dir "$save" | python3 -c "
 import json, sys

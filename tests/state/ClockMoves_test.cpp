@@ -52,16 +52,16 @@ TEST(ClockMovesTest, TimeAlreadyCountedIsNeverCountedAgain) {
     {
         Start g(saves.path(), t0);
         g.runner.frame(0);
-        // Level 3: a drop a minute, five at most, grown within five minutes.
-        g.object().setInt("WoodsLevel", 3);
+        // Level 2: a drop a minute, three at most, grown within five minutes.
+        g.object().setInt("WoodsLevel", 2);
         auto* registry = g.runner.engine().findScene("system")->findByPath("/Importer")->getComponent<MasterDataImporter>();
-        r = registry->Getwoods(3)->Respawntime();
-        maxSeed = registry->Getwoods(3)->Shokusyu();
-        upper = registry->Getwoods(3)->Timeupper();
+        r = registry->Getwoods(2)->Respawntime();
+        maxSeed = registry->Getwoods(2)->Shokusyu();
+        upper = registry->Getwoods(2)->Timeupper();
         g.takeAllSeedsAndQuit();
     }
     ASSERT_EQ(r, 60);
-    ASSERT_EQ(maxSeed, 5);
+    ASSERT_EQ(maxSeed, 3);
     const DateTime lastTick = DateTime::fromTicks(DateTime::MaxTicks);
     struct Move {
         const char* what;
@@ -76,8 +76,8 @@ TEST(ClockMovesTest, TimeAlreadyCountedIsNeverCountedAgain) {
         {"back a year", [](DateTime l) { return l - TimeSpan::fromHours(24 * 365); }, 0, 0, false},
         {"to 1970", [](DateTime) { return DateTime::fromCivil(1970, 1, 1); }, 0, 0, false},
         {"forward again, 150 s past the latest", [](DateTime l) { return l + TimeSpan::fromSeconds(150); }, 2, 0, true},
-        {"forward 100 years", [](DateTime l) { return l + TimeSpan::fromHours(24 * 36525); }, 5, 5, true},
-        {"to the year 9999", [](DateTime) { return DateTime::fromCivil(9999, 12, 31, 23, 59, 0); }, 5, 5, true},
+        {"forward 100 years", [](DateTime l) { return l + TimeSpan::fromHours(24 * 36525); }, maxSeed, maxSeed, true},
+        {"to the year 9999", [](DateTime) { return DateTime::fromCivil(9999, 12, 31, 23, 59, 0); }, maxSeed, maxSeed, true},
         {"back again", [&](DateTime) { return t0; }, 0, 0, false},
     };
     DateTime latest = t0;
