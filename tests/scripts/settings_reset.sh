@@ -4,6 +4,7 @@
 # the tutorial to come) and the game plays on from there; the settings file is kept.
 set -euo pipefail
 bin=$1
+src=$2
 dir=$(mktemp -d)
 trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -16,7 +17,9 @@ tutorial=(--tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/P
 # to level 2, a language chosen.
 "$bin" --headless --frames 120 --frame-seconds 1 --now 2026-01-01T00:00:00Z --save-dir "$dir/game" "${tutorial[@]}" \
   >/dev/null 2>"$dir/1.log" || fail "play: $(cat "$dir/1.log")"
-printf '0 main:/UI/TreeTap 31\n' >"$dir/taps"
+# Level 1's hit points in taps of its tap value, as the tree table has them, and one tap more.
+taps=$(awk -F, '$1 == 1 { print int(($2 + $3 - 1) / $3) + 1 }' "$src/content/tables/woods.csv")
+printf '0 main:/UI/TreeTap %s\n' "$taps" >"$dir/taps"
 "$bin" --headless --frames 40 --now 2026-01-01T00:03:00Z --save-dir "$dir/game" --tap-script "$dir/taps" --tap tag:shoku \
   --tap main:/UI/SettingsButton --tap settings:/UI/Panel/English --tap settings:/UI/Panel/Close >/dev/null 2>"$dir/2.log" ||
   fail "play on: $(cat "$dir/2.log")"
