@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "collection/ShopSystem.h"
@@ -30,6 +32,7 @@ struct VideoBonusInTheGame : ::testing::Test {
     test::TempFolder saves;
     std::unique_ptr<HeadlessRunner> runner;
     const DateTime start = DateTime::fromCivil(2026, 3, 1, 10, 0, 0);
+    ContentFolder content;
 
     VideoBonusInTheGame() { log.setStderr(false); }
     ~VideoBonusInTheGame() override {
@@ -43,7 +46,7 @@ struct VideoBonusInTheGame : ::testing::Test {
         if (runner) runner->quit();
         runner.reset();
         test::freshRecords();
-        runner = std::make_unique<HeadlessRunner>(at, log, 5);
+        runner = std::make_unique<HeadlessRunner>(at, log, 5, content);
         ASSERT_TRUE(runner->boot(saves.path(), "none"));
         if (tutorialDone) container("Scene").setInt("TutorialStep", 31);
         ASSERT_NE(engine().loadScene("main", LoadSceneMode::Additive), nullptr);
@@ -223,6 +226,47 @@ TEST_F(VideoBonusInTheGame, ASkippedVideoGivesNoBonusAndTheButtonOffersAnother) 
     frames(2, 1.0 / 60);
     EXPECT_TRUE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
     EXPECT_TRUE(bonus());
+}
+
+// Adverts that cannot be shown: the shipped scenes and tables with other advert settings. Each takes
+// the failure path with its warnings, and the button offers the video again.
+TEST_F(VideoBonusInTheGame, AnAdvertThatCannotBeShownGivesNoBonus) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"the service not ready (no game identifier)", "advertGameId: \"\"\n",
+         {"広告全体の準備が出来ていません", "動画広告の準備が出来ていません"}},
+        {"the rewarded placement not configured", "advertGameId: \"1\"\nadvertPlacements: [video]\n",
+         {"rewardedVideoの準備が出来ていません。現在の状態 : NotAvailable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder copy;
+        const std::filesystem::path shipped = ContentFolder::defaultRoot();
+        for (const char* shared : {"tables", "art", "scenes"})
+            std::filesystem::create_directory_symlink(shipped / shared, copy.path() / shared);
+        test::writeFile(copy.path() / "services.yaml", c.settings);
+        content = ContentFolder(copy.path().string());
+        logged.clear();
+        run(start, true);
+        tap("main", "/UI/Video");
+        EXPECT_EQ(advert(), nullptr);
+        std::vector<std::string> warnings;
+        for (auto& e : logged.entries())
+            if (e.level == LogLevel::Warning) warnings.push_back(e.text);
+        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_FALSE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
+        EXPECT_FALSE(bonus());
+        EXPECT_TRUE(find("main", "/UI/VideoMissed")->activeInHierarchy());
+        frames(6, 1);
+        EXPECT_FALSE(find("main", "/UI/VideoMissed")->activeInHierarchy());
+        EXPECT_TRUE(interactable());
+        runner->quit();
+        runner.reset();
+    }
 }
 
 }  // namespace
