@@ -12,42 +12,15 @@
 #include "platform/RichText.h"
 #include "platform/SpriteAddressLoader.h"
 #include "platform/SpriteHologram.h"
-#include "state/FreshRecords.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
 
-struct MainScreenButtons : ::testing::Test {
-    Log log;
-    MemoryLog logged{log};
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
-
+struct MainScreenButtons : ::testing::Test, test::ShippedGame {
     MainScreenButtons() {
-        log.setStderr(false);
-        test::freshRecords();
-        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 11);
-        EXPECT_TRUE(runner->boot(saves.path()));
+        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 11);
         runner->frame(1);
-    }
-    ~MainScreenButtons() override { test::freshRecords(); }
-    Engine& engine() { return runner->engine(); }
-    ParameterContainer& container(const char* name) {
-        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
-    }
-    GameObject* find(const char* scene, const std::string& path) {
-        Scene* s = engine().findScene(scene);
-        return s ? s->findByPath(path) : nullptr;
-    }
-    void frames(int n, double seconds) {
-        for (int i = 0; i < n; ++i) runner->frame(seconds);
-    }
-    void tap(const char* scene, const std::string& path) {
-        GameObject* o = find(scene, path);
-        ASSERT_NE(o, nullptr) << scene << ":" << path;
-        engine().click(*o);
-        frames(2, 1.0 / 60);
     }
     std::vector<std::string> seedNames() {
         std::vector<std::string> names;

@@ -3,54 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/HeadlessRunner.h"
-#include "state/FreshRecords.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
 
-struct ReviewInTheGame : ::testing::Test {
-    Log log;
-    MemoryLog logged{log};
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
+struct ReviewInTheGame : ::testing::Test, test::ShippedGame {
     DateTime now = DateTime::fromCivil(2026, 5, 1, 9, 0, 0);
 
-    ReviewInTheGame() { log.setStderr(false); }
-    ~ReviewInTheGame() override {
-        if (runner) runner->quit();
-        test::freshRecords();
-    }
+    // A restart an hour after the last.
     void run() {
-        if (runner) runner->quit();
-        runner.reset();
-        test::freshRecords();
         now = now + TimeSpan::fromSeconds(3600);
-        runner = std::make_unique<HeadlessRunner>(now, log, 9);
-        ASSERT_TRUE(runner->boot(saves.path()));
-        runner->frame(1.0 / 60);
-    }
-    ParameterContainer& container(const char* name) {
-        return *runner->engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
+        launch(now, 9);
+        frames(1, 1.0 / 60);
     }
     // Opens the shop with orbs enough and welcomes the next spirit.
     void welcome() {
         container("Object").setInt("Reisyu", 100000);
-        for (const char* at : {"main:/UI/Bottom/ShopButton", "shop:/UI/Panel/Buy"}) {
-            const std::string path(at);
-            Scene* scene = runner->engine().findScene(path.substr(0, path.find(':')));
-            ASSERT_NE(scene, nullptr) << path;
-            GameObject* o = scene->findByPath(path.substr(path.find(':') + 1));
-            ASSERT_NE(o, nullptr) << path;
-            runner->engine().click(*o);
-            for (int i = 0; i < 3; ++i) runner->frame(1.0 / 60);
-        }
+        tap("main", "/UI/Bottom/ShopButton");
+        frames(1, 1.0 / 60);
+        tap("shop", "/UI/Panel/Buy");
+        frames(1, 1.0 / 60);
     }
     int reviews() const {
         int n = 0;
@@ -82,11 +59,9 @@ TEST_F(ReviewInTheGame, OnlyTheFirstSpiritWelcomedAsksForAReview) {
 
     // A purchase without orbs enough welcomes nobody and asks nothing.
     container("Object").setInt("Reisyu", 0);
-    runner->engine().click(*runner->engine().findScene("main")->findByPath("/UI/Bottom/ShopButton"));
-    for (int i = 0; i < 3; ++i) runner->frame(1.0 / 60);
-    ASSERT_NE(runner->engine().findScene("shop"), nullptr);
-    runner->engine().click(*runner->engine().findScene("shop")->findByPath("/UI/Panel/Buy"));
-    for (int i = 0; i < 3; ++i) runner->frame(1.0 / 60);
+    tap("main", "/UI/Bottom/ShopButton");
+    ASSERT_NE(engine().findScene("shop"), nullptr);
+    tap("shop", "/UI/Panel/Buy");
     EXPECT_EQ(container("Story").getInt("Shikigami"), 2);
     EXPECT_EQ(reviews(), 1);
     EXPECT_EQ(events("SpiritWelcomed"), 2);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRunner.h"
 #include "collection/ShopSystem.h"
 #include "data/InfoOfItem.h"
 #include "platform/AdvertPlayer.h"
@@ -16,9 +15,9 @@
 #include "platform/LocalCameraEffects.h"
 #include "platform/RichText.h"
 #include "services/TVrewardController.h"
-#include "state/FreshRecords.h"
 #include "state/SaveLayout.h"
 #include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
@@ -26,47 +25,16 @@ namespace {
 // A creature of the first family the tree drops.
 constexpr int kCreature = 3;
 
-struct VideoBonusInTheGame : ::testing::Test {
-    Log log;
-    MemoryLog logged{log};
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
+struct VideoBonusInTheGame : ::testing::Test, test::ShippedGame {
     const DateTime start = DateTime::fromCivil(2026, 3, 1, 10, 0, 0);
     ContentFolder content;
-
-    VideoBonusInTheGame() { log.setStderr(false); }
-    ~VideoBonusInTheGame() override {
-        if (runner) runner->quit();
-        test::freshRecords();
-    }
 
     // A run of the app at `at` on the save folder, with the main screen open. The first run of all
     // plays the tutorial through first, as far as the button cares.
     void run(DateTime at, bool tutorialDone = false) {
-        if (runner) runner->quit();
-        runner.reset();
-        test::freshRecords();
-        runner = std::make_unique<HeadlessRunner>(at, log, 5, content);
-        ASSERT_TRUE(runner->boot(saves.path(), "none"));
+        launch(at, 5, "none", content);
         if (tutorialDone) container("Scene").setInt("TutorialStep", 31);
         ASSERT_NE(engine().loadScene("main", LoadSceneMode::Additive), nullptr);
-        frames(2, 1.0 / 60);
-    }
-    Engine& engine() { return runner->engine(); }
-    ParameterContainer& container(const char* name) {
-        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
-    }
-    GameObject* find(const char* scene, const std::string& path) {
-        Scene* s = engine().findScene(scene);
-        return s ? s->findByPath(path) : nullptr;
-    }
-    void frames(int n, double seconds) {
-        for (int i = 0; i < n; ++i) runner->frame(seconds);
-    }
-    void tap(const char* scene, const std::string& path) {
-        GameObject* o = find(scene, path);
-        ASSERT_NE(o, nullptr) << scene << ":" << path;
-        engine().click(*o);
         frames(2, 1.0 / 60);
     }
 
