@@ -44,13 +44,15 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
                     engine_.loadScene(screen, LoadSceneMode::Additive) != nullptr;
     // Over every screen: tells the player when the game is not being saved.
     if (std::filesystem::exists(loader.fileFor("savenotice"))) engine_.loadScene("savenotice", LoadSceneMode::Additive);
+    // Over every screen, once a run: what happened while the player was away.
+    if (std::filesystem::exists(loader.fileFor("welcomeback"))) engine_.loadScene("welcomeback", LoadSceneMode::Additive);
     return true;
 }
 
 void GameSession::prefetchScenes(const std::string& screen) {
     const SceneLoader loader(classes_, content_.resolve("scenes"));
     std::vector<std::string> files;
-    for (const std::string& name : {std::string("system"), screen, std::string("savenotice")})
+    for (const std::string& name : {std::string("system"), screen, std::string("savenotice"), std::string("welcomeback")})
         if (std::filesystem::exists(loader.fileFor(name))) files.push_back(loader.fileFor(name));
     prefetch_->start(files);
 }

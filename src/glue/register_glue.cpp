@@ -41,6 +41,7 @@
 #include "glue/ToSliderMax.h"
 #include "glue/TransformScreen.h"
 #include "glue/TutorialGuide.h"
+#include "glue/WelcomeBack.h"
 #include "platform/ClassRegistry.h"
 
 namespace hm {
@@ -58,6 +59,7 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<TutorialGuide>();
     registry.add<MessageToast>();
     registry.add<SettingsPanel>();
+    registry.add<WelcomeBack>();
     registry.add<ChangeSetting>(ClassKind::StateBehaviour);
     registry.add<ShowMessageToast>(ClassKind::StateBehaviour);
 

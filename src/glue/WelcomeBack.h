@@ -1,0 +1,84 @@
+// Coming back after a while: a short summary of what happened while the player was away (the seeds the
+// tree dropped, the seeds that grew, a video bonus that ran out), shown when the app starts with a save
+// or comes back from the background, and put away by a tap. A short absence, or one in which nothing
+// happened, shows nothing.
+//
+// At a start, what was saved is the "before" (the save time, the saved seeds and bonus flag); on a
+// return from the background, what was on screen when the app went away. The "after" is read a few
+// frames later, once the tree has caught up on the seeds it owes.
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ParameterReference.h"
+#include "platform/Ref.h"
+#include "platform/RichText.h"
+#include "platform/Time.h"
+
+namespace hm {
+
+class WelcomeBack : public Component {
+    HM_CLASS(WelcomeBack)
+public:
+    GameObjectRef impoter;
+    // Shown with the summary; a tap on it puts it away.
+    GameObjectRef panel;
+    Ref<RichText> dropped, grown;
+    // Shown only when the video bonus ran out while away.
+    GameObjectRef bonusEnded;
+    // The video bonus flag.
+    BoolParameterReference bonus;
+    // Switched on while the summary is still to be read (tagged so that tutorial pages wait for it).
+    GameObjectRef pending;
+    int minimumAwaySeconds = 600;
+    // Frames to wait for the catch-up before the summary is read.
+    int settleFrames = 3;
+
+    template <class F> void fields(F& f) {
+        f("impoter", impoter);
+        f("panel", panel);
+        f("dropped", dropped);
+        f("grown", grown);
+        f("bonusEnded", bonusEnded);
+        f("bonus", bonus);
+        f("pending", pending);
+        f("minimumAwaySeconds", minimumAwaySeconds);
+        f("settleFrames", settleFrames);
+    }
+
+    WelcomeBack() = default;
+    WelcomeBack(const WelcomeBack& o)
+        : Component(o), impoter(o.impoter), panel(o.panel), dropped(o.dropped), grown(o.grown), bonusEnded(o.bonusEnded),
+          bonus(o.bonus), pending(o.pending), minimumAwaySeconds(o.minimumAwaySeconds), settleFrames(o.settleFrames) {}
+
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+    void onApplicationPause(bool paused) override;
+
+    bool showing() const;
+    int seedsDropped() const { return droppedCount_; }
+    int seedsGrown() const { return grownCount_; }
+    bool bonusRanOut() const { return bonusRanOut_; }
+
+private:
+    struct Seen {
+        DateTime at;
+        int seeds = 0, grown = 0;
+        bool bonus = false;
+    };
+    Seen now() const;
+    void tapped(GameObject& hit);
+    void show(const Seen& before, const Seen& after);
+    void setPending(bool on);
+    void wait();
+
+    Seen before_;
+    // Frames left before the summary is read; -1 when none is waited for.
+    int waiting_ = -1;
+    int clickedId_ = 0;
+    int droppedCount_ = 0, grownCount_ = 0;
+    bool bonusRanOut_ = false;
+};
+
+}  // namespace hm
