@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <future>
 #include <utility>
 #include <vector>
 
@@ -70,18 +69,29 @@ void DrawListRenderer::preparePictures(const DrawList& list) {
     }
     if (missing.size() < 2) return;
     // Decoding is most of a screen's first frame; the files are independent, so decode them side by side
-    // and make the textures here, on the thread that owns the renderer.
-    using Decoded = std::pair<SDL_Surface*, std::string>;
-    std::vector<std::future<Decoded>> work;
-    for (auto& [address, path] : missing)
-        work.push_back(std::async(std::launch::async, [file = path.string()]() -> Decoded {
-            SDL_Surface* s = IMG_Load(file.c_str());
-            return {s, s ? std::string() : std::string(IMG_GetError())};
-        }));
+    // and make the textures here, on the thread that owns the renderer. SDL's own threads, because SDL
+    // keeps per-thread state that only its threads give back when they end.
+    struct Job {
+        std::string file;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs(missing.size());
+    std::vector<SDL_Thread*> threads;
     for (size_t i = 0; i < missing.size(); ++i) {
-        auto [surface, error] = work[i].get();
-        keepPicture(missing[i].first, surface, error);
+        jobs[i].file = missing[i].second.string();
+        auto decode = [](void* data) -> int {
+            auto* job = static_cast<Job*>(data);
+            job->surface = IMG_Load(job->file.c_str());
+            if (!job->surface) job->error = IMG_GetError();
+            return 0;
+        };
+        SDL_Thread* t = SDL_CreateThread(decode, "decode", &jobs[i]);
+        if (t) threads.push_back(t);
+        else decode(&jobs[i]);
     }
+    for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
+    for (size_t i = 0; i < missing.size(); ++i) keepPicture(missing[i].first, jobs[i].surface, jobs[i].error);
 }
 
 DrawListRenderer::TextTexture* DrawListRenderer::textRun(const TextRun& run) {
