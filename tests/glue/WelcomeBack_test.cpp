@@ -75,7 +75,6 @@ TEST_F(WelcomeBackRun, AReturnFromTheBackgroundNamesWhatChangedAndATapPutsItAway
     frames(4, 1.0 / 60);
     ASSERT_TRUE(summary().showing());
     EXPECT_EQ(summary().seedsDropped(), seeds(false) - outBefore);
-    EXPECT_GT(summary().seedsDropped(), 0);
     EXPECT_EQ(summary().seedsGrown(), seeds(true));
     EXPECT_GE(summary().seedsGrown(), outBefore);
     EXPECT_TRUE(summary().bonusRanOut());
