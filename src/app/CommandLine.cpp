@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "app/ContentCommand.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/Language.h"
 #include "app/ScriptedTaps.h"
@@ -29,6 +30,10 @@ int runPlay(const Invocation& inv);
 int runHelp(const Invocation& inv);
 int runSaveShow(const Invocation& inv);
 int runSaveVerify(const Invocation& inv);
+int runSaveBackups(const Invocation& inv);
+int runSaveRestore(const Invocation& inv);
+int runSaveExport(const Invocation& inv);
+int runSaveImport(const Invocation& inv);
 
 }  // namespace
 
@@ -96,6 +101,18 @@ const std::vector<CommandDef>& commandTable() {
          runSaveShow},
         {"save verify", "", 0, 0, "check that the save reads back whole (exit 0), or say what is wrong (exit 1)",
          {"--save-dir"}, runSaveVerify},
+        {"save backups", "", 0, 0,
+         "list the backups of the save (the last 5, and one a day for 7 days) and any unreadable save kept aside",
+         {"--save-dir"}, runSaveBackups},
+        {"save restore", "NAME", 1, 1,
+         "put the backup or kept save NAME (from save backups) in place of the save, backing the save up first",
+         {"--save-dir"}, runSaveRestore},
+        {"save export", "FILE", 1, 1, "write the save to FILE as one checked text file, to keep or to carry elsewhere",
+         {"--save-dir"}, runSaveExport},
+        {"save import", "FILE", 1, 1,
+         "put the save exported to FILE in place of the save, backing the save up first; a damaged, altered or "
+         "newer file is refused and nothing changes",
+         {"--save-dir"}, runSaveImport},
         {"simulate", "[HABIT|FILE ...]", 0, 8,
          "play the shipped content headless for days under player habits (eager, hourly, daily, or a habit "
          "file; default all three) and write a CSV a habit and the plot pacing.png to --out; with --save-dir, "
@@ -519,6 +536,11 @@ int reportProblems(const Invocation& inv, const std::filesystem::path& file, con
         *inv.err << "hollowmere: save file '" << file.string() << "' cannot be opened: " << in.unavailable << "\n";
         return 1;
     }
+    if (in.newer) {
+        *inv.err << "hollowmere: save file '" << file.string() << "' was made by a newer version of the game (save format "
+                 << in.version << "; this one reads up to " << SaveStore::kFormatVersion << ")\n";
+        return 1;
+    }
     *inv.err << "hollowmere: save file '" << file.string() << "' does not read back whole:\n";
     for (auto& p : in.problems) *inv.err << "  " << p << "\n";
     return 1;
@@ -546,6 +568,89 @@ int runSaveVerify(const Invocation& inv) {
     }
     if (!in.whole()) return reportProblems(inv, file, in);
     *inv.out << "save file '" << file.string() << "' reads back whole (" << in.keys.size() << " keys)\n";
+    return 0;
+}
+
+
+int runSaveBackups(const Invocation& inv) {
+    const std::filesystem::path folder = saveFile(inv).parent_path();
+    const auto copies = SaveStore::copies(folder);
+    if (copies.empty()) {
+        *inv.out << "no backups in '" << (folder / SaveStore::kBackupFolder).string() << "' yet\n";
+        return 0;
+    }
+    SaveStore store;
+    declareSaveLayout(store);
+    for (const auto& c : copies) {
+        const auto in = store.inspect(c.file);
+        *inv.out << c.name << "  ";
+        if (c.unreadable) *inv.out << "(kept aside at a start) ";
+        if (in.whole()) *inv.out << "reads back whole, " << in.keys.size() << " keys\n";
+        else if (in.newer) *inv.out << "made by a newer version of the game\n";
+        else *inv.out << "does not read back: " << (in.unavailable.empty() ? in.problems.front() : in.unavailable) << "\n";
+    }
+    *inv.out << "bring one back with: hollowmere save restore NAME\n";
+    return 0;
+}
+
+// The save opened for a change, with the folder held so no game is playing on it meanwhile.
+struct HeldSave {
+    Log log;
+    SystemClock clock;
+    SaveStore store;
+    bool ready = false;
+    explicit HeldSave(const Invocation& inv) {
+        logTo(log, *inv.err);
+        declareSaveLayout(store);
+        store.setBackUpOnOpen(false);
+        ready = store.open(saveFile(inv).parent_path(), clock, log) && store.savingOff().empty();
+        if (!ready)
+            *inv.err << "hollowmere: the save cannot be changed now"
+                     << (store.savingOff().empty() ? "" : ": " + store.savingOff()) << "\n";
+    }
+};
+
+int runSaveRestore(const Invocation& inv) {
+    HeldSave held(inv);
+    if (!held.ready) return 1;
+    std::string why;
+    if (!held.store.restore(inv.args.front(), why)) {
+        *inv.err << "hollowmere: not restored: " << why << "\n";
+        return 1;
+    }
+    *inv.out << "restored " << inv.args.front() << "; the save it replaced is among the backups\n";
+    return 0;
+}
+
+int runSaveExport(const Invocation& inv) {
+    SaveStore store;
+    declareSaveLayout(store);
+    // Looked at in place: exporting never changes the save, whatever state it is in.
+    std::string why;
+    const std::filesystem::path file = saveFile(inv);
+    SaveStore::Inspection in = store.inspect(file);
+    if (!in.exists) {
+        *inv.err << "hollowmere: no save file at '" << file.string() << "' to export\n";
+        return 1;
+    }
+    if (!in.whole()) return reportProblems(inv, file, in);
+    if (!store.exportSave(file, inv.args.front(), why)) {
+        *inv.err << "hollowmere: not exported: " << why << "\n";
+        return 1;
+    }
+    *inv.out << "exported the save to '" << inv.args.front() << "'\n";
+    return 0;
+}
+
+int runSaveImport(const Invocation& inv) {
+    HeldSave held(inv);
+    if (!held.ready) return 1;
+    std::string why;
+    if (!held.store.importFrom(inv.args.front(), why)) {
+        *inv.err << "hollowmere: not imported: " << why << "\n";
+        return 1;
+    }
+    *inv.out << "imported '" << inv.args.front() << "'; the save it replaced is among the backups\n";
     return 0;
 }
 

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -610,6 +613,7 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
     close();
     log_ = &log;
     path_ = folder / kFileName;
+    clock_ = &clock;
     savingOff_.clear();
     movedAside_.clear();
     std::error_code ec;
@@ -632,6 +636,7 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
     removeDatabaseFiles(fresh);
 
     int version = kFormatVersion;
+    bool hadSave = false;
     if (fs::exists(path_, ec)) {
         Inspection in = inspect(path_);
         if (in.newer) {
@@ -642,6 +647,7 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
             return false;
         }
         version = in.version;
+        hadSave = in.whole();
         if (!in.warnings.empty())
             log.warning(fmt::format("save file '{}': {}{}; the defaults stand in", path_.string(), in.warnings.front(),
                                     in.warnings.size() > 1 ? fmt::format(", and {} more", in.warnings.size() - 1) : ""));
@@ -685,6 +691,8 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
         close();
         return openForReading(fmt::format("the save file '{}' cannot be written ({})", path_.string(), why), log);
     }
+    // The save as it was found, before this run changes it (an older format is backed up as it was).
+    if (hadSave && backUpOnOpen_ && !backUp(why)) log.warning(fmt::format("save file '{}': no backup made ({})", path_.string(), why));
     if (version < kFormatVersion && !migrate(version, log)) {
         close();
         return openForReading(fmt::format("the save file '{}' cannot be brought up to save format {}", path_.string(),
@@ -850,6 +858,12 @@ bool SaveStore::openConnection(std::string& why, bool readOnly) {
 }
 
 void SaveStore::close() {
+    closeConnection();
+    if (folderLock_ >= 0) ::close(folderLock_);
+    folderLock_ = -1;
+}
+
+void SaveStore::closeConnection() {
     if (inTransaction_) rollback();
     for (sqlite3_stmt** st : {&hasStmt_, &readStmt_, &writeStmt_}) {
         sqlite3_finalize(*st);
@@ -858,8 +872,6 @@ void SaveStore::close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     readOnly_ = false;
-    if (folderLock_ >= 0) ::close(folderLock_);
-    folderLock_ = -1;
 }
 
 bool SaveStore::exec(const char* sql, std::string* why) {
@@ -1014,6 +1026,360 @@ void SaveStore::rollback() {
     exec("ROLLBACK");
     inTransaction_ = false;
     transactionFailed_ = false;
+}
+
+// ---- Backups, restore, export and import ----
+
+namespace {
+
+constexpr const char* kBackupPrefix = "save-";
+constexpr const char* kAsidePrefix = "save.db.unreadable-";
+constexpr const char* kExportTag = "hollowmere save";
+constexpr uintmax_t kMostImportBytes = 64u << 20;
+
+// FNV-1a over the entries as written: enough to tell a file that was cut short or edited by hand.
+std::string checkOf(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return fmt::format("fnv1a64:{:016x}", h);
+}
+
+std::string readWhole(const fs::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+bool copyFile(const fs::path& from, const fs::path& to, std::string& why) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        why = fmt::format("cannot copy '{}' ({})", from.filename().string(), ec.message());
+        return false;
+    }
+    int fd = ::open(to.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+// Each stored row as (key, kind, value) text, in key order.
+bool readRows(sqlite3* db, std::vector<std::array<std::string, 3>>& rows, std::string& why) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM entries ORDER BY key", -1, &st, nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::array<std::string, 3> row;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            row[size_t(c)].assign(t ? reinterpret_cast<const char*>(t) : "", size_t(sqlite3_column_bytes(st, c)));
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<SaveStore::SavedCopy> SaveStore::copies(const fs::path& folder) {
+    std::vector<SavedCopy> backups, aside;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder / kBackupFolder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(kBackupPrefix) && name.ends_with(".db") && it->is_regular_file())
+            backups.push_back({name, it->path(), false});
+    }
+    ec.clear();
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(kAsidePrefix) && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+            !name.ends_with("-journal") && it->is_regular_file())
+            aside.push_back({name, it->path(), true});
+    }
+    // By the time in the name; a copy made in the same tick carries "-1", "-2" after it.
+    auto stem = [](const std::string& name) { return name.ends_with(".db") ? name.substr(0, name.size() - 3) : name; };
+    auto newestFirst = [&](const SavedCopy& a, const SavedCopy& b) { return stem(a.name) > stem(b.name); };
+    std::sort(backups.begin(), backups.end(), newestFirst);
+    std::sort(aside.begin(), aside.end(), newestFirst);
+    backups.insert(backups.end(), aside.begin(), aside.end());
+    return backups;
+}
+
+bool SaveStore::backUp(std::string& why) {
+    if (!db_ || !clock_) {
+        why = "no save file is open";
+        return false;
+    }
+    const fs::path folder = path_.parent_path() / kBackupFolder;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    const DateTime now = clock_->utcNow();
+    const std::string stamp = stampForFileName(now);
+    fs::path file = folder / (kBackupPrefix + stamp + ".db");
+    for (int n = 1; fs::exists(file, ec); ++n) file = folder / fmt::format("{}{}-{}.db", kBackupPrefix, stamp, n);
+    // A copy made by SQLite itself is whole even with writes in the journal.
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        const std::string target = file.string();
+        sqlite3_bind_text(st, 1, target.data(), int(target.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        why = sqlite3_errmsg(db_);
+        fs::remove(file, ec);
+        return false;
+    }
+    // Keep the newest few, and the newest of each of the last days.
+    std::vector<SavedCopy> all = copies(path_.parent_path());
+    for (const SavedCopy& c : all) {
+        if (c.unreadable || c.file == file) continue;
+        // The newest earlier backup: the same bytes need no second copy.
+        if (readWhole(c.file) == readWhole(file)) {
+            fs::remove(file, ec);
+            return true;
+        }
+        break;
+    }
+    std::set<std::string> daysKept;
+    int kept = 0;
+    // Today and the days before it, kBackupDays in all.
+    const DateTime oldestDay =
+        DateTime::parseIso(now.toIso().substr(0, 10) + "T00:00:00Z").value_or(now) - TimeSpan::fromHours(24.0 * (kBackupDays - 1));
+    for (const SavedCopy& c : all) {
+        if (c.unreadable) continue;
+        const std::string day = c.name.substr(std::strlen(kBackupPrefix), 10);
+        const auto when = DateTime::parseIso(day + "T00:00:00Z");
+        bool keep = kept < kBackupsKept;
+        if (!keep && when && *when >= oldestDay && !daysKept.count(day)) keep = true;
+        if (keep) {
+            ++kept;
+            daysKept.insert(day);
+        } else {
+            fs::remove(c.file, ec);
+        }
+    }
+    return true;
+}
+
+bool SaveStore::replaceWith(const fs::path& source, std::string& why) {
+    if (!db_ || readOnly_ || folderLock_ < 0) {
+        why = savingOff_.empty() ? "no save file is open" : savingOff_;
+        return false;
+    }
+    if (!backUp(why)) {
+        why = "the save could not be backed up first (" + why + ")";
+        return false;
+    }
+    const fs::path fresh = path_.string() + ".new";
+    removeDatabaseFiles(fresh);
+    if (!copyFile(source, fresh, why)) return false;
+    closeConnection();
+    std::error_code ec;
+    fs::rename(fresh, path_, ec);
+    if (ec) why = ec.message();
+    syncFolder(path_.parent_path());
+    std::string reopen;
+    if (!openConnection(reopen, false)) {
+        why = "the save cannot be opened again (" + reopen + ")";
+        return false;
+    }
+    sqlite3_stmt* st = nullptr;
+    int version = 1;
+    if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = std::max(1, sqlite3_column_int(st, 0));
+    sqlite3_finalize(st);
+    if (version < kFormatVersion && log_) migrate(version, *log_);
+    return !ec;
+}
+
+bool SaveStore::restore(const std::string& name, std::string& why) {
+    const fs::path folder = path_.parent_path();
+    const SavedCopy* found = nullptr;
+    const std::vector<SavedCopy> all = copies(folder);
+    for (const SavedCopy& c : all)
+        if (c.name == name) found = &c;
+    if (!found) {
+        why = fmt::format("no backup or kept save named '{}' (see 'hollowmere save backups')", name);
+        return false;
+    }
+    Inspection in = inspect(found->file);
+    if (in.newer) {
+        why = fmt::format("'{}' was made by a newer version of the game (save format {})", name, in.version);
+        return false;
+    }
+    if (!in.whole()) {
+        why = fmt::format("'{}' does not read back whole ({})", name,
+                          in.unavailable.empty() ? in.problems.front() : in.unavailable);
+        return false;
+    }
+    // Taken out first: the backup made before the change may rotate the oldest copies away.
+    const fs::path temp = path_.string() + ".restore";
+    if (!copyFile(found->file, temp, why)) return false;
+    const bool replaced = replaceWith(temp, why);
+    std::error_code ec;
+    fs::remove(temp, ec);
+    return replaced;
+}
+
+bool SaveStore::exportSave(const fs::path& saveFile, const fs::path& file, std::string& why) const {
+    Inspection in = inspect(saveFile);
+    if (!in.exists) {
+        why = "there is no save to export yet";
+        return false;
+    }
+    if (in.newer) {
+        why = fmt::format("the save was made by a newer version of the game (save format {})", in.version);
+        return false;
+    }
+    if (!in.whole()) {
+        why = "the save does not read back whole (" + (in.unavailable.empty() ? in.problems.front() : in.unavailable) + ")";
+        return false;
+    }
+    std::string unavailable;
+    sqlite3* db = openReadable(saveFile, unavailable);
+    if (!db) {
+        why = unavailable;
+        return false;
+    }
+    std::vector<std::array<std::string, 3>> rows;
+    const bool read = readRows(db, rows, why);
+    sqlite3_close(db);
+    if (!read) return false;
+    Json entries = Json::array();
+    for (auto& r : rows) entries.push_back(Json{{"key", r[0]}, {"kind", r[1]}, {"value", Json::parse(r[2])}});
+    const std::string body = entries.dump(-1, ' ', false, Json::error_handler_t::replace);
+    Json out = Json::object();
+    out[kExportTag] = kFormatVersion;
+    out["check"] = checkOf(body);
+    out["entries"] = std::move(entries);
+    const fs::path temp = file.string() + ".part";
+    {
+        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        f << out.dump(1, ' ', false, Json::error_handler_t::replace) << "\n";
+        f.flush();
+        if (!f) {
+            why = fmt::format("cannot write '{}'", file.string());
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, file, ec);
+    if (ec) {
+        why = fmt::format("cannot write '{}' ({})", file.string(), ec.message());
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool SaveStore::importFrom(const fs::path& file, std::string& why) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec || !fs::is_regular_file(file, ec)) {
+        why = fmt::format("cannot read '{}'", file.string());
+        return false;
+    }
+    if (size > kMostImportBytes) {
+        why = fmt::format("'{}' is larger than any save ({} bytes)", file.string(), size);
+        return false;
+    }
+    std::string text;
+    {
+        std::ifstream f(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    const Json doc = parseValue(text);
+    const auto bad = [&](const std::string& what) {
+        why = fmt::format("'{}' is not a save export ({})", file.string(), what);
+        return false;
+    };
+    if (!doc.is_object()) return bad("not JSON, or nested too deep");
+    auto tag = doc.find(kExportTag);
+    if (tag == doc.end() || !tag->is_number_integer()) return bad(fmt::format("no \"{}\" format", kExportTag));
+    const int version = tag->get<int>();
+    if (version > kFormatVersion) {
+        why = fmt::format("'{}' was made by a newer version of the game (save format {}; this one reads up to {})",
+                          file.string(), version, kFormatVersion);
+        return false;
+    }
+    if (version < 1) return bad("a save format below 1");
+    auto entries = doc.find("entries");
+    auto check = doc.find("check");
+    if (entries == doc.end() || !entries->is_array()) return bad("no entries");
+    if (check == doc.end() || !check->is_string()) return bad("no check");
+    if (checkOf(entries->dump(-1, ' ', false, Json::error_handler_t::replace)) != check->get<std::string>())
+        return bad("its check does not match: the file was cut short or changed");
+    // Written into a file of its own and looked at as any save is, before anything is replaced.
+    const fs::path temp = path_.string() + ".import";
+    removeDatabaseFiles(temp);
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    auto run = [&](const std::string& sql) {
+        if (ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            why = sqlite3_errmsg(db);
+            ok = false;
+        }
+    };
+    run(kCreateTable);
+    run(fmt::format("PRAGMA user_version={}", version));
+    run("BEGIN");
+    sqlite3_stmt* st = nullptr;
+    if (ok && sqlite3_prepare_v2(db, "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3)", -1, &st, nullptr) != SQLITE_OK)
+        ok = false;
+    for (const Json& e : *entries) {
+        if (!ok) break;
+        if (!e.is_object() || !e.contains("key") || !e.contains("kind") || !e.contains("value") || !e["key"].is_string() ||
+            !e["kind"].is_string()) {
+            ok = false;
+            why = "an entry without key, kind and value";
+            break;
+        }
+        const std::string key = e["key"].get<std::string>(), kind = e["kind"].get<std::string>();
+        const std::string value = e["value"].dump(-1, ' ', false, Json::error_handler_t::replace);
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, kind.data(), int(kind.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, value.data(), int(value.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            why = fmt::format("entry \"{}\": {}", shownKey(key), sqlite3_errmsg(db));
+            ok = false;
+        }
+    }
+    sqlite3_finalize(st);
+    run("COMMIT");
+    sqlite3_close(db);
+    if (!ok) {
+        removeDatabaseFiles(temp);
+        return bad(why);
+    }
+    Inspection in = inspect(temp);
+    if (!in.whole()) {
+        removeDatabaseFiles(temp);
+        return bad("it does not read back whole as a save: " + (in.unavailable.empty() ? in.problems.front() : in.unavailable));
+    }
+    const bool replaced = replaceWith(temp, why);
+    removeDatabaseFiles(temp);
+    return replaced;
 }
 
 }  // namespace hm

@@ -115,6 +115,35 @@ public:
     };
     Inspection inspect(const std::filesystem::path& file) const;
 
+    // Backups of the last good saves, in the folder's "backups" folder: one is made each time a whole save
+    // is opened, and before a restore or an import replaces it. The newest kBackupsKept are kept, and
+    // besides them the newest of each of the last kBackupDays days.
+    static constexpr int kBackupsKept = 5;
+    static constexpr int kBackupDays = 7;
+    static constexpr const char* kBackupFolder = "backups";
+    struct SavedCopy {
+        std::string name;  // what `save restore` takes
+        std::filesystem::path file;
+        bool unreadable = false;  // put aside by open() rather than backed up
+    };
+    // The backups, newest first, then the unreadable saves put aside, newest first.
+    static std::vector<SavedCopy> copies(const std::filesystem::path& folder);
+    // Whether open() backs up the save it finds (yes for a game; the commands that change the save back it
+    // up themselves, just before they do).
+    void setBackUpOnOpen(bool on) { backUpOnOpen_ = on; }
+    // Backs up the open save (false and why when it cannot), then drops the backups no longer kept. A copy
+    // the same as the newest backup is not kept twice.
+    bool backUp(std::string& why);
+    // Puts a backup or a save put aside (by its name in copies()) in place of the save, after backing the
+    // save up. Refused when the copy does not read back whole or is of a newer format.
+    bool restore(const std::string& name, std::string& why);
+    // The save file `saveFile` as one checked text file a player can keep or carry to another machine;
+    // the save itself is only read.
+    bool exportSave(const std::filesystem::path& saveFile, const std::filesystem::path& file, std::string& why) const;
+    // Such a file in place of the save, after backing the save up. Refused, with nothing changed, when the
+    // file is damaged, altered, of a newer format, or does not read back whole as a save.
+    bool importFrom(const std::filesystem::path& file, std::string& why);
+
     // A list held by the store's layout without knowing its element type.
     class OwnedList {
     public:
@@ -149,6 +178,8 @@ private:
     bool lockFolder(const std::filesystem::path& folder, std::string& why);
     bool openForReading(const std::string& reason, Log& log);
     bool migrate(int from, Log& log);
+    void closeConnection();
+    bool replaceWith(const std::filesystem::path& source, std::string& why);
     bool exec(const char* sql, std::string* why = nullptr);
     void writeFailed(const std::string& what) const;
 
@@ -156,6 +187,8 @@ private:
     std::string marker_;
     std::filesystem::path path_;
     int folderLock_ = -1;
+    const Clock* clock_ = nullptr;
+    bool backUpOnOpen_ = true;
     std::filesystem::path movedAside_;
     bool readOnly_ = false;
     std::string savingOff_;

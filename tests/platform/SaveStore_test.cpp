@@ -339,6 +339,45 @@ TEST_F(SaveStoreTest, ASecondCopyOnTheFolderReadsButNeverWrites) {
     EXPECT_TRUE(third.saveList("Samples", other));
 }
 
+// A backup at each opening of a changed save: the newest five, and the newest of each of the last seven days.
+TEST_F(SaveStoreTest, BackupsKeepTheLastFewAndOneADayForAWeek) {
+    std::vector<std::string> made;
+    // Twenty days, three openings a day, each after a change.
+    for (int day = 1; day <= 20; ++day)
+        for (int hour : {8, 12, 20}) {
+            clock.set(DateTime::fromCivil(2026, 3, day, hour, 0, 0));
+            SaveStore s;
+            s.declareList<Sample>("Samples");
+            ASSERT_TRUE(s.open(dir.path(), clock, log));
+            std::vector<Sample> list = counts({day * 100 + hour});
+            ASSERT_TRUE(s.saveList("Samples", list));
+        }
+    // Opened twice more at the same moment: the save changed since the last backup, then it did not.
+    for (int i = 0; i < 2; ++i) {
+        SaveStore s;
+        ASSERT_TRUE(s.open(dir.path(), clock, log));
+    }
+    std::vector<std::string> names;
+    for (auto& c : SaveStore::copies(dir.path())) names.push_back(c.name);
+    const std::vector<std::string> want = {
+        // the newest five
+        "save-2026-03-20T20-00-00.0000000Z-1.db", "save-2026-03-20T20-00-00.0000000Z.db",
+        "save-2026-03-20T12-00-00.0000000Z.db", "save-2026-03-20T08-00-00.0000000Z.db",
+        "save-2026-03-19T20-00-00.0000000Z.db",
+        // the newest of each earlier day, seven days with today
+        "save-2026-03-18T20-00-00.0000000Z.db", "save-2026-03-17T20-00-00.0000000Z.db",
+        "save-2026-03-16T20-00-00.0000000Z.db", "save-2026-03-15T20-00-00.0000000Z.db",
+        "save-2026-03-14T20-00-00.0000000Z.db",
+    };
+    EXPECT_EQ(names, want);
+    // Each backup is the save as it was found at that opening.
+    SaveStore s;
+    s.declareList<Sample>("Samples");
+    EXPECT_TRUE(s.inspect(dir / "backups" / want[4]).whole());
+    EXPECT_NE(s.inspect(dir / "backups" / want[4]).json.find("1912"), std::string::npos);
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
 TEST_F(SaveStoreTest, ASecondUnreadableFileAtTheSameMomentGetsANameOfItsOwn) {
     test::writeFile(file(), "first garbage");
     { SaveStore s; ASSERT_TRUE(s.open(dir.path(), clock, log)); }
