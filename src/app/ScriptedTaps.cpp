@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "glue/BackTarget.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -85,6 +86,8 @@ std::vector<GameObject*> resolveTapPath(Engine& engine, const std::string& path)
 }
 
 bool tapPath(Engine& engine, const std::string& path) {
+    // "back" is the back key, as Escape or the system's back gesture give it.
+    if (path == "back") return pressBack(engine);
     const std::vector<GameObject*> objects = resolveTapPath(engine, path);
     if (objects.empty()) {
         engine.log().warning(fmt::format("tap: nothing at {}", path));

@@ -1,4 +1,5 @@
 #include "glue/AudioMixerVolume.h"
+#include "glue/BackTarget.h"
 #include "glue/CalculatorChildSceneobject.h"
 #include "glue/ChengeRectTransfom.h"
 #include "glue/ConttrolTextDataBase.h"
@@ -60,6 +61,8 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<MessageToast>();
     registry.add<SettingsPanel>();
     registry.add<WelcomeBack>();
+    registry.add<BackTarget>();
+    registry.add<QuitGame>(ClassKind::StateBehaviour);
     registry.add<ChangeSetting>(ClassKind::StateBehaviour);
     registry.add<ShowMessageToast>(ClassKind::StateBehaviour);
 

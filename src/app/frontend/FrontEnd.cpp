@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "glue/BackTarget.h"
+
 namespace hm {
 
 FrontEnd::FrontEnd(Engine& engine, SpriteAddressLoader& sprites) : engine_(engine), sprites_(sprites), pointer_(engine) {}
@@ -124,6 +126,10 @@ bool FrontEnd::pumpEvents() {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.state & SDL_BUTTON_LMASK) pointer_.move(list_, toPixels(e.motion.x, e.motion.y));
+                break;
+            // Escape on a keyboard, the back gesture on a phone (SDL gives it as the "AC back" key).
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) pressBack(engine_);
                 break;
             case SDL_MOUSEWHEEL: {
                 int x = 0, y = 0;
