@@ -1,4 +1,5 @@
 #include "collection/ConporsionSystem.h"
+#include "tree/SeedParameters.h"
 
 #include <array>
 #include <string>
@@ -60,7 +61,7 @@ void ConporsionSystem::onStateBegin() {
     GameObject* seed = Target.value();
     ParameterContainer* seedParams = seed ? seed->getComponent<ParameterContainer>() : nullptr;
     int seedId = 0;
-    if (seedParams) seedParams->tryGetInt("ItemID", seedId);
+    if (seedParams) seedParams->tryGetInt(SeedParameters::ItemID, seedId);
     const int fedId = ItemParameter.value();
 
     InfoOfItem seedInfo;
@@ -76,7 +77,7 @@ void ConporsionSystem::onStateBegin() {
 
     SeedID = seedId;
     ItemID = fedId;
-    seedParams->setInt("goseiID", ItemID);
+    seedParams->setInt(SeedParameters::goseiID, ItemID);
     SeedType = seedInfo.ItemKind();
     SeedColor = seedInfo.ItemColor();
     ItemType = fedInfo.ItemKind();
@@ -86,7 +87,7 @@ void ConporsionSystem::onStateBegin() {
     resultColor = Color();
     result = Result();
 
-    seedParams->setInt("ItemID", result);
+    seedParams->setInt(SeedParameters::ItemID, result);
     seed->setName(std::to_string(result));
 }
 

@@ -5,6 +5,9 @@
 #include "platform/Ref.h"
 #include "platform/flow/Flowchart.h"
 #include "platform/fsm/StateBehaviour.h"
+#include "state/ObjectParameters.h"
+#include "state/TentacleParameters.h"
+#include "state/StoryParameters.h"
 
 namespace hm {
 
@@ -18,9 +21,9 @@ public:
     Ref<Flowchart> flowchart;
 
     template <class F> void fields(F& f) {
-        f("objectParameterContainer", objectParameterContainer);
-        f("tentacleParameterContainer", tentacleParameterContainer);
-        f("StoryParameterContainer", StoryParameterContainer);
+        f("objectParameterContainer", objectParameterContainer, ObjectParameters::shop);
+        f("tentacleParameterContainer", tentacleParameterContainer, TentacleParameters::shop);
+        f("StoryParameterContainer", StoryParameterContainer, StoryParameters::shop);
         f("impoter", impoter);
         f("flowchart", flowchart);
     }
@@ -33,7 +36,7 @@ public:
     void onStateLateUpdate() override;
 
 private:
-    static int intOf(const Ref<ParameterContainer>& container, const char* name);
+    static int intOf(const Ref<ParameterContainer>& container, std::string_view name);
 };
 
 }  // namespace hm

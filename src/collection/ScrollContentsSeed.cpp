@@ -1,4 +1,5 @@
 #include "collection/ScrollContentsSeed.h"
+#include "state/TentacleParameters.h"
 
 #include "collection/ListEntries.h"
 #include "data/DisplayWord.h"
@@ -23,7 +24,7 @@ void ScrollContentsSeed::onStateBegin() {
     GetItemID = 0;
     for (int n = 1; n < Maxcon; ++n) {
         itemNumber = 0;
-        if (hm::ParameterContainer* counts = ParameterContainer.get()) counts->tryGetInt("Item" + std::to_string(n), itemNumber);
+        if (hm::ParameterContainer* counts = ParameterContainer.get()) counts->tryGetInt(std::string(TentacleParameters::ItemPrefix) + std::to_string(n), itemNumber);
         InfoOfItem item;
         item.ItemID = n;
         item.impoter = impoter;

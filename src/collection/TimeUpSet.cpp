@@ -1,4 +1,6 @@
 #include "collection/TimeUpSet.h"
+#include "state/StoryParameters.h"
+#include "tree/MainValuesParameters.h"
 
 #include <string>
 
@@ -21,7 +23,7 @@ void TimeUpSet::onEnter() {
     }
 
     int storyId = 0;
-    if (story) story->tryGetInt("StoryID", storyId);
+    if (story) story->tryGetInt(StoryParameters::StoryID, storyId);
     InfoOfStory info;
     info.ID = storyId;
     info.impoter = impoter;
@@ -34,8 +36,8 @@ void TimeUpSet::onEnter() {
     if (!ZukanBool) {
         if (zukan) zukan->setBool(name, true);
         if (ParameterContainer* item = ItemparameterContainer.get()) {
-            item->setInt("SpritID", sprit);
-            item->setBool("itemUI", true);
+            item->setInt(MainValuesParameters::SpritID, sprit);
+            item->setBool(MainValuesParameters::itemUI, true);
         }
     }
     continueFlow();

@@ -5,6 +5,8 @@
 #include "platform/ParameterContainer.h"
 #include "platform/Ref.h"
 #include "platform/flow/Command.h"
+#include "state/StoryParameters.h"
+#include "tree/MainValuesParameters.h"
 
 namespace hm {
 
@@ -18,9 +20,9 @@ public:
     int end = 0;
 
     template <class F> void fields(F& f) {
-        f("StoryParameterContainer", StoryParameterContainer);
+        f("StoryParameterContainer", StoryParameterContainer, StoryParameters::memo);
         f("ZukanParameterContainer", ZukanParameterContainer);
-        f("ItemparameterContainer", ItemparameterContainer);
+        f("ItemparameterContainer", ItemparameterContainer, MainValuesParameters::welcome);
         f("impoter", impoter);
         f("end", end);
     }

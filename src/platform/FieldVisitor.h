@@ -18,6 +18,7 @@ namespace hm {
 class GameObject;
 class Component;
 class FieldVisitor;
+struct ParameterNames;
 
 class ObjectRefSlot {
 public:
@@ -89,6 +90,15 @@ public:
 
     template <class T>
     void operator()(const char* name, T& value);
+    // A container (or object) field and the parameter names the class uses on it (ParameterNames.h).
+    template <class T>
+    void operator()(const char* name, T& value, const ParameterNames& uses) {
+        static_assert(std::is_base_of_v<ObjectRefSlot, T>, "parameter names go with a container or object field");
+        (*this)(name, value);
+        usesParameters(name, static_cast<ObjectRefSlot&>(value), uses);
+    }
+    // Told after the field itself was visited; most visitors ignore it.
+    virtual void usesParameters(const char* name, ObjectRefSlot& value, const ParameterNames& uses) {}
 };
 
 // A visitor that ignores plain values and walks into lists and records; override what you need.

@@ -6,6 +6,7 @@
 
 #include "platform/LoadCheck.h"
 #include "platform/ParameterReference.h"
+#include "platform/ParameterUseCheck.h"
 
 namespace hm {
 
@@ -47,6 +48,7 @@ struct ParameterAssignment {
     }
 
     void check(const Component* owner, std::vector<LoadProblem>& problems) const {
+        checkParameterType(owner, "parameter", parameter, type, problems);
         if (type == ParameterType::Component)
             problems.push_back({owner, "type", "sets Int, Float, Bool, String or GameObject parameters"});
     }

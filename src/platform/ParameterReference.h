@@ -1,19 +1,71 @@
 // A field that names one parameter of some container, and a field that is a constant or such a parameter.
 #pragma once
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "platform/ParameterContainer.h"
+#include "platform/ParameterNames.h"
 #include "platform/fsm/DataSlot.h"
 
 namespace hm {
+
+struct ParameterReference;
+
+// Walks a component's fields and collects every parameter reference with its field path, and every
+// container field with the names the class uses on it, for the load check.
+class ParameterUseCollector final : public FieldWalker {
+public:
+    struct Reference {
+        std::string field;
+        const ParameterReference* reference;
+        std::optional<ParameterType> type;  // none: the reference takes any type
+    };
+    struct Uses {
+        std::string field;
+        const ObjectRefSlot* slot;
+        const ParameterNames* names;
+    };
+    std::vector<Reference> references;
+    std::vector<Uses> uses;
+
+    void offer(const ParameterReference& r, std::optional<ParameterType> type) { references.push_back({path(), &r, type}); }
+    void usesParameters(const char* name, ObjectRefSlot& value, const ParameterNames& names) override {
+        uses.push_back({path(name), &value, &names});
+    }
+    void visit(const char* name, ListSlot& list) override {
+        names_.push_back(name);
+        for (size_t i = 0; i < list.size(); ++i) list.visitElement(i, *this);
+        names_.pop_back();
+    }
+    void visit(const char* name, StructSlot& record) override {
+        names_.push_back(name);
+        record.visitFields(*this);
+        names_.pop_back();
+    }
+
+private:
+    std::string path(const char* last = nullptr) const {
+        std::string p;
+        auto add = [&p](const std::string& n) { p += (p.empty() || n[0] == '[') ? n : "." + n; };
+        for (auto& n : names_) add(n);
+        if (last) add(last);
+        return p;
+    }
+    std::vector<std::string> names_;
+};
 
 struct ParameterReference {
     Ref<ParameterContainer> container;
     std::string name;
 
-    template <class F> void fields(F& f) {
+    template <class F> void fields(F& f) { fieldsOfType(f, std::nullopt); }
+    template <class F> void fieldsOfType(F& f, std::optional<ParameterType> type) {
         f("container", container);
         f("name", name);
+        if constexpr (std::is_polymorphic_v<F>)
+            if (auto* c = dynamic_cast<ParameterUseCollector*>(&f)) c->offer(*this, type);
     }
     ParameterContainer* get() const { return container.get(); }
     bool valid() const { return container && !name.empty(); }
@@ -21,6 +73,7 @@ struct ParameterReference {
 
 template <class T, ParameterType Kind>
 struct TypedParameterReference : ParameterReference {
+    template <class F> void fields(F& f) { fieldsOfType(f, Kind); }
     // The parameter's current value; 0 / false / empty / none when it is missing.
     T value() const {
         T out{};

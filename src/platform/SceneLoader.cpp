@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/LoadCheck.h"
+#include "platform/ParameterUseCheck.h"
 #include "platform/Random.h"
 #include "platform/ScenePrefetch.h"
 
@@ -224,8 +225,10 @@ public:
     // Components that check how their values fit together, once every reference holds.
     void checkLoaded() {
         std::vector<LoadProblem> found;
-        for (auto& p : components_)
+        for (auto& p : components_) {
+            checkParameterUses(*p.component, found);
             if (auto* check = dynamic_cast<const LoadCheck*>(p.component.get())) check->checkLoaded(found);
+        }
         for (auto& f : found) {
             auto it = std::find_if(components_.begin(), components_.end(),
                                    [&](auto& p) { return p.component.get() == f.component; });
@@ -857,7 +860,9 @@ std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const Cl
         if (auto root = parseYamlFile(file, ignored)) {
             SceneBuild build(registry, file, *slot, nullptr);
             try {
+                // Values too: the parameters its containers declare are checked against.
                 build.readStructure(*root, name);
+                build.readFields();
             } catch (const YAML::Exception&) {
             }
         }

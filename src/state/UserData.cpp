@@ -1,4 +1,5 @@
 #include "state/UserData.h"
+#include "tree/SeedParameters.h"
 
 #include <fmt/format.h>
 
@@ -174,13 +175,13 @@ void UserData::SaveObjInList() {
         d.ID = number++;
         d.vector3 = o->worldPosition();
         if (const ParameterContainer* p = o->getComponent<ParameterContainer>()) {
-            p->tryGetBool("TimeUP", d.TimeUP);
-            p->tryGetBool("Used", d.Used);
-            p->tryGetBool("SeedGeted", d.SeedGeted);
-            p->tryGetBool("doubleUP", d.doubleUP);
-            p->tryGetInt("ItemID", d.ItemID);
-            p->tryGetInt("goseiID", d.goseiID);
-            p->tryGetInt("TimeSpan", d.TimeSpan);
+            p->tryGetBool(SeedParameters::TimeUP, d.TimeUP);
+            p->tryGetBool(SeedParameters::Used, d.Used);
+            p->tryGetBool(SeedParameters::SeedGeted, d.SeedGeted);
+            p->tryGetBool(SeedParameters::doubleUP, d.doubleUP);
+            p->tryGetInt(SeedParameters::ItemID, d.ItemID);
+            p->tryGetInt(SeedParameters::goseiID, d.goseiID);
+            p->tryGetInt(SeedParameters::TimeSpan, d.TimeSpan);
         }
         if (const SeedTimerValues* timer = o->getComponentInChildren<SeedTimerValues>()) {
             d.lastDateTime = timer->seedStartTime();

@@ -1,4 +1,6 @@
 #include "tree/LoadMainObject.h"
+#include "state/StoryParameters.h"
+#include "state/ObjectParameters.h"
 
 #include <string>
 
@@ -19,13 +21,13 @@ void switchOn(const GameObjectRef& object) {
 
 }  // namespace
 
-int LoadMainObject::objectInt(const char* name) const {
+int LoadMainObject::objectInt(std::string_view name) const {
     int v = 0;
     if (ParameterContainer* p = objectParameterContainer.get()) p->tryGetInt(name, v);
     return v;
 }
 
-int LoadMainObject::storyInt(const char* name) const {
+int LoadMainObject::storyInt(std::string_view name) const {
     int v = 0;
     if (ParameterContainer* p = StoryParameterContainer.get()) p->tryGetInt(name, v);
     return v;
@@ -40,27 +42,27 @@ void LoadMainObject::start() {
 }
 
 void LoadMainObject::SetStorySave() {
-    if (ParameterContainer* p = StoryParameterContainer.get()) p->setInt("StoryID", storyInt("StorySave"));
+    if (ParameterContainer* p = StoryParameterContainer.get()) p->setInt(StoryParameters::StoryID, storyInt(StoryParameters::StorySave));
 }
 
 int LoadMainObject::ChoiseSpritPrice() {
     InfoOfStory story;
-    story.ID = addSaturated(storyInt("Shikigami"), 1);
+    story.ID = addSaturated(storyInt(StoryParameters::Shikigami), 1);
     story.impoter = impoter;
     return story.SpritPrice();
 }
 
 void LoadMainObject::SetSpritPrice() {
     const int price = ChoiseSpritPrice();
-    if (ParameterContainer* p = objectParameterContainer.get()) p->setInt("SpritPrice", price);
+    if (ParameterContainer* p = objectParameterContainer.get()) p->setInt(ObjectParameters::SpritPrice, price);
 }
 
 Sprite LoadMainObject::ChoiseMapCharaSprite() {
-    return SpritesList ? SpritesList->Find(objectInt("MapChara")) : Sprite{};
+    return SpritesList ? SpritesList->Find(objectInt(ObjectParameters::MapChara)) : Sprite{};
 }
 
 void LoadMainObject::SetMapChara() {
-    const int m = objectInt("MapChara");
+    const int m = objectInt(ObjectParameters::MapChara);
     if (m == 1) switchOn(Sin);
     if (m >= 2) {
         if (GameObject* o = MapChara.get())
@@ -70,7 +72,7 @@ void LoadMainObject::SetMapChara() {
 }
 
 void LoadMainObject::SetMapObject() {
-    const int o = objectInt("MapObject");
+    const int o = objectInt(ObjectParameters::MapObject);
     if (o >= 1) switchOn(Cage);
     if (o >= 2 && o <= 4) switchOn(Hand);
     if (o >= 3 && o <= 4) switchOn(Engel);
@@ -82,7 +84,7 @@ void LoadMainObject::SetMapObject() {
 }
 
 void LoadMainObject::SetMemoryButton() {
-    if (storyInt("StorySave") > 3) switchOn(Memory);
+    if (storyInt(StoryParameters::StorySave) > 3) switchOn(Memory);
 }
 
 void LoadMainObject::SetEngelSytem() {
@@ -91,14 +93,14 @@ void LoadMainObject::SetEngelSytem() {
     GameObject* full = inspector ? inspector->findChild("HPmantan") : nullptr;
     GameObject* hp = inspector ? inspector->findChild("HP") : nullptr;
     const int h = objectInt("engelHP");
-    const int p = objectInt("SpritPrice");
+    const int p = objectInt(ObjectParameters::SpritPrice);
     if (Slider* slider = bar ? bar->getComponent<Slider>() : nullptr) {
         slider->setValue(float(h));
         slider->setMaxValue(float(p));
     }
     if (RichText* label = hp ? hp->getComponent<RichText>() : nullptr) label->setText(std::to_string(h));
     if (RichText* label = full ? full->getComponent<RichText>() : nullptr) label->setText("/" + std::to_string(p));
-    if (storyInt("StorySave") == 27)
+    if (storyInt(StoryParameters::StorySave) == 27)
         if (GameObject* system = EngelSytem.get())
             if (GameObject* f = system->findChild("engel-f")) f->setActive(true);
 }

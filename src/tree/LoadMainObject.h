@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/ParameterContainer.h"
 #include "platform/Sprite.h"
+#include "state/ObjectParameters.h"
+#include "state/StoryParameters.h"
 
 namespace hm {
 
@@ -36,8 +38,8 @@ public:
         f("engelInspector", engelInspector);
         f("Memory", Memory);
         f("SpritesList", SpritesList);
-        f("objectParameterContainer", objectParameterContainer);
-        f("StoryParameterContainer", StoryParameterContainer);
+        f("objectParameterContainer", objectParameterContainer, ObjectParameters::map);
+        f("StoryParameterContainer", StoryParameterContainer, StoryParameters::map);
         f("impoter", impoter);
     }
 
@@ -53,8 +55,8 @@ public:
     void SetEngelSytem();
 
 private:
-    int objectInt(const char* name) const;
-    int storyInt(const char* name) const;
+    int objectInt(std::string_view name) const;
+    int storyInt(std::string_view name) const;
     Ref<hm::SpritesList> SpritesList;
 };
 

@@ -1,4 +1,5 @@
 #include "tree/SeedGetEffect.h"
+#include "tree/SeedParameters.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -9,7 +10,7 @@ namespace hm {
 void SeedGetEffect::onStateBegin() {
     hm::ParameterContainer* p = ParameterContainer.get();
     GameObject* picture = nullptr;
-    if (!p || !p->tryGetObject("Image", picture) || !picture) return;
+    if (!p || !p->tryGetObject(SeedParameters::Image, picture) || !picture) return;
     GameObject& left = engine().instantiate(*picture, gameObject().worldPosition());
     left.transform().localScale = gameObject().transform().localScale;
     if (auto* mine = gameObject().getComponent<SpriteRenderer>())

@@ -5,6 +5,7 @@
 #include "platform/ParameterContainer.h"
 #include "platform/SpriteStripAnimation.h"
 #include "platform/fsm/StateBehaviour.h"
+#include "tree/SeedParameters.h"
 
 namespace hm {
 
@@ -12,7 +13,7 @@ class SeedGetEffect : public StateBehaviour {
     HM_CLASS(SeedGetEffect)
 public:
     Ref<hm::ParameterContainer> ParameterContainer;
-    template <class F> void fields(F& f) { f("ParameterContainer", ParameterContainer); }
+    template <class F> void fields(F& f) { f("ParameterContainer", ParameterContainer, SeedParameters::shown); }
 
     void onStateBegin() override;
 };

@@ -1,4 +1,5 @@
 #include "tree/SeedGetImage.h"
+#include "tree/SeedParameters.h"
 
 #include "data/InfoOfItem.h"
 #include "data/TemplateOfTentacles.h"
@@ -8,7 +9,7 @@ namespace hm {
 void SeedGetImage::onStateBegin() {
     hm::ParameterContainer* params = ParameterContainer.get();
     ItemID = 0;
-    if (params) params->tryGetInt("ItemID", ItemID);
+    if (params) params->tryGetInt(SeedParameters::ItemID, ItemID);
     InfoOfItem item;
     item.ItemID = ItemID;
     item.impoter = impoter;
@@ -22,7 +23,7 @@ void SeedGetImage::onStateBegin() {
     if (GlowUpAnime) ImageTemplate = templates.GlowupAnime();
     if (ChangeAnime) ImageTemplate = templates.ChangeAnime();
     if (GetAnime) ImageTemplate = templates.GetAnime();
-    if (params) params->setObject("Image", ImageTemplate.get());
+    if (params) params->setObject(SeedParameters::Image, ImageTemplate.get());
 }
 
 }  // namespace hm

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/ParameterContainer.h"
 #include "platform/fsm/StateBehaviour.h"
+#include "tree/SeedParameters.h"
 
 namespace hm {
 
@@ -21,7 +22,7 @@ public:
     GameObjectRef impoter;
 
     template <class F> void fields(F& f) {
-        f("ParameterContainer", ParameterContainer);
+        f("ParameterContainer", ParameterContainer, SeedParameters::picture);
         f("Seed", Seed);
         f("hana", hana);
         f("GlowUpAnime", GlowUpAnime);

@@ -1,10 +1,11 @@
 #include "tree/SeedImageShow.h"
+#include "tree/SeedParameters.h"
 
 namespace hm {
 
 void SeedImageShow::onStateBegin() {
     GameObject* image = nullptr;
-    if (hm::ParameterContainer* p = ParameterContainer.get()) p->tryGetObject("Image", image);
+    if (hm::ParameterContainer* p = ParameterContainer.get()) p->tryGetObject(SeedParameters::Image, image);
     SpriteRenderer* picture = image ? image->getComponent<SpriteRenderer>() : nullptr;
     if (!renderer || !picture) return;
     renderer->sprite = picture->sprite;

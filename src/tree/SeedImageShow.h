@@ -6,6 +6,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/SpriteStripAnimation.h"
 #include "platform/fsm/StateBehaviour.h"
+#include "tree/SeedParameters.h"
 
 namespace hm {
 
@@ -18,7 +19,7 @@ public:
     Ref<SpriteStripAnimation> animation;
 
     template <class F> void fields(F& f) {
-        f("ParameterContainer", ParameterContainer);
+        f("ParameterContainer", ParameterContainer, SeedParameters::shown);
         f("renderer", renderer);
         f("animation", animation);
     }

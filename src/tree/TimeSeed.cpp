@@ -1,4 +1,5 @@
 #include "tree/TimeSeed.h"
+#include "state/ObjectParameters.h"
 
 #include "platform/Engine.h"
 
@@ -32,12 +33,12 @@ TimeSpan TimeSeed::GetLimitTime() { return TimeSpan::fromSeconds(respawnTime_) -
 
 void TimeSeed::SetMiniTime() {
     min = 0;
-    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt("WoodTimeUnder", min);
+    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt(ObjectParameters::WoodTimeUnder, min);
 }
 
 void TimeSeed::SetMaxTime() {
     max = 0;
-    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt("WoodTimeUpper", max);
+    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt(ObjectParameters::WoodTimeUpper, max);
 }
 
 }  // namespace hm

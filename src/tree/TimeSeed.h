@@ -5,6 +5,7 @@
 #include "platform/fsm/StateBehaviour.h"
 #include "platform/Time.h"
 #include "state/SeedTimerValues.h"
+#include "state/ObjectParameters.h"
 
 namespace hm {
 
@@ -17,7 +18,7 @@ public:
     BoolParameterReference BoolParameter;
 
     template <class F> void fields(F& f) {
-        f("parameterContainer", parameterContainer);
+        f("parameterContainer", parameterContainer, ObjectParameters::tree);
         f("min", min);
         f("max", max);
         f("BoolParameter", BoolParameter);

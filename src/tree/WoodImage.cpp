@@ -1,4 +1,5 @@
 #include "tree/WoodImage.h"
+#include "state/ObjectParameters.h"
 
 #include <string>
 
@@ -68,9 +69,9 @@ void WoodImage::SetWoodImage() {
 void WoodImage::SetWoodUI() {
     int level = 0, hp = 0, next = 0;
     if (ParameterContainer* p = objectParameterContainer.get()) {
-        p->tryGetInt("WoodsLevel", level);
-        p->tryGetInt("woodHP", hp);
-        p->tryGetInt("WoodNextValue", next);
+        p->tryGetInt(ObjectParameters::WoodsLevel, level);
+        p->tryGetInt(ObjectParameters::woodHP, hp);
+        p->tryGetInt(ObjectParameters::WoodNextValue, next);
     }
     if (LevelText) LevelText->setText(std::to_string(level));
     if (HpText) HpText->setText(std::to_string(hp));

@@ -7,6 +7,7 @@
 #include "platform/RichText.h"
 #include "platform/Slider.h"
 #include "tree/WoodSystem.h"
+#include "state/ObjectParameters.h"
 
 namespace hm {
 
@@ -28,7 +29,7 @@ public:
         f("HpText", HpText);
         f("HpMaxText", HpMaxText);
         f("HpSlider", HpSlider);
-        f("objectParameterContainer", objectParameterContainer);
+        f("objectParameterContainer", objectParameterContainer, ObjectParameters::tree);
         f("imageParameterContainer", imageParameterContainer);
         f("hologramParameter", hologramParameter);
     }

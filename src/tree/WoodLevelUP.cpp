@@ -1,4 +1,5 @@
 #include "tree/WoodLevelUP.h"
+#include "state/ObjectParameters.h"
 
 #include <string>
 #include <vector>
@@ -22,9 +23,9 @@ void WoodLevelUP::onStateBegin() {
     if (woodSystem) woodSystem->SetObjectParameter();
     int level = 0, next = 0;
     if (ParameterContainer* p = parameterContainer.get()) {
-        p->setInt("woodHP", 0);
-        p->tryGetInt("WoodsLevel", level);
-        p->tryGetInt("WoodNextValue", next);
+        p->setInt(ObjectParameters::woodHP, 0);
+        p->tryGetInt(ObjectParameters::WoodsLevel, level);
+        p->tryGetInt(ObjectParameters::WoodNextValue, next);
     }
     if (tree) {
         // Collected before the new picture is placed, so only what stood there before goes.

@@ -7,6 +7,7 @@
 #include "tree/WoodImage.h"
 #include "tree/WoodSystem.h"
 #include "tree/shokuManager.h"
+#include "state/ObjectParameters.h"
 
 namespace hm {
 
@@ -20,7 +21,7 @@ public:
 
     template <class F> void fields(F& f) {
         f("woods", woods);
-        f("parameterContainer", parameterContainer);
+        f("parameterContainer", parameterContainer, ObjectParameters::tree);
         f("WoodHPMAX", WoodHPMAX);
         f("WoodLevel", WoodLevel);
     }

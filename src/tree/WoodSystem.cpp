@@ -1,4 +1,5 @@
 #include "tree/WoodSystem.h"
+#include "state/ObjectParameters.h"
 
 #include "data/MasterDataImporter.h"
 
@@ -31,12 +32,12 @@ void WoodSystem::SetObjectParameter() {
     const int rare = GetWoodsRare();
     ParameterContainer* p = objectParameterContainer.get();
     if (!p) return;
-    p->setInt("WoodTap", tap);
-    p->setInt("WoodNextValue", reishu);
-    p->setInt("WoodGraphic", graphic);
-    p->setInt("WoodTimeUnder", timeunder);
-    p->setInt("WoodTimeUpper", timeupper);
-    p->setInt("WoodRare", rare);
+    p->setInt(ObjectParameters::WoodTap, tap);
+    p->setInt(ObjectParameters::WoodNextValue, reishu);
+    p->setInt(ObjectParameters::WoodGraphic, graphic);
+    p->setInt(ObjectParameters::WoodTimeUnder, timeunder);
+    p->setInt(ObjectParameters::WoodTimeUpper, timeupper);
+    p->setInt(ObjectParameters::WoodRare, rare);
 }
 
 }  // namespace hm

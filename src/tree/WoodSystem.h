@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/ParameterContainer.h"
 #include "platform/ParameterReference.h"
+#include "state/ObjectParameters.h"
 
 namespace hm {
 
@@ -19,7 +20,7 @@ public:
     template <class F> void fields(F& f) {
         f("impoter", impoter);
         f("intParameterReference", intParameterReference);
-        f("objectParameterContainer", objectParameterContainer);
+        f("objectParameterContainer", objectParameterContainer, ObjectParameters::tree);
     }
 
     // Publishes the row of the level held at the tree's creation.

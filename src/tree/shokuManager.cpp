@@ -1,4 +1,6 @@
 #include "tree/shokuManager.h"
+#include "tree/SeedParameters.h"
+#include "state/ObjectParameters.h"
 
 #include <fmt/format.h>
 
@@ -85,7 +87,7 @@ void shokuManager::GetWoodData() {
 
 void shokuManager::RandomItemID() {
     int level = 0;
-    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt("WoodsLevel", level);
+    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt(ObjectParameters::WoodsLevel, level);
     int id;
     if (level >= 8)
         id = engine().random().rangeInt(1, 25);
@@ -95,7 +97,7 @@ void shokuManager::RandomItemID() {
         id = GetRandom(engine().random(), Randomlist1);
     ItemID = id;
     if (seedTemplate)
-        if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt("ItemID", id);
+        if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt(SeedParameters::ItemID, id);
 }
 
 void shokuManager::ChoiseImage() {
@@ -107,7 +109,7 @@ void shokuManager::ChoiseImage() {
     templates.sTemplateDataBase = sTemplateDataBase;
     ImageTemplate = templates.SeedTemplate();
     if (seedTemplate)
-        if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setObject("Image", ImageTemplate.get());
+        if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setObject(SeedParameters::Image, ImageTemplate.get());
 }
 
 GameObject* shokuManager::cloneAt(Vector3 position) {
@@ -143,29 +145,29 @@ void shokuManager::LoadSeedFromList() {
         }
         ItemID = record.ItemID;
         if (seedTemplate)
-            if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt("ItemID", ItemID);
+            if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt(SeedParameters::ItemID, ItemID);
         ChoiseImage();
         GameObject* seed = cloneAt(record.vector3);
         if (!seed) continue;
         auto* p = seed->getComponent<ParameterContainer>();
         if (!p) continue;
-        p->setBool("Used", record.Used);
-        p->setBool("SeedGeted", record.SeedGeted);
-        p->setInt("TimeSpan", record.TimeSpan);
-        p->setInt("goseiID", record.goseiID);
-        p->setBool("doubleUP", record.doubleUP);
+        p->setBool(SeedParameters::Used, record.Used);
+        p->setBool(SeedParameters::SeedGeted, record.SeedGeted);
+        p->setInt(SeedParameters::TimeSpan, record.TimeSpan);
+        p->setInt(SeedParameters::goseiID, record.goseiID);
+        p->setBool(SeedParameters::doubleUP, record.doubleUP);
         // A seed saved in the frame it dropped has a timer that never woke (no start time): it is not
         // grown, and its timer starts afresh like a new seed's.
         const bool timerSaved = record.lastDateTime.ticks > 0 && record.RESPAWN_TIME >= 0;
         if (!timerSaved) {
-            p->setBool("TimeUP", record.TimeUP);
+            p->setBool(SeedParameters::TimeUP, record.TimeUP);
             continue;
         }
         // A start after now means the clock went back; the seed waits no longer than its grow time.
         const DateTime start = record.lastDateTime < now ? record.lastDateTime : now;
         // Grown if its saved grow time has passed since it was planted, closed or not.
         const bool grown = now - start >= TimeSpan::fromSeconds(record.RESPAWN_TIME);
-        p->setBool("TimeUP", grown ? true : record.TimeUP);
+        p->setBool(SeedParameters::TimeUP, grown ? true : record.TimeUP);
         // Its timer goes on from the saved start, so growth made before the save is kept.
         if (SeedTimerValues* timer = seed->getComponentInChildren<SeedTimerValues>())
             timer->restoreSeedTimer(start, record.RESPAWN_TIME);
@@ -187,9 +189,9 @@ void shokuManager::CreatDifferenceSeed() {
         if (!seedTemplate) return;
         GameObject& seed = cloneAtRandomPlace();
         int upper = 0;
-        if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt("WoodTimeUpper", upper);
+        if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt(ObjectParameters::WoodTimeUpper, upper);
         if (t > upper)
-            if (auto* p = seed.getComponent<ParameterContainer>()) p->setBool("TimeUP", true);
+            if (auto* p = seed.getComponent<ParameterContainer>()) p->setBool(SeedParameters::TimeUP, true);
         ++c;
         if (ParameterContainer* p = parameterContainer.get()) p->setInt(kCurrent, c);
         t -= r;

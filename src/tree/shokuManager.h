@@ -13,6 +13,8 @@
 #include "platform/Time.h"
 #include "state/ListOfSceneObjectSeed.h"
 #include "tree/WoodSystem.h"
+#include "state/ObjectParameters.h"
+#include "tree/SeedParameters.h"
 
 namespace hm {
 
@@ -39,9 +41,9 @@ public:
         f("woods", woods);
         f("MaxSeed", MaxSeed);
         f("RESPAWN_TIME", RESPAWN_TIME);
-        f("seedTemplate", seedTemplate);
+        f("seedTemplate", seedTemplate, SeedParameters::record);
         f("LoadedSeed", LoadedSeed);
-        f("parameterContainer", parameterContainer);
+        f("parameterContainer", parameterContainer, ObjectParameters::tree);
         f("impoter", impoter);
         f("sTemplateDataBase", sTemplateDataBase);
     }

@@ -3,6 +3,7 @@
 #include "app/GameClasses.h"
 #include "data/MasterDataImporter.h"
 #include "glue/ConttrolTextDataBase.h"
+#include "glue/ParameterToUI.h"
 #include "glue/TextSetFromDataBase.h"
 #include "glue/TextSetLineBreak.h"
 #include "platform/fsm/StateMachine.h"
@@ -205,7 +206,7 @@ TEST_F(ParameterToUITest, TheLabelShowsTheIntegerEachTimeTheStateBegins) {
   - name: Graph
     components:
       - {class: ParameterToUI, id: orbs, fields: {Text: /Orbs, intParameter: {container: /Values, name: Reisyu}}}
-      - {class: ParameterToUI, id: missing, fields: {Text: /Missing, intParameter: {container: /Values, name: Word}}}
+      - {class: ParameterToUI, id: missing, fields: {Text: /Missing, intParameter: {container: /Values, name: Reisyu}}}
       - class: StateMachine
         fields:
           startState: Idle
@@ -216,6 +217,8 @@ TEST_F(ParameterToUITest, TheLabelShowsTheIntegerEachTimeTheStateBegins) {
     auto& machine = *object(s, "/Graph").getComponent<StateMachine>();
     auto text = [&](const char* path) { return object(s, path).getComponent<RichText>()->text; };
     auto& values = *object(s, "/Values").getComponent<ParameterContainer>();
+    // A scene naming a parameter of another type is refused; at run time the name can still lead to one.
+    object(s, "/Graph").getComponents<ParameterToUI>()[1]->intParameter.name = "Word";
     t.frame();
     EXPECT_EQ(text("/Orbs"), "before") << "nothing before its state begins";
     struct Case {

@@ -282,6 +282,16 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithEveryProblemByLine) {
         {"a behaviour that adds to a string",
          "      - class: AddParameter\n        fields:\n          type: String\n",
          {"7: /A AddParameter.type: adds to Int or Float parameters"}},
+        {"a parameter the container does not declare, and one of another type",
+         "      - class: ParameterContainer\n        fields: {parameters: [{name: taps, type: Int}, {name: on, type: Bool}]}\n"
+         "      - class: Sample\n        fields:\n          counter: {container: /A, name: tapz}\n"
+         "          flexible: {type: Parameter, parameter: {container: /A, name: on}}\n",
+         {"9: /A Sample.counter.name: no parameter \"tapz\" in broken:/A (did you mean \"taps\"?)",
+          "10: /A Sample.flexible.parameter.name: parameter \"on\" of broken:/A is Bool, the field wants Int"}},
+        {"a parameter of another type than the behaviour's type says",
+         "      - class: ParameterContainer\n        fields: {parameters: [{name: n, type: Int}]}\n"
+         "      - class: CompareParameterTransition\n        fields: {parameter: {container: /A, name: n}, type: Bool}\n",
+         {"8: /A CompareParameterTransition.parameter.name: parameter \"n\" of broken:/A is Int, but type says Bool"}},
         {"a parameter set to a component",
          "      - class: SetParameter\n        fields:\n          type: Component\n",
          {"7: /A SetParameter.type: sets Int, Float, Bool, String or GameObject parameters"}},

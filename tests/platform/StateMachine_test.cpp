@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/ParameterContainer.h"
 #include "platform/flow/Flowchart.h"
+#include "platform/fsm/SetParameter.h"
 #include "platform/fsm/FlexibleField.h"
 #include "platform/fsm/TapTransition.h"
 #include "platform/fsm/TimeTransition.h"
@@ -321,8 +322,8 @@ TEST_F(StateMachineTest, SetParameterSetsEachKindFromAConstantOrAParameter) {
       - class: SetParameter
         id: copy
         fields: {parameter: {container: /M, name: source}, value: {type: Parameter, parameter: {container: /Other, name: k}}}
-      - {class: SetParameter, id: missing, fields: {parameter: {container: /M, name: nothing}, value: {value: 9}}}
-      - {class: SetParameter, id: wrongType, fields: {parameter: {container: /M, name: word}, value: {value: 3}}}
+      - {class: SetParameter, id: missing, fields: {parameter: {container: /M, name: n}, value: {value: 9}}}
+      - {class: SetParameter, id: wrongType, fields: {parameter: {container: /M, name: n}, value: {value: 3}}}
       - {class: MessageTransition, id: go, fields: {message: go, nextState: Set}}
       - class: StateMachine
         fields:
@@ -339,6 +340,11 @@ TEST_F(StateMachineTest, SetParameterSetsEachKindFromAConstantOrAParameter) {
 )");
     GameObject& m = object(s, "/M");
     auto& params = *m.getComponent<ParameterContainer>();
+    // A scene naming a missing parameter or one of another type is refused; at run time a name can
+    // still lead nowhere, or to another type.
+    auto setters = m.getComponents<SetParameter>();
+    setters[6]->assignment.parameter.name = "nothing";
+    setters[7]->assignment.parameter.name = "word";
     t.frame();
     EXPECT_EQ(params.getInt("n"), 5) << "nothing is set before the state begins";
     m.getComponent<StateMachine>()->receiveMessage("go");

@@ -4,6 +4,7 @@
 #include "platform/LoadCheck.h"
 #include "platform/SaturatedInt.h"
 #include "platform/ParameterReference.h"
+#include "platform/ParameterUseCheck.h"
 #include "platform/fsm/StateBehaviour.h"
 
 namespace hm {
@@ -33,6 +34,7 @@ public:
             c->setInt(parameter.name, addSaturated(c->getInt(parameter.name), intAmount.value()));
     }
     void checkLoaded(std::vector<LoadProblem>& problems) const override {
+        checkParameterType(this, "parameter", parameter, type, problems);
         if (type != ParameterType::Int && type != ParameterType::Float)
             problems.push_back({this, "type", "adds to Int or Float parameters"});
     }

@@ -1,5 +1,7 @@
 #include "platform/fsm/CompareParameterTransition.h"
 
+#include "platform/ParameterUseCheck.h"
+
 namespace hm {
 
 bool CompareParameterTransition::holds() const {
@@ -16,6 +18,7 @@ bool CompareParameterTransition::holds() const {
 }
 
 void CompareParameterTransition::checkLoaded(std::vector<LoadProblem>& problems) const {
+    checkParameterType(this, "parameter", parameter, type, problems);
     if (type == ParameterType::GameObject || type == ParameterType::Component)
         problems.push_back({this, "type", "compares Int, Float, Bool or String parameters"});
     else if ((type == ParameterType::Bool || type == ParameterType::String) && ordersValues(comparison))
