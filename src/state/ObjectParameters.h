@@ -16,6 +16,7 @@ inline constexpr ParameterName Reisyu{"Reisyu", ParameterType::Int};
 inline constexpr ParameterName SpritPrice{"SpritPrice", ParameterType::Int};
 inline constexpr ParameterName MapChara{"MapChara", ParameterType::Int};
 inline constexpr ParameterName MapObject{"MapObject", ParameterType::Int};
+inline constexpr ParameterName engelHP{"engelHP", ParameterType::Int};
 
 // What the tree's components use, held against the container a scene gives them.
 inline constexpr ParameterName treeList[] = {WoodsLevel, woodHP, WoodNextValue, WoodTap, WoodGraphic,
@@ -23,7 +24,7 @@ inline constexpr ParameterName treeList[] = {WoodsLevel, woodHP, WoodNextValue, 
 inline constexpr ParameterNames tree{"object", treeList};
 inline constexpr ParameterName shopList[] = {Reisyu, SpritPrice};
 inline constexpr ParameterNames shop{"object", shopList};
-inline constexpr ParameterName mapList[] = {SpritPrice, MapChara, MapObject};
+inline constexpr ParameterName mapList[] = {SpritPrice, MapChara, MapObject, engelHP};
 inline constexpr ParameterNames map{"object", mapList};
 
 }  // namespace hm::ObjectParameters

@@ -92,7 +92,7 @@ void LoadMainObject::SetEngelSytem() {
     GameObject* bar = inspector ? inspector->findChild("engelHP") : nullptr;
     GameObject* full = inspector ? inspector->findChild("HPmantan") : nullptr;
     GameObject* hp = inspector ? inspector->findChild("HP") : nullptr;
-    const int h = objectInt("engelHP");
+    const int h = objectInt(ObjectParameters::engelHP);
     const int p = objectInt(ObjectParameters::SpritPrice);
     if (Slider* slider = bar ? bar->getComponent<Slider>() : nullptr) {
         slider->setValue(float(h));
