@@ -33,6 +33,8 @@ namespace {
 struct Screen {
     std::string scene, over, tapEach;
     bool firstStart = false;
+    // Tapped in turn once the screen is open, before it is checked (a tab to show).
+    std::vector<std::string> tapFirst;
 };
 
 // The screens of layout.yaml; problems go to `problems`.
@@ -68,10 +70,16 @@ std::vector<Screen> readScreens(const std::filesystem::path& file, const std::fi
         }
         for (auto kv : n) {
             const std::string key = kv.first.as<std::string>();
-            if (key != "scene" && key != "over" && key != "tapEach" && key != "firstStart")
+            if (key != "scene" && key != "over" && key != "tapEach" && key != "firstStart" && key != "tapFirst")
                 problems.push_back(fmt::format("{}:{}: unknown key {}", file.string(), kv.first.Mark().line + 1, key));
         }
-        Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "firstStart") == "true"};
+        Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "firstStart") == "true", {}};
+        if (const YAML::Node taps = n["tapFirst"]; taps) {
+            if (!taps.IsSequence())
+                problems.push_back(fmt::format("{}:{}: tapFirst wants a list of paths", file.string(), taps.Mark().line + 1));
+            else
+                for (const YAML::Node& t : taps) s.tapFirst.push_back(t.as<std::string>());
+        }
         for (const std::string* name : {&s.scene, &s.over})
             if (!name->empty() && !std::filesystem::exists(scenes / (*name + ".yaml")))
                 problems.push_back(fmt::format("{}:{}: no scene file {}.yaml", file.string(), n.Mark().line + 1, *name));
@@ -188,9 +196,20 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                     }
                     run.frames(4);
                 }
-                run.check(screen.scene);
-                if (screen.tapEach.empty()) continue;
                 Scene* scene = runner.engine().findScene(screen.scene);
+                std::string note;
+                for (const std::string& path : screen.tapFirst) {
+                    GameObject* o = scene ? scene->findByPath(path) : nullptr;
+                    if (!o) {
+                        problems.push_back(fmt::format("layout: {}: nothing to tap at {}", screen.scene, path));
+                        continue;
+                    }
+                    runner.engine().click(*o);
+                    run.frames(2);
+                    note += " after a tap on " + path;
+                }
+                run.check(screen.scene, note);
+                if (screen.tapEach.empty()) continue;
                 GameObject* list = scene ? scene->findByPath(screen.tapEach) : nullptr;
                 if (!list) {
                     problems.push_back(fmt::format("layout: {}: no list at {}", screen.scene, screen.tapEach));
