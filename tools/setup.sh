@@ -8,7 +8,7 @@ packages=(
   libicu-dev libcairo2-dev xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ pkg-config
   python3 dpkg-dev
-  chromium python3-fonttools
+  chromium python3-fonttools python3-brotli
   clang-19 libclang-rt-19-dev
 )
 # Node.js and npm may come from elsewhere than Debian; take Debian's only when there are none.

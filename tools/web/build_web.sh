@@ -31,12 +31,12 @@ chars="$out/fonts/chars.txt"
 { cat "$content"/tables/*.csv "$content"/scenes/*.yaml; printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'; } >"$chars"
 subset() {  # collection face output
   "$py" -m fontTools.subset "$fonts/$1" --font-number="$2" --text-file="$chars" --layout-features='*' \
-    --output-file="$out/fonts/$3" 2>/dev/null
+    --flavor=woff2 --output-file="$out/fonts/$3" 2>/dev/null
 }
-subset NotoSansCJK-Regular.ttc 0 jp-regular.otf
-subset NotoSansCJK-Bold.ttc 0 jp-bold.otf
-subset NotoSansCJK-Regular.ttc 2 sc-regular.otf
-subset NotoSansCJK-Bold.ttc 2 sc-bold.otf
+subset NotoSansCJK-Regular.ttc 0 jp-regular.woff2
+subset NotoSansCJK-Bold.ttc 0 jp-bold.woff2
+subset NotoSansCJK-Regular.ttc 2 sc-regular.woff2
+subset NotoSansCJK-Bold.ttc 2 sc-bold.woff2
 rm -f "$chars"
 
 # Frames of the main screen, in each language at two screens (a phone with a notch and a home bar, and

@@ -14,7 +14,7 @@ import path from "node:path";
 
 const [webDir, shotDir, desktopDir] = process.argv.slice(2);
 const types = { ".html": "text/html", ".js": "text/javascript", ".json": "application/json", ".png": "image/png",
-                ".otf": "font/otf" };
+                ".woff2": "font/woff2" };
 const server = createServer(async (req, res) => {
   const url = new URL(req.url, "http://localhost");
   const desktop = url.pathname.startsWith("/desktop/");
