@@ -225,14 +225,19 @@ void storyScene(cairo_t* cr, int id) {
 }
 
 // Small robed figures that walk the main screen as the story goes on.
+// A soft shadow on the ground under a figure or object standing at the middle of a 128-wide picture.
+void groundShadow(cairo_t* cr, double y, double squash, double r) {
+    cairo_save(cr);
+    cairo_translate(cr, 64, y);
+    cairo_scale(cr, 1, squash);
+    glow(cr, 0, 0, r, {0.1, 0.05, 0.1}, 0.5);
+    cairo_restore(cr);
+}
+
 void mapCharacter(cairo_t* cr, int n) {
     double hue = 20 + n * 70;
     Rgb robe = hsl(hue, 0.5, 0.55), robeDark = hsl(hue, 0.45, 0.38), skin = hex(0xffe0c8);
-    cairo_save(cr);
-    cairo_translate(cr, 64, 122);
-    cairo_scale(cr, 1, 0.25);
-    glow(cr, 0, 0, 40, {0.1, 0.05, 0.1}, 0.5);
-    cairo_restore(cr);
+    groundShadow(cr, 122, 0.25, 40);
     cairo_move_to(cr, 40, 118);
     cairo_curve_to(cr, 42, 90, 50, 70, 64, 66);
     cairo_curve_to(cr, 78, 70, 86, 90, 88, 118);
@@ -322,11 +327,7 @@ void angel(cairo_t* cr) {
 // The map objects the story brings: the stone keeper's cage, the hand reaching from the water and the
 // signpost by the stairs into the swamp.
 void cage(cairo_t* cr) {
-    cairo_save(cr);
-    cairo_translate(cr, 64, 120);
-    cairo_scale(cr, 1, 0.22);
-    glow(cr, 0, 0, 52, {0.1, 0.05, 0.1}, 0.5);
-    cairo_restore(cr);
+    groundShadow(cr, 120, 0.22, 52);
     cairo_rectangle(cr, 22, 108, 84, 12);
     fillOutline(cr, hex(0x8a8478), kInk, 4);
     cairo_move_to(cr, 26, 40);
@@ -371,11 +372,7 @@ void hand(cairo_t* cr) {
 }
 
 void signpost(cairo_t* cr) {
-    cairo_save(cr);
-    cairo_translate(cr, 64, 120);
-    cairo_scale(cr, 1, 0.22);
-    glow(cr, 0, 0, 36, {0.1, 0.05, 0.1}, 0.5);
-    cairo_restore(cr);
+    groundShadow(cr, 120, 0.22, 36);
     cairo_rectangle(cr, 58, 30, 12, 90);
     fillOutline(cr, hex(0x8a5a34), kInk, 4);
     for (int side : {-1, 1}) {
