@@ -77,59 +77,96 @@ if number(save(), "ObjectList", "WoodsLevel") != top:
 # The longest a day's seeds need to be all dropped and grown while the app is closed.
 away = timedelta(seconds=int(woods[top]["shokusyu"]) * int(woods[top]["respawntime"]) + int(woods[top]["timeupper"]) + 60)
 
-for n in spirits:
-    price = int(stories[n]["spritprice"])
-    for _ in range(200):
-        s = save()
-        if number(s, "ObjectList", "Reisyu") >= price:
-            break
-        clock += away
-        run([(1, "tag:shoku", 1)])
-        s = save()
-        held = {i: number(s, "TentaclesList", f"Item{i}") for i in rarity}
-        orbs = number(s, "ObjectList", "Reisyu")
-        taps, at = [(0.5, "main:/UI/Bottom/ShopButton", 1)], 1.0
-        for i, count in held.items():
-            if count <= 0:
-                continue
-            taps.append((at, f"shop:/UI/Panel/List/{i}", 1))
-            # A rare creature or the last of a kind is traded once the player says yes.
-            for k in range(count):
-                taps.append((at + 0.8 * (k + 1), "shop:/UI/Panel/Trade", 1))
-                taps.append((at + 0.8 * (k + 1) + 0.5, "shop:/UI/Confirm/Box/Yes", 1))
-            at += 0.8 * (count + 1) + 0.3
-            orbs += gain.get(rarity[i], 8) * count
-        log = run(taps, frames=int(at / 0.1) + 20)
-        s = save()
-        if any(number(s, "TentaclesList", f"Item{i}") for i in rarity):
-            fail(f"creatures left after trading them all before spirit {n}: " + str({i: c for i, c in held.items() if c}) + log[-1500:])
-        if number(s, "ObjectList", "Reisyu") != orbs:
-            fail(f"orbs after the trades: {number(s, 'ObjectList', 'Reisyu')}, not {orbs}")
-    else:
-        fail(f"never enough orbs for spirit {n}")
-    orbs = number(s, "ObjectList", "Reisyu")
-    # Welcomed in the shop, then the chapter from the welcome screen, read to its end, and back.
-    taps = [(0.5, "main:/UI/Bottom/ShopButton", 1), (1.0, "shop:/UI/Panel/Buy", 1), (2.0, "welcome:/UI/Panel/Read", 1)]
-    taps += [(3.0 + 0.3 * k, "chapter:/UI/Panel/Dialogue", 1) for k in range(10)]
-    taps.append((7.0, "chapter:/UI/Panel/Back", 1))
-    run(taps, frames=90)
-    s = save()
-    story, zukan = s["StoriesList"], s["ZukanList"]
-    spirit = int(stories[n]["icon"])
-    if not flag(s, "StoriesList", f"Story{n}") or (n < len(spirits) and flag(s, "StoriesList", f"Story{n + 1}")):
-        fail(f"after welcome {n}: chapter flags wrong: " + str({k: v["OnContents"] for k, v in story.items() if k.startswith("Story")}) + str({k: number(s, "StoriesList", k) for k in ("Shikigami", "StorySave")}))
-    if not flag(s, "ZukanList", f"Sprit{spirit}"):
-        fail(f"after welcome {n}: spirit {spirit} not in the encyclopedia")
-    want = {"Shikigami": n, "StorySave": n, "StoryID": n}
-    got = {k: number(s, "StoriesList", k) for k in want}
-    if got != want:
-        fail(f"after welcome {n}: story values {got}, not {want}")
-    want = {"Reisyu": orbs - price, "SpritPrice": int(stories[n + 1]["spritprice"]), **map_after(n)}
-    got = {k: number(s, "ObjectList", k) for k in want}
-    if got != want:
-        fail(f"after welcome {n}: main-screen values {got}, not {want}")
-    if number(s, "TentaclesList", "Sprit0") != n:
-        fail(f"after welcome {n}: Sprit0 is {number(s, 'TentaclesList', 'Sprit0')}")
+def harvests(whole):
+    return [(m["shokuID"], m["goseiID"]) for m in whole["MemoryList"]]
+
+def whole_save():
+    out = subprocess.run([bin_, "save", "show", "--save-dir", saves], capture_output=True, text=True, check=True).stdout
+    return json.loads(out)
+
+def new_harvests(before, after):
+    """The harvests logged by the last run: the log keeps the newest first, up to a length."""
+    for k in range(len(after) + 1):
+        if after[k:] == before[:len(after) - k]:
+            return after[:k]
+    fail("the harvest log lost its older entries")
+
+# Day after day: the grown seeds harvested, every creature of the tree's families traded (a rare one or
+# the last of a kind once the player says yes), then the next spirit welcomed if the orbs reach its
+# price, and its chapter read from the welcome screen to its end.
+tree_ids = [i for i in rarity if i <= 24]
+day = [(1, "tag:shoku", 1), (1.5, "main:/UI/Bottom/ShopButton", 1)]
+at = 2.0
+for i in tree_ids:
+    day.append((at, f"shop:/UI/Panel/List/{i}", 1))
+    for k in range(6):
+        day.append((at + 0.8 * (k + 1), "shop:/UI/Panel/Trade", 1))
+        day.append((at + 0.8 * (k + 1) + 0.5, "shop:/UI/Confirm/Box/Yes", 1))
+    at += 0.8 * 7
+day.append((at, "shop:/UI/Panel/Buy", 1))
+day.append((at + 1, "welcome:/UI/Panel/Read", 1))
+day += [(at + 2 + 0.3 * k, "chapter:/UI/Panel/Dialogue", 1) for k in range(10)]
+day.append((at + 6, "chapter:/UI/Panel/Back", 1))
+day_frames = int((at + 8) / 0.1)
+
+# Under the sanitizers every start of the game is slow: the address checks play the first chapters, the
+# default build the whole story.
+sanitized = "libasan" in subprocess.run(["ldd", bin_], capture_output=True, text=True).stdout
+goal = 5 if sanitized else len(spirits)
+
+welcomed = 0
+before = whole_save()
+for _ in range(400):
+    if welcomed == goal:
+        break
+    clock += away
+    run(day, frames=day_frames)
+    after = whole_save()
+    s = {key: {r["Name"]: r for r in after[key]} for key in ("TentaclesList", "StoriesList", "ZukanList", "ObjectList")}
+    b = {key: {r["Name"]: r for r in before[key]} for key in ("TentaclesList", "StoriesList", "ZukanList", "ObjectList")}
+    got = new_harvests(harvests(before), harvests(after))
+    if not got:
+        fail(f"nothing harvested on day {runs}")
+    traded = {i: number(b, "TentaclesList", f"Item{i}") - number(s, "TentaclesList", f"Item{i}") for i in rarity}
+    for shoku, _ in got:
+        traded[shoku] += 1
+    if any(c < 0 for c in traded.values()) or not any(traded.values()):
+        fail(f"day {runs}: the trades do not add up: {traded}")
+    orbs = number(b, "ObjectList", "Reisyu") + sum(gain.get(rarity[i], 8) * c for i, c in traded.items())
+    n = number(s, "StoriesList", "Shikigami")
+    if n == welcomed + 1:
+        price = int(stories[n]["spritprice"])
+        if orbs < price:
+            fail(f"spirit {n} welcomed with {orbs} orbs for a price of {price}")
+        orbs -= price
+        welcomed = n
+        spirit = int(stories[n]["icon"])
+        if not flag(s, "StoriesList", f"Story{n}") or (n < len(spirits) and flag(s, "StoriesList", f"Story{n + 1}")):
+            fail(f"after welcome {n}: chapter flags wrong")
+        if not flag(s, "ZukanList", f"Sprit{spirit}"):
+            fail(f"after welcome {n}: spirit {spirit} not in the encyclopedia")
+        want = {"Shikigami": n, "StorySave": n, "StoryID": n}
+        have = {k: number(s, "StoriesList", k) for k in want}
+        if have != want:
+            fail(f"after welcome {n}: story values {have}, not {want}")
+        want = {"SpritPrice": int(stories[n + 1]["spritprice"]), **map_after(n)}
+        have = {k: number(s, "ObjectList", k) for k in want}
+        if have != want:
+            fail(f"after welcome {n}: main-screen values {have}, not {want}")
+        if number(s, "TentaclesList", "Sprit0") != n:
+            fail(f"after welcome {n}: Sprit0 is {number(s, 'TentaclesList', 'Sprit0')}")
+    elif n != welcomed:
+        fail(f"day {runs}: {n} spirits bought, {welcomed} welcomed before")
+    elif orbs >= int(stories[n + 1]["spritprice"]):
+        fail(f"day {runs}: {orbs} orbs reach the next price and no spirit came")
+    if number(s, "ObjectList", "Reisyu") != orbs:
+        fail(f"day {runs}: {number(s, 'ObjectList', 'Reisyu')} orbs, not {orbs}")
+    before = after
+if welcomed != goal:
+    fail(f"only {welcomed} spirits welcomed")
+if sanitized:
+    print(f"story headless play: ok ({runs} runs, the first {goal} chapters under the sanitizers)")
+    sys.exit(0)
 
 # Every spirit has come: the shop has no buy button left, and nothing changes when the player looks for it.
 before = save()
