@@ -252,6 +252,7 @@ TEST(Settings, TheAuthoredFileReadsWhole) {
     EXPECT_FALSE(s.advertGameId.empty());
     EXPECT_EQ(s.advertPlacements, (std::vector<std::string>{"rewardedVideo", "video"}));
     EXPECT_FALSE(s.storePageLink.empty());
+    EXPECT_TRUE(std::filesystem::exists(ContentFolder().resolve("scenes/" + s.advertScene + ".yaml"))) << s.advertScene;
 }
 
 TEST(Settings, FaultsNameFileLineAndField) {
@@ -266,6 +267,9 @@ TEST(Settings, FaultsNameFileLineAndField) {
         {"advertPlacements: video\n", "1: advertPlacements: expected a list"},
         {"advertPlacements:\n  - video\n  - [x]\n", "3: advertPlacements: expected a placement name"},
         {"storePageLink: [a]\n", "1: storePageLink: expected a link"},
+        // The player's scene is a name in the scenes folder, never a path out of it.
+        {"advertScene: ../../etc/advert\n", "1: advertScene: expected the name of a scene file"},
+        {"advertScene: \"\"\n", "1: advertScene: expected the name of a scene file"},
         {"\n\nadvertGameID: \"1\"\n", "3: advertGameID: not a setting"},
         {"- a\n", "1: expected a mapping"},
         {"advertGameId: [\n", ""},  // YAML syntax: line given by the parser
@@ -286,6 +290,7 @@ TEST(Settings, FaultsNameFileLineAndField) {
         // A faulty field keeps its default.
         EXPECT_EQ(s.advertSeconds, 5);
         EXPECT_EQ(s.advertPlacements, (std::vector<std::string>{"rewardedVideo", "video"}));
+        EXPECT_EQ(s.advertScene, "");
     }
     ContentProblems missing;
     ServiceSettings::load((folder / "none.yaml").string(), missing);
