@@ -8,6 +8,7 @@
 #include "glue/TextSetFromDataBase.h"
 #include "platform/Engine.h"
 #include "platform/SaveStore.h"
+#include "platform/SoundPlayer.h"
 #include "state/SaveLayout.h"
 #include "state/UserData.h"
 
@@ -87,6 +88,7 @@ void WelcomeBack::show(const Seen& before, const Seen& after) {
     if (RichText* t = grown.get()) t->setText(fmt::format("{}  {}", selectSheetText(registry, setSheet::UI, 357), grownCount_));
     if (GameObject* b = bonusEnded.get()) b->setActive(bonusRanOut_);
     if (GameObject* p = panel.get()) p->setActive(true);
+    if (SoundPlayer* player = engine().service<SoundPlayer>()) player->playEffect("welcome");
 }
 
 bool WelcomeBack::showing() const {

@@ -24,6 +24,7 @@
 #include "glue/MessageToast.h"
 #include "glue/MultiDeviceAspect.h"
 #include "glue/ParameterToUI.h"
+#include "glue/PlaySound.h"
 #include "glue/SafeAreaPadding.h"
 #include "glue/SendClickObject.h"
 #include "glue/SendFlowMessage.h"
@@ -62,6 +63,8 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<SettingsPanel>();
     registry.add<WelcomeBack>();
     registry.add<BackTarget>();
+    registry.add<PlaySound>(ClassKind::StateBehaviour);
+    registry.add<PlayMusic>();
     registry.add<QuitGame>(ClassKind::StateBehaviour);
     registry.add<ChangeSetting>(ClassKind::StateBehaviour);
     registry.add<ShowMessageToast>(ClassKind::StateBehaviour);

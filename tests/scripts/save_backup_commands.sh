@@ -19,7 +19,8 @@ refused() {  # refused FILE WORDS: import fails naming WORDS, and the save is by
 }
 
 for c in "save backups" "save restore NAME" "save export FILE" "save import FILE"; do
-  "$bin" --help | grep -q "hollowmere $c" || fail "--help lacks $c"
+  "$bin" --help >"$dir/help.txt"
+  grep -q "hollowmere $c" "$dir/help.txt" || fail "--help lacks $c"
 done
 
 play 2026-05-01T08:00:00Z 90

@@ -14,7 +14,8 @@ for line in "--frames x" "--bogus" "save show --frames 3" "--now yesterday"; do
   [ "$rc" = 2 ] || fail "'$line' exited $rc"
   [ "$(printf '%s\n' "$out" | wc -l)" = 1 ] || fail "'$line' printed more than one line: $out"
 done
-"$bin" --help | grep -q "save verify" || fail "--help does not list save verify"
+"$bin" --help >"$dir/help.txt"
+grep -q "save verify" "$dir/help.txt" || fail "--help does not list save verify"
 
 # No save yet: verify passes, show prints an empty object.
 "$bin" save verify --save-dir "$dir/none" >/dev/null || fail "verify without a save"

@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptedTaps.h"
 #include "app/frontend/FrontEnd.h"
+#include "app/frontend/SdlSound.h"
 
 namespace hm {
 
@@ -33,6 +34,8 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     }
     fe->setSafeInsets(options.safeInsets);
     trace.mark("window, renderer and fonts open");
+    // Sound before the scenes, so the main screen's music starts with it.
+    SdlSound sound(engine, session.content().resolve("sound"));
     // The window knows its size before anything awakes, so scenes fit the screen from their first frame.
     if (!session.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
@@ -58,6 +61,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     fe->pace();
     while (fe->pumpEvents()) {
         engine.step(fe->pace());
+        sound.applyVolumes();
         ++frame;
         const bool last = options.frames > 0 && frame >= options.frames;
         if (last && !options.screenshot.empty()) fe->captureScreenshot(options.screenshot);

@@ -1,0 +1,91 @@
+#include "app/frontend/SdlSound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/AudioMixer.h"
+#include "platform/Button.h"
+#include "platform/PlayerSettings.h"
+
+namespace hm {
+
+SdlSound::SdlSound(Engine& engine, std::filesystem::path folder) : engine_(engine), folder_(std::move(folder)) {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            engine_.log().info(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silent");
+            return;
+        }
+        initialisedAudio_ = true;
+    }
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+        engine_.log().info(std::string("sound: the audio device does not open (") + Mix_GetError() + "); the game plays silent");
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(16);
+    engine_.provide<SoundPlayer>(this);
+    clickedId_ = engine_.clicked().subscribe([this](GameObject& hit) {
+        if (hit.getComponent<Button>()) playEffect("button");
+    });
+    applyVolumes();
+}
+
+SdlSound::~SdlSound() {
+    if (clickedId_) engine_.clicked().unsubscribe(clickedId_);
+    if (engine_.service<SoundPlayer>() == this) engine_.provide<SoundPlayer>(nullptr);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        for (auto& [name, c] : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+    }
+    if (initialisedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlSound::chunk(const std::string& name) {
+    auto it = chunks_.find(name);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV((folder_ / (name + ".wav")).string().c_str());
+    if (!c) engine_.log().warning("sound: " + (folder_ / (name + ".wav")).string() + " does not load (" + Mix_GetError() + ")");
+    chunks_[name] = c;
+    return c;
+}
+
+void SdlSound::playEffect(const std::string& name) {
+    if (!open_ || name.empty()) return;
+    if (Mix_Chunk* c = chunk(name)) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlSound::playMusic(const std::string& name) {
+    if (!open_ || name.empty() || (name == musicName_ && Mix_PlayingMusic())) return;
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS((folder_ / (name + ".wav")).string().c_str());
+    musicName_ = name;
+    if (!music_) {
+        engine_.log().warning("sound: music " + name + " does not load (" + Mix_GetError() + ")");
+        return;
+    }
+    Mix_PlayMusic(music_, -1);
+}
+
+int SdlSound::toMixVolume(float decibels) {
+    if (decibels <= -80.f) return 0;
+    return std::clamp(int(std::lround(MIX_MAX_VOLUME * std::pow(10.0, decibels / 20.0))), 0, MIX_MAX_VOLUME);
+}
+
+void SdlSound::applyVolumes() {
+    if (!open_) return;
+    AudioMixer* mixer = engine_.service<AudioMixer>();
+    if (!mixer) return;
+    const int music = toMixVolume(mixer->getFloat(PlayerSettings::kMixer, PlayerSettings::kMusicVolume).value_or(0));
+    const int effects = toMixVolume(mixer->getFloat(PlayerSettings::kMixer, PlayerSettings::kEffectVolume).value_or(0));
+    if (music != musicVolume_) Mix_VolumeMusic(musicVolume_ = music);
+    if (effects != effectVolume_) Mix_Volume(-1, effectVolume_ = effects);
+}
+
+}  // namespace hm

@@ -1,0 +1,51 @@
+// The window's sound: SDL_mixer plays the effects and the music loop of content/sound, at the volumes
+// the engine's mixer holds (the settings' music and effect volumes, in decibels), read again each frame
+// so a change is heard at once. Any button tapped clicks. A machine without a sound device gets a line
+// in the log and a silent game.
+#pragma once
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/SoundPlayer.h"
+
+namespace hm {
+
+class SdlSound final : public SoundPlayer {
+public:
+    // Opens the audio device; none (see ready()) when SDL cannot. Provides itself to the engine.
+    SdlSound(Engine& engine, std::filesystem::path folder);
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    bool ready() const { return open_; }
+    void playEffect(const std::string& name) override;
+    void playMusic(const std::string& name) override;
+    // Takes the mixer's volumes; the front end calls it once a frame.
+    void applyVolumes();
+    // The volumes SDL_mixer was last given, 0 to MIX_MAX_VOLUME.
+    int musicVolume() const { return musicVolume_; }
+    int effectVolume() const { return effectVolume_; }
+    // Decibels as SDL_mixer's volume steps.
+    static int toMixVolume(float decibels);
+
+private:
+    Mix_Chunk* chunk(const std::string& name);
+
+    Engine& engine_;
+    std::filesystem::path folder_;
+    bool open_ = false;
+    bool initialisedAudio_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    Mix_Music* music_ = nullptr;
+    std::string musicName_;
+    int musicVolume_ = -1, effectVolume_ = -1;
+    int clickedId_ = 0;
+};
+
+}  // namespace hm
