@@ -9,6 +9,16 @@
 
 namespace hm {
 
+namespace {
+
+// A name too long for the file system is no file, not a fault to throw.
+bool fileExists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+}  // namespace
+
 GameSession::GameSession(Clock& clock, uint64_t seed, Log& log, ContentFolder content)
     : clock_(clock), random_(seed), log_(log), content_(std::move(content)), sprites_(content_.resolve("art"), log),
       engine_(clock_, random_, log_), services_(engine_, content_, log_) {
@@ -40,12 +50,12 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     settings_.applyTo(mixer_);
     if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
     const SceneLoader loader(classes_, content_.resolve("scenes"));
-    screenLoaded_ = std::filesystem::exists(loader.fileFor(screen)) &&
+    screenLoaded_ = fileExists(loader.fileFor(screen)) &&
                     engine_.loadScene(screen, LoadSceneMode::Additive) != nullptr;
     // Over every screen: tells the player when the game is not being saved.
-    if (std::filesystem::exists(loader.fileFor("savenotice"))) engine_.loadScene("savenotice", LoadSceneMode::Additive);
+    if (fileExists(loader.fileFor("savenotice"))) engine_.loadScene("savenotice", LoadSceneMode::Additive);
     // Over every screen, once a run: what happened while the player was away.
-    if (std::filesystem::exists(loader.fileFor("welcomeback"))) engine_.loadScene("welcomeback", LoadSceneMode::Additive);
+    if (fileExists(loader.fileFor("welcomeback"))) engine_.loadScene("welcomeback", LoadSceneMode::Additive);
     return true;
 }
 
@@ -53,7 +63,7 @@ void GameSession::prefetchScenes(const std::string& screen) {
     const SceneLoader loader(classes_, content_.resolve("scenes"));
     std::vector<std::string> files;
     for (const std::string& name : {std::string("system"), screen, std::string("savenotice"), std::string("welcomeback")})
-        if (std::filesystem::exists(loader.fileFor(name))) files.push_back(loader.fileFor(name));
+        if (fileExists(loader.fileFor(name))) files.push_back(loader.fileFor(name));
     prefetch_->start(files);
 }
 

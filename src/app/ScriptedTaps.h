@@ -8,6 +8,7 @@
 // A script has one tap per line: "SECONDS PATH [TIMES]", SECONDS after the start of the run (0 or more),
 // TIMES taps in a row (default 1). Blank lines and lines starting with '#' are skipped.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ bool isObjectPath(const std::string& text);
 // The taps of a script file, in the order they are to be made (a line's TIMES expanded, stable by
 // time). On a fault: nullopt and `error` naming the file, the line and what is wrong with it.
 std::optional<std::vector<ScriptedTap>> readTapScript(const std::string& file, std::string& error);
+// The same for the script's text; `file` names it in the errors.
+std::optional<std::vector<ScriptedTap>> parseTapScript(const std::string& text, const std::string& file,
+                                                        std::string& error);
+// Bounds of a script: its size, and its taps with every TIMES counted.
+inline constexpr size_t kMostTapScriptBytes = 1 << 20;
+inline constexpr size_t kMostScriptedTaps = 1'000'000;
 
 // The objects PATH names now; none when nothing matches.
 std::vector<GameObject*> resolveTapPath(Engine& engine, const std::string& path);

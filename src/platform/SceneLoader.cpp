@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fmt/format.h>
 #include <map>
@@ -80,6 +81,8 @@ struct PendingComponent {
 
 // The deepest nesting of pieces placed inside pieces; deeper is taken for a loop.
 constexpr int kMaxPieceDepth = 16;
+constexpr int kMaxObjectDepth = 64;
+constexpr int kMaxObjectsPerFile = 20000;
 
 // The node a field path ("states[1].behaviours[0]") leads to, as deep as the file goes.
 YAML::Node nodeAtPath(const YAML::Node& fields, const std::string& path) {
@@ -425,6 +428,16 @@ private:
 
     void readObjects(const YAML::Node& list, GameObject* parent, bool templates) {
         if (list.IsNull()) return;
+        // An alias that holds itself would nest without end; no screen is built this deep.
+        if (objectDepth_ >= kMaxObjectDepth) {
+            problem(list, fmt::format("objects nested deeper than {} levels (an alias that holds itself?)", kMaxObjectDepth));
+            return;
+        }
+        ++objectDepth_;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{objectDepth_};
         if (!list.IsSequence()) {
             problem(list, "expected a list of objects, got " + scalarText(list));
             return;
@@ -447,6 +460,13 @@ private:
                                       : scene_.findByPath((templates ? "@" : "/") + name) != nullptr;
             if (taken) {
                 problem(node, fmt::format("two objects named \"{}\" in one place: paths would be ambiguous", name));
+            }
+            // Aliases repeat what they name: counted as they are expanded, so a few lines cannot ask for
+            // millions of objects.
+            if (++objectCount_ > kMaxObjectsPerFile) {
+                if (objectCount_ == kMaxObjectsPerFile + 1)
+                    problem(node, fmt::format("more than {} objects in one file", kMaxObjectsPerFile));
+                return;
             }
             GameObject& object = parent ? scene_.createObject(name, parent)
                                  : templates ? scene_.createTemplate(name)
@@ -605,6 +625,8 @@ private:
     YAML::Node root_;
     std::map<std::string, std::optional<YAML::Node>> pieceFiles_;
     Scene& scene_;
+    int objectDepth_ = 0;
+    int objectCount_ = 0;
     std::function<Scene*(const std::string&)> otherScene_;
     std::vector<PendingComponent> components_;
     std::map<Component*, size_t> pendingIndex_;
@@ -676,6 +698,13 @@ void FieldReader::plain(const char* name, T& v, const char* expected) {
     if (!n->IsScalar() || !YAML::convert<T>::decode(*n, out)) {
         problem(*n, fmt::format("{}: expected {}, got {}", fieldName(name), expected, scalarText(*n)));
         return;
+    }
+    // .nan and .inf are YAML numbers but no time, size or amount an author means.
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) {
+            problem(*n, fmt::format("{}: expected a finite number, got {}", fieldName(name), scalarText(*n)));
+            return;
+        }
     }
     v = out;
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -218,9 +220,25 @@ bool DrawListRenderer::savePng(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) log_.error("cannot write the screenshot " + path + ": " + SDL_GetError());
+    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    // Written through a file of our own, so a write that fails on close (a full disk) is not taken for done.
+    std::string why = ok ? "" : SDL_GetError();
+    if (ok) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        SDL_RWops* rw = f ? SDL_RWFromFP(f, SDL_FALSE) : nullptr;
+        ok = rw && IMG_SavePNG_RW(s, rw, 0) == 0;
+        if (!ok) why = f ? SDL_GetError() : std::strerror(errno);
+        if (rw) SDL_RWclose(rw);
+        if (f && (std::fflush(f) != 0 || std::ferror(f))) {
+            ok = false;
+            why = std::strerror(errno);
+        }
+        if (f && std::fclose(f) != 0 && ok) {
+            ok = false;
+            why = std::strerror(errno);
+        }
+    }
+    if (!ok) log_.error("cannot write the screenshot " + path + ": " + why);
     if (s) SDL_FreeSurface(s);
     return ok;
 }
