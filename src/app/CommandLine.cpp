@@ -76,7 +76,8 @@ const std::vector<FlagDef>& flagTable() {
          "the content folder (tables, scenes, art) to run on (default: ../share/hollowmere beside the "
          "program when installed, else the source tree's)"},
         {"--trace-start", FlagValue::None, "",
-         "print where the start went: each phase up to the first frame shown, in ms since the program began"},
+         "print where the start went: each phase up to the first frame shown (headless: to the end of the run), "
+         "in ms since the program began"},
         {"--layout", FlagValue::None, "",
          "content check: open every screen of layout.yaml at every phone shape and language, and name each label "
          "whose text leaves its box, each pair of tappable things that overlap and each one outside the safe area"},
@@ -515,6 +516,7 @@ int runPlay(const Invocation& inv) {
     options.screenshot = inv.text("--screenshot");
     options.screen = screen;
     options.drawList = inv.text("--draw-list");
+    options.trace = &trace;
     return runHeadless(options, *inv.out, *inv.err);
 }
 

@@ -33,18 +33,25 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     logTo(log, err);
     const DateTime start = options.now ? *options.now : SystemClock().utcNow();
     // The same start time gives the same run.
+    StartTrace noTrace;
+    StartTrace& trace = options.trace ? *options.trace : noTrace;
     HeadlessRunner runner(start, log, uint64_t(start.ticks));
     runner.engine().setScreen(options.screen);
+    // The scene files are parsed while the save opens.
+    runner.session().prefetchScenes(options.scene);
+    trace.mark("session made (classes, content, services)");
     if (!runner.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
         return 1;
     }
+    trace.mark("save opened, system and screen scenes loaded");
     const std::string language = runner.session().setLanguage(options.language);
     // Every tap comes after a frame of its own: the graphs that listen for it have started, and have
     // moved on from the tap before.
     size_t nextTap = 0;
     for (long long i = 1; i <= options.frames; ++i) {
         runner.frameAt(i, options.frameSeconds);
+        if (i == 1) trace.mark("first frame stepped");
         if (nextTap < options.tapScript.size() &&
             options.tapScript[nextTap].at <= (runner.clock().utcNow() - start).totalSeconds())
             tapPath(runner.engine(), options.tapScript[nextTap++].path);
@@ -67,6 +74,8 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     if (!options.drawList.empty())
         shot = writeDrawList(runner.engine(), runner.sprites(), language, options.drawList) && shot;
     runner.quit();
+    trace.mark("quit: saved and torn down");
+    trace.print(err);
     out << "hollowmere: ran " << options.frames << " frames headless"
         << (runner.hasMainScene() ? "" : " (system scene only: there is no main scene yet)") << "; save in "
         << runner.saveStore().path().string() << "\n";

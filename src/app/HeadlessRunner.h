@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessCapture.h"
 #include "app/ScriptedTaps.h"
+#include "app/StartTrace.h"
 #include "platform/Clock.h"
 
 namespace hm {
@@ -26,6 +27,7 @@ struct HeadlessOptions {
     std::string drawList;           // the last frame's draw list as JSON, when set
     std::vector<ScriptedTap> tapScript;  // timed taps, one per frame once their time has come
     std::vector<std::string> tapPaths;   // taps after the frames, each followed by a frame
+    StartTrace* trace = nullptr;         // --trace-start: where the run's time went
 };
 
 // One run of the game on a manual clock. Tests drive it frame by frame; the command line runs it whole.
