@@ -1133,7 +1133,10 @@ bool SaveStore::backUp(std::string& why) {
     const std::string stamp = stampForFileName(now);
     fs::path file = folder / (kBackupPrefix + stamp + ".db");
     for (int n = 1; fs::exists(file, ec); ++n) file = folder / fmt::format("{}{}-{}.db", kBackupPrefix, stamp, n);
-    // A copy made by SQLite itself is whole even with writes in the journal.
+    // A copy made by SQLite itself is whole even with writes in the journal. It is written without syncs
+    // (the copy takes the connection's setting) and made durable below only if it is kept: most starts
+    // find the save as the last backup has it and keep nothing, and none waits on four syncs for it.
+    exec("PRAGMA synchronous=OFF");
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &st, nullptr);
     if (rc == SQLITE_OK) {
@@ -1142,8 +1145,10 @@ bool SaveStore::backUp(std::string& why) {
         rc = sqlite3_step(st);
     }
     sqlite3_finalize(st);
+    const std::string copyError = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
+    exec("PRAGMA synchronous=FULL");
     if (rc != SQLITE_DONE) {
-        why = sqlite3_errmsg(db_);
+        why = copyError;
         fs::remove(file, ec);
         return false;
     }
@@ -1158,6 +1163,15 @@ bool SaveStore::backUp(std::string& why) {
         }
         break;
     }
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    const bool durable = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!durable) {
+        why = std::string("the backup cannot be written to disk: ") + std::strerror(errno);
+        fs::remove(file, ec);
+        return false;
+    }
+    syncFolder(folder);
     std::set<std::string> daysKept;
     int kept = 0;
     // Today and the days before it, kBackupDays in all.
