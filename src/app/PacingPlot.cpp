@@ -50,6 +50,17 @@ void text(cairo_t* cr, double x, double y, const std::string& s, double size, do
     cairo_show_text(cr, s.c_str());
 }
 
+// The named habits keep their colours in every plot; other habits take the colours after them.
+Colour colourOf(const std::vector<PacingRun>& runs, size_t index) {
+    const std::vector<PlayerHabit>& named = namedHabits();
+    for (size_t n = 0; n < named.size(); ++n)
+        if (named[n].name == runs[index].habit) return kColours[n];
+    size_t other = named.size();
+    for (size_t i = 0; i < index; ++i)
+        if (!findNamedHabit(runs[i].habit)) ++other;
+    return kColours[other % std::size(kColours)];
+}
+
 void drawPanel(cairo_t* cr, const Panel& panel, const std::vector<PacingRun>& runs, double x0, double y0, double w,
                double h, double days) {
     const double left = x0 + 58, right = x0 + w - 16, top = y0 + 28, bottom = y0 + h - 34;
@@ -83,7 +94,7 @@ void drawPanel(cairo_t* cr, const Panel& panel, const std::vector<PacingRun>& ru
 
     cairo_set_line_width(cr, 2);
     for (size_t i = 0; i < runs.size(); ++i) {
-        const Colour c = kColours[i % std::size(kColours)];
+        const Colour c = colourOf(runs, i);
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
         bool first = true;
         for (const PacingSample& s : runs[i].samples) {
@@ -120,7 +131,7 @@ bool writePacingPlot(const std::vector<PacingRun>& runs, const std::string& file
     // The legend: one colour a habit, the same in every panel.
     double lx = kWidth - 20;
     for (size_t i = runs.size(); i-- > 0;) {
-        const Colour c = kColours[i % std::size(kColours)];
+        const Colour c = colourOf(runs, i);
         cairo_set_font_size(cr, 15);
         cairo_text_extents_t e;
         cairo_text_extents(cr, runs[i].habit.c_str(), &e);

@@ -28,6 +28,7 @@ constexpr int kScreenWait = 8;
 // Where the player's finger goes, as the shipped scenes lay the screens out.
 struct Places {
     static constexpr const char* tutorial = "tutorial:/UI/Panel";
+    static constexpr const char* welcomeClose = "welcome:/UI/Panel/Close";
     static constexpr const char* tree = "main:/UI/TreeTap";
     static constexpr const char* shopButton = "main:/UI/Bottom/ShopButton";
     static constexpr const char* shopList = "shop:/UI/Panel/List/";
@@ -125,6 +126,11 @@ public:
         // A tutorial page covers the screen until it is tapped away, as it does for a player.
         if (const auto page = resolveTapPath(engine_, Places::tutorial); !page.empty()) {
             engine_.click(*page.front());
+            return;
+        }
+        // A spirit's welcome is looked at and closed; its chapter is unlocked already.
+        if (engine_.findScene("welcome")) {
+            if (screenReady()) tap(Places::welcomeClose);
             return;
         }
         if (engine_.findScene("feed")) return feedScreen();
@@ -310,6 +316,8 @@ private:
             return;
         }
         if (canWelcome()) {
+            // The shop closes for the welcome; it is worth opening again after.
+            shopVisits_ = 0;
             tap(Places::buy);
             waiting_ = 2;
             return;
