@@ -1,6 +1,7 @@
 #include "app/PacingPlot.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -151,6 +152,10 @@ bool writePacingPlot(const std::vector<PacingRun>& runs, const std::string& file
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);
+    // Nothing of cairo is alive now: its font caches and the font configuration they hold go too, so a
+    // plot leaves nothing behind in the game's process (the next plot sets them up again).
+    cairo_debug_reset_static_data();
+    FcFini();
     if (status != CAIRO_STATUS_SUCCESS) {
         error = fmt::format("{}: cannot be written ({})", file, cairo_status_to_string(status));
         return false;

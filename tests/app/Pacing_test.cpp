@@ -10,6 +10,14 @@
 namespace hm {
 namespace {
 
+// The figures are the shipped content's, measured in the optimised build in seconds; under the
+// sanitizers the same runs take minutes, and the simulator's own code is checked there by its own tests.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "pacing figures are measured in the optimised build"
+#else
+#define SKIP_UNDER_SANITIZERS() (void)0
+#endif
+
 PacingRun play(const PlayerHabit& habit, int days, int level = 0, bool untilLastSpirit = false) {
     const std::string& habitName = habit.name;
     PacingOptions options;
@@ -24,6 +32,7 @@ PacingRun play(const PlayerHabit& habit, int days, int level = 0, bool untilLast
 }
 
 TEST(PacingTest, AnEagerPlayerSynthesisesWithinTenMinutes) {
+    SKIP_UNDER_SANITIZERS();
     const PacingRun run = play(*findNamedHabit("eager"), 1);
     ASSERT_TRUE(run.minutesToFirstSynthesis) << "minutes to the first synthesis: none in the first day";
     EXPECT_LE(*run.minutesToFirstSynthesis, 10) << "minutes to the first synthesis: " << *run.minutesToFirstSynthesis;
@@ -32,6 +41,7 @@ TEST(PacingTest, AnEagerPlayerSynthesisesWithinTenMinutes) {
 // The last spirit in about two weeks of hourly play and about six of daily play; each of the last few a
 // goal of a day or two for the hourly player.
 TEST(PacingTest, DaysToTheLastSpiritPerHabit) {
+    SKIP_UNDER_SANITIZERS();
     struct Case {
         const char* habit;
         int days;
@@ -60,11 +70,14 @@ TEST(PacingTest, DaysToTheLastSpiritPerHabit) {
 // An hourly player held at each level in turn, a day and a night each: every level brings grown seeds
 // within the hour, no fewer than the level below, and the night leaves more seeds than the level below.
 TEST(PacingTest, HarvestsPerHourPerLevelForAnHourlyPlayer) {
+    SKIP_UNDER_SANITIZERS();
     // The hourly habit's first day, and the first visit of the next.
     PlayerHabit habit = *findNamedHabit("hourly");
     habit.firstDay = habit.everyDay;
     habit.everyDay.resize(1);
     habit.tapTree = false;
+    // Without the tree to tap, a tap a second is time enough for a minute's harvest, feeding and trade.
+    habit.tapsPerSecond = 1;
     double perHourBelow = 0, afterNightBelow = 0;
     for (int level = 1; level <= 10; ++level) {
         const PacingRun run = play(habit, 2, level);
