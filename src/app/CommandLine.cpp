@@ -124,6 +124,10 @@ const std::vector<CommandDef>& commandTable() {
          "check the tables and scene files under DIR (default: --content-dir, or the game's content folder); "
          "every problem as file:line: message; with --layout also every screen at every shape and language",
          {"--content-dir", "--layout"}, runContentCheck},
+        {"content classes", "[NAME]", 0, 1,
+         "the reference of every class a scene file may name (or of NAME): its fields, their kinds, defaults "
+         "and meanings",
+         {}, runContentClasses},
     };
     return commands;
 }

@@ -9,6 +9,7 @@
 #include "app/GameClasses.h"
 #include "app/ScreenLayoutCheck.h"
 #include "data/ContentCheck.h"
+#include "platform/ClassReference.h"
 #include "platform/ContentFolder.h"
 #include "platform/SceneLoader.h"
 
@@ -56,6 +57,23 @@ int runContentCheck(const Invocation& inv) {
     if (!problems.empty()) return 1;
     *inv.out << fmt::format("content check: every screen fits at {} shapes in {} languages\n", options.shapes.size(),
                             options.languages.size());
+    return 0;
+}
+
+int runContentClasses(const Invocation& inv) {
+    ClassRegistry classes;
+    registerGameClasses(classes);
+    if (!inv.args.empty()) {
+        const ClassRegistry::Entry* entry = classes.find(inv.args.front());
+        if (!entry) {
+            *inv.err << fmt::format("hollowmere content classes: no class \"{}\" (run it without a name for all)\n",
+                                    inv.args.front());
+            return 1;
+        }
+        *inv.out << classReferenceText(describeClass(*entry));
+        return 0;
+    }
+    for (const std::string& name : classes.names()) *inv.out << classReferenceText(describeClass(*classes.find(name))) << "\n";
     return 0;
 }
 

@@ -1,4 +1,5 @@
-// `hollowmere content check [DIR]`: every problem of the authored content, tables and scene files.
+// `hollowmere content check [DIR]`: every problem of the authored content, tables and scene files;
+// `hollowmere content classes [NAME]`: what a scene file may write for each class.
 #pragma once
 #include <iosfwd>
 #include <string>
@@ -20,5 +21,7 @@ bool reportContent(const std::string& contentDir, std::ostream& err);
 bool reportTables(const std::string& contentDir, std::ostream& err);
 
 int runContentCheck(const Invocation& inv);
+// `hollowmere content classes [NAME]`: the reference of the registered classes, or of one.
+int runContentClasses(const Invocation& inv);
 
 }  // namespace hm

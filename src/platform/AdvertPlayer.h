@@ -21,8 +21,8 @@ public:
     Ref<Label> countdown;
     Ref<Button> skipButton;
     template <class F> void fields(F& f) {
-        f("countdown", countdown);
-        f("skipButton", skipButton);
+        f("countdown", countdown, "the label showing the seconds left");
+        f("skipButton", skipButton, "the button that skips the advert");
     }
 
     AdvertPlayer() = default;

@@ -6,7 +6,7 @@ namespace hm {
 
 struct AssetReference {
     std::string address;
-    template <class F> void fields(F& f) { f("address", address); }
+    template <class F> void fields(F& f) { f("address", address, "the picture's path under content/art"); }
 };
 
 }  // namespace hm

@@ -20,12 +20,12 @@ public:
     Sprite pressedSprite;
     Sprite disabledSprite;
     template <class F> void fields(F& f) {
-        f("interactable", interactable);
-        f("normalColor", normalColor);
-        f("pressedColor", pressedColor);
-        f("disabledColor", disabledColor);
-        f("pressedSprite", pressedSprite);
-        f("disabledSprite", disabledSprite);
+        f("interactable", interactable, "whether it takes presses");
+        f("normalColor", normalColor, "the tint at rest");
+        f("pressedColor", pressedColor, "the tint while held");
+        f("disabledColor", disabledColor, "the tint when not interactable");
+        f("pressedSprite", pressedSprite, "the picture while held (none: the image's own)");
+        f("disabledSprite", disabledSprite, "the picture when not interactable");
     }
 
     // Not copied into clones: listeners belong to whoever subscribed on the original.

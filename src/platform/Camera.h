@@ -17,10 +17,10 @@ public:
     bool isMain = true;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     template <class F> void fields(F& f) {
-        f("orthographicSize", orthographicSize);
-        f("viewport", viewport);
-        f("isMain", isMain);
-        f("backgroundColor", backgroundColor);
+        f("orthographicSize", orthographicSize, "half the height of the view, in world units");
+        f("viewport", viewport, "the part of the screen drawn to, as fractions from the bottom left");
+        f("isMain", isMain, "the camera the world is drawn and tapped through");
+        f("backgroundColor", backgroundColor, "the colour behind everything");
     }
 
     // The first enabled main camera of the loaded scenes, or none.

@@ -37,13 +37,13 @@ public:
     bool layOutOwnRect = false;
 
     template <class F> void fields(F& f) {
-        f("renderMode", renderMode);
-        f("sortingOrder", sortingOrder);
-        f("referenceWidth", referenceWidth);
-        f("referenceHeight", referenceHeight);
-        f("match", match);
-        f("screenMatchMode", screenMatchMode);
-        f("layOutOwnRect", layOutOwnRect);
+        f("renderMode", renderMode, "screen space, or over the main camera's view");
+        f("sortingOrder", sortingOrder, "higher orders draw over lower ones");
+        f("referenceWidth", referenceWidth, "the width the interface is laid out for");
+        f("referenceHeight", referenceHeight, "the height the interface is laid out for");
+        f("match", match, "0 scales with the width, 1 with the height, between blends the two");
+        f("screenMatchMode", screenMatchMode, "how the reference size is fitted to the screen");
+        f("layOutOwnRect", layOutOwnRect, "lay out within its own rectangle (the safe area) instead of the whole screen");
     }
 
     // Screen pixels per reference pixel for a canvas rectangle of this many screen pixels.

@@ -8,10 +8,10 @@ namespace hm {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     template <class F> void fields(F& f) {
-        f("r", r);
-        f("g", g);
-        f("b", b);
-        f("a", a);
+        f("r", r, "red, 0 to 1");
+        f("g", g, "green, 0 to 1");
+        f("b", b, "blue, 0 to 1");
+        f("a", a, "opacity, 0 to 1");
     }
     friend bool operator==(const Color&, const Color&) = default;
     friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }

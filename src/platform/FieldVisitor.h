@@ -43,6 +43,8 @@ public:
     virtual size_t size() const = 0;
     virtual void resize(size_t n) = 0;
     virtual void visitElement(size_t index, FieldVisitor& visitor) = 0;
+    // Visits a default element as "[]", so a reference can say what the list holds.
+    virtual void visitPrototype(FieldVisitor& visitor) = 0;
 };
 
 class StructSlot {
@@ -90,6 +92,19 @@ public:
 
     template <class T>
     void operator()(const char* name, T& value);
+    // A field with its meaning for designers: one line, shown by `hollowmere content classes`.
+    template <class T>
+    void operator()(const char* name, T& value, const char* meaning) {
+        describe(name, meaning);
+        (*this)(name, value);
+    }
+    template <class T>
+    void operator()(const char* name, T& value, const ParameterNames& uses, const char* meaning) {
+        describe(name, meaning);
+        (*this)(name, value, uses);
+    }
+    // Told just before the field of that name is visited; most visitors ignore it.
+    virtual void describe(const char* name, const char* meaning) {}
     // A container (or object) field and the parameter names the class uses on it (ParameterNames.h).
     template <class T>
     void operator()(const char* name, T& value, const ParameterNames& uses) {
@@ -147,6 +162,15 @@ public:
             value_[index] = b;
         } else {
             visitor(elementName(index).c_str(), value_[index]);
+        }
+    }
+    void visitPrototype(FieldVisitor& visitor) override {
+        if constexpr (std::is_same_v<T, bool>) {
+            bool b = false;
+            visitor("[]", b);
+        } else {
+            T element{};
+            visitor("[]", element);
         }
     }
     static std::string elementName(size_t index) { return "[" + std::to_string(index) + "]"; }

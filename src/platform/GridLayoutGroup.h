@@ -19,10 +19,10 @@ public:
     int columns = 1;
 
     template <class F> void fields(F& f) {
-        f("cellSize", cellSize);
-        f("spacing", spacing);
-        f("padding", padding);
-        f("columns", columns);
+        f("cellSize", cellSize, "each child's size, in interface units");
+        f("spacing", spacing, "the gap between cells");
+        f("padding", padding, "the space kept inside the edges");
+        f("columns", columns, "cells per row; at least one");
     }
 
     void lateUpdate() override { layout(); }

@@ -28,12 +28,12 @@ public:
     bool raycastTarget = true;
 
     template <class F> void fields(F& f) {
-        f("sprite", sprite);
-        f("color", color);
-        f("fillMethod", fillMethod);
-        f("fillAmount", fillAmount);
-        f("preserveAspect", preserveAspect);
-        f("raycastTarget", raycastTarget);
+        f("sprite", sprite, "the picture; none draws a plain rectangle of the colour");
+        f("color", color, "the tint, or the rectangle's colour");
+        f("fillMethod", fillMethod, "None, or fill from the left (Horizontal) or the bottom (Vertical)");
+        f("fillAmount", fillAmount, "the part of the picture shown when filled, 0 to 1");
+        f("preserveAspect", preserveAspect, "keep the picture's proportions inside the rectangle");
+        f("raycastTarget", raycastTarget, "whether taps stop here");
     }
 };
 

@@ -13,7 +13,7 @@ class JapaneseLineBreaker : public Component {
     HM_CLASS(JapaneseLineBreaker)
 public:
     std::string locale = "ja@lb=strict";
-    template <class F> void fields(F& f) { f("locale", locale); }
+    template <class F> void fields(F& f) { f("locale", locale, "the ICU locale whose line-break rules apply"); }
 
     // Puts the text into the label, with where its lines may break. Unchanged text is not worked again.
     void setText(const std::string& text);

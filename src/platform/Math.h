@@ -5,7 +5,7 @@ namespace hm {
 
 struct Vector2 {
     float x = 0, y = 0;
-    template <class F> void fields(F& f) { f("x", x); f("y", y); }
+    template <class F> void fields(F& f) { f("x", x, "across"); f("y", y, "up"); }
     friend bool operator==(const Vector2&, const Vector2&) = default;
     friend Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
     friend Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -13,7 +13,7 @@ struct Vector2 {
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
-    template <class F> void fields(F& f) { f("x", x); f("y", y); f("z", z); }
+    template <class F> void fields(F& f) { f("x", x, "across"); f("y", y, "up"); f("z", z, "depth; higher is further away"); }
     friend bool operator==(const Vector3&, const Vector3&) = default;
     friend Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
     friend Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -21,7 +21,7 @@ struct Vector3 {
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
-    template <class F> void fields(F& f) { f("x", x); f("y", y); f("width", width); f("height", height); }
+    template <class F> void fields(F& f) { f("x", x, "across"); f("y", y, "up"); f("width", width, "the width"); f("height", height, "the height"); }
     friend bool operator==(const Rect&, const Rect&) = default;
     bool contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
 };
@@ -39,15 +39,15 @@ struct Transform {
     Vector2 sizeDelta{100, 100};
 
     template <class F> void fields(F& f) {
-        f("position", localPosition);
-        f("scale", localScale);
-        f("rotation", rotation);
-        f("rect", isRect);
-        f("anchorMin", anchorMin);
-        f("anchorMax", anchorMax);
-        f("pivot", pivot);
-        f("anchoredPosition", anchoredPosition);
-        f("sizeDelta", sizeDelta);
+        f("position", localPosition, "the place relative to the parent");
+        f("scale", localScale, "the size factor on each axis");
+        f("rotation", rotation, "degrees about the view axis");
+        f("rect", isRect, "placed by anchors in its parent's rectangle (interface objects)");
+        f("anchorMin", anchorMin, "the lower left anchor, as fractions of the parent");
+        f("anchorMax", anchorMax, "the upper right anchor, as fractions of the parent");
+        f("pivot", pivot, "the point the object is placed by, as fractions of its own size");
+        f("anchoredPosition", anchoredPosition, "the pivot's offset from the anchors");
+        f("sizeDelta", sizeDelta, "the size beyond the anchors' span");
     }
 };
 

@@ -21,14 +21,14 @@ struct ParameterAssignment {
     FlexibleGameObject objectValue;
 
     template <class F> void fields(F& f) {
-        f("parameter", parameter);
-        f("type", type);
+        f("parameter", parameter, "the parameter set");
+        f("type", type, "the parameter's type: Int, Float, Bool, String or GameObject");
         switch (type) {
-            case ParameterType::Int: f("value", intValue); break;
-            case ParameterType::Float: f("value", floatValue); break;
-            case ParameterType::Bool: f("value", boolValue); break;
-            case ParameterType::String: f("value", stringValue); break;
-            case ParameterType::GameObject: f("value", objectValue); break;
+            case ParameterType::Int: f("value", intValue, "the value it is set to"); break;
+            case ParameterType::Float: f("value", floatValue, "the value it is set to"); break;
+            case ParameterType::Bool: f("value", boolValue, "the value it is set to"); break;
+            case ParameterType::String: f("value", stringValue, "the value it is set to"); break;
+            case ParameterType::GameObject: f("value", objectValue, "the value it is set to"); break;
             default: break;
         }
     }

@@ -28,15 +28,15 @@ struct Parameter {
 
     // Only the value of the parameter's own type is authored.
     template <class F> void fields(F& f) {
-        f("name", name);
-        f("type", type);
+        f("name", name, "the parameter's name, the shared vocabulary between code and scenes");
+        f("type", type, "Int, Float, Bool, String, GameObject or Component");
         switch (type) {
-            case ParameterType::Int: f("value", intValue); break;
-            case ParameterType::Float: f("value", floatValue); break;
-            case ParameterType::Bool: f("value", boolValue); break;
-            case ParameterType::String: f("value", stringValue); break;
-            case ParameterType::GameObject: f("value", objectValue); break;
-            case ParameterType::Component: f("value", componentValue); break;
+            case ParameterType::Int: f("value", intValue, "its value at load"); break;
+            case ParameterType::Float: f("value", floatValue, "its value at load"); break;
+            case ParameterType::Bool: f("value", boolValue, "its value at load"); break;
+            case ParameterType::String: f("value", stringValue, "its value at load"); break;
+            case ParameterType::GameObject: f("value", objectValue, "its value at load"); break;
+            case ParameterType::Component: f("value", componentValue, "its value at load"); break;
         }
     }
 };
@@ -49,7 +49,7 @@ public:
     ParameterContainer(const ParameterContainer& other)
         : Component(other), params_(std::make_shared<std::vector<Parameter>>(*other.params_)) {}
 
-    template <class F> void fields(F& f) { f("parameters", *params_); }
+    template <class F> void fields(F& f) { f("parameters", *params_, "the container's parameters in order"); }
 
     size_t parameterCount() const { return params_->size(); }
     const Parameter& parameterAt(size_t index) const { return (*params_)[index]; }
@@ -102,7 +102,7 @@ class GlobalParameterContainer : public ParameterContainer {
 public:
     std::string key;
     template <class F> void fields(F& f) {
-        f("key", key);
+        f("key", key, "the save key the parameters are kept under");
         ParameterContainer::fields(f);
     }
     void awake() override;

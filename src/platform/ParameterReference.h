@@ -62,8 +62,8 @@ struct ParameterReference {
 
     template <class F> void fields(F& f) { fieldsOfType(f, std::nullopt); }
     template <class F> void fieldsOfType(F& f, std::optional<ParameterType> type) {
-        f("container", container);
-        f("name", name);
+        f("container", container, "the container holding the parameter");
+        f("name", name, "the parameter's name in that container");
         if constexpr (std::is_polymorphic_v<F>)
             if (auto* c = dynamic_cast<ParameterUseCollector*>(&f)) c->offer(*this, type);
     }
@@ -126,10 +126,10 @@ struct FlexibleSources {
     FlexibleSources(Constant c) : constant(std::move(c)) {}
 
     template <class F> void fields(F& f) {
-        f("type", type);
-        if (type == FlexibleType::Constant) f("value", constant);
-        else if (type == FlexibleType::Parameter) f("parameter", parameter);
-        else f("slot", slot);
+        f("type", type, "where the value comes from: a constant, a parameter, or a node's output slot");
+        if (type == FlexibleType::Constant) f("value", constant, "the constant");
+        else if (type == FlexibleType::Parameter) f("parameter", parameter, "the parameter read for the value");
+        else f("slot", slot, "the output slot read for the value");
     }
 };
 

@@ -23,12 +23,12 @@ public:
     float wheelStep = 60;
 
     template <class F> void fields(F& f) {
-        f("content", content);
-        f("horizontal", horizontal);
-        f("vertical", vertical);
-        f("inertia", inertia);
-        f("decelerationRate", decelerationRate);
-        f("wheelStep", wheelStep);
+        f("content", content, "the child that moves; its children are the entries");
+        f("horizontal", horizontal, "drag sideways");
+        f("vertical", vertical, "drag up and down");
+        f("inertia", inertia, "glide on after a drag that ends while moving");
+        f("decelerationRate", decelerationRate, "the part of the gliding speed kept after one second");
+        f("wheelStep", wheelStep, "interface units one wheel notch moves");
     }
 
     void lateUpdate() override;

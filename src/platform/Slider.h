@@ -23,14 +23,14 @@ public:
     bool raycastTarget = false;
 
     template <class F> void fields(F& f) {
-        f("value", value);
-        f("minValue", minValue);
-        f("maxValue", maxValue);
-        f("backgroundColor", backgroundColor);
-        f("fillColor", fillColor);
-        f("backgroundSprite", backgroundSprite);
-        f("fillSprite", fillSprite);
-        f("raycastTarget", raycastTarget);
+        f("value", value, "the value shown; not clamped");
+        f("minValue", minValue, "the value of an empty bar");
+        f("maxValue", maxValue, "the value of a full bar");
+        f("backgroundColor", backgroundColor, "the track's colour");
+        f("fillColor", fillColor, "the fill's colour");
+        f("backgroundSprite", backgroundSprite, "the track's picture");
+        f("fillSprite", fillSprite, "the fill's picture");
+        f("raycastTarget", raycastTarget, "whether taps stop here");
     }
 
     void setValue(float v) { value = v; }

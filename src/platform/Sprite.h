@@ -15,10 +15,10 @@ struct Sprite {
     Rect source{};
 
     template <class F> void fields(F& f) {
-        f("address", address);
-        f("pivot", pivot);
-        f("pixelsPerUnit", pixelsPerUnit);
-        f("source", source);
+        f("address", address, "the picture's path under content/art");
+        f("pivot", pivot, "the point placed at the object, as fractions of the picture");
+        f("pixelsPerUnit", pixelsPerUnit, "picture pixels per world unit");
+        f("source", source, "the part of the picture shown, in pixels (empty: all)");
     }
     bool empty() const { return address.empty(); }
     bool hasSource() const { return source.width > 0 && source.height > 0; }

@@ -19,9 +19,9 @@ public:
     float flickerDepth = 0.3f;
 
     template <class F> void fields(F& f) {
-        f("tint", tint);
-        f("flickerSpeed", flickerSpeed);
-        f("flickerDepth", flickerDepth);
+        f("tint", tint, "the colour laid over the picture");
+        f("flickerSpeed", flickerSpeed, "flickers a second");
+        f("flickerDepth", flickerDepth, "how far the brightness dips, 0 to 1");
     }
 
     Color colorAt(double time) const {

@@ -21,13 +21,13 @@ public:
     bool depthByHeight = false;
 
     template <class F> void fields(F& f) {
-        f("sprite", sprite);
-        f("color", color);
-        f("sortingOrder", sortingOrder);
-        f("flipX", flipX);
-        f("flipY", flipY);
-        f("clickable", clickable);
-        f("depthByHeight", depthByHeight);
+        f("sprite", sprite, "the picture drawn at the object");
+        f("color", color, "the tint");
+        f("sortingOrder", sortingOrder, "higher orders draw over lower ones and take taps first");
+        f("flipX", flipX, "mirror left to right");
+        f("flipY", flipY, "mirror top to bottom");
+        f("clickable", clickable, "whether a tap on the picture reaches its object");
+        f("depthByHeight", depthByHeight, "among equals, the one lower on screen stands in front");
     }
 };
 

@@ -20,10 +20,10 @@ public:
     Vector2 frameSize;
 
     template <class F> void fields(F& f) {
-        f("frameCount", frameCount);
-        f("framesPerSecond", framesPerSecond);
-        f("loop", loop);
-        f("frameSize", frameSize);
+        f("frameCount", frameCount, "frames in the strip");
+        f("framesPerSecond", framesPerSecond, "frames shown a second of scaled time");
+        f("loop", loop, "loop for ever, or play once and hold the last frame");
+        f("frameSize", frameSize, "one frame's size in the picture, in pixels");
     }
 
     // The frame shown now, from 0.

@@ -43,15 +43,15 @@ public:
     bool raycastTarget = false;
 
     template <class F> void textFields(F& f) {
-        f("text", text);
-        f("fontSize", fontSize);
-        f("color", color);
-        f("bold", bold);
-        f("alignment", alignment);
-        f("wrap", wrap);
-        f("fit", fit);
-        f("minFontSize", minFontSize);
-        f("raycastTarget", raycastTarget);
+        f("text", text, "the text shown");
+        f("fontSize", fontSize, "in interface units");
+        f("color", color, "the text's colour");
+        f("bold", bold, "heavy face");
+        f("alignment", alignment, "where the lines sit in the rectangle");
+        f("wrap", wrap, "long lines wrap; otherwise they run on");
+        f("fit", fit, "None, or Shrink the text to fit its rectangle");
+        f("minFontSize", minFontSize, "the smallest size Shrink may go to");
+        f("raycastTarget", raycastTarget, "whether taps stop here");
     }
 
     void setText(std::string t) { text = std::move(t); }

@@ -17,8 +17,8 @@ public:
     std::string block;
     CallMode mode = CallMode::Stop;
     template <class F> void fields(F& f) {
-        f("block", block);
-        f("mode", mode);
+        f("block", block, "the block of the same flowchart to run");
+        f("mode", mode, "wait for it, go on beside it, or stop this block");
     }
     void onEnter() override;
 };

@@ -19,11 +19,11 @@ public:
     Ref<TextComponent> textLabel;
     Ref<TextComponent> speakerLabel;
     template <class F> void fields(F& f) {
-        f("speaker", speaker);
-        f("text", text);
-        f("visible", visible);
-        f("textLabel", textLabel);
-        f("speakerLabel", speakerLabel);
+        f("speaker", speaker, "the speaker shown now");
+        f("text", text, "the line shown now");
+        f("visible", visible, "whether the box shows");
+        f("textLabel", textLabel, "the label that shows the line (none: drawn by the box itself)");
+        f("speakerLabel", speakerLabel, "the label that shows the speaker");
     }
 
     Dialogue() = default;

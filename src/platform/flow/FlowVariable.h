@@ -19,12 +19,12 @@ struct FlowVariable {
     std::string stringValue;
 
     template <class F> void fields(F& f) {
-        f("name", name);
-        f("type", type);
+        f("name", name, "the variable's name, as commands and \"{$name}\" in lines use it");
+        f("type", type, "Int, Bool or String");
         switch (type) {
-            case FlowVariableType::Int: f("value", intValue); break;
-            case FlowVariableType::Bool: f("value", boolValue); break;
-            case FlowVariableType::String: f("value", stringValue); break;
+            case FlowVariableType::Int: f("value", intValue, "its value when the flowchart starts"); break;
+            case FlowVariableType::Bool: f("value", boolValue, "its value when the flowchart starts"); break;
+            case FlowVariableType::String: f("value", stringValue, "its value when the flowchart starts"); break;
         }
     }
 };

@@ -30,10 +30,10 @@ struct Block {
     std::vector<Ref<Command>> commands;
 
     template <class F> void fields(F& f) {
-        f("name", name);
-        f("onStart", onStart);
-        f("message", message);
-        f("commands", commands);
+        f("name", name, "the block's name, for Call and messages");
+        f("onStart", onStart, "the block runs when the flowchart starts");
+        f("message", message, "the message that starts the block (empty: none)");
+        f("commands", commands, "the commands run in order, components of this object");
     }
 };
 
@@ -56,8 +56,8 @@ public:
     std::vector<FlowVariable> variables;
     std::vector<Block> blocks;
     template <class F> void fields(F& f) {
-        f("variables", variables);
-        f("blocks", blocks);
+        f("variables", variables, "the flowchart's variables with their starting values");
+        f("blocks", blocks, "the flowchart's blocks of commands");
     }
 
     Flowchart() = default;

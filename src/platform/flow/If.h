@@ -19,13 +19,13 @@ public:
     std::string stringValue;
 
     template <class F> void fields(F& f) {
-        f("variable", variable);
-        f("type", type);
-        f("comparison", comparison);
+        f("variable", variable, "the flowchart variable compared");
+        f("type", type, "the variable's type: Int, Bool or String");
+        f("comparison", comparison, "how the variable is compared with the value");
         switch (type) {
-            case FlowVariableType::Int: f("value", intValue); break;
-            case FlowVariableType::Bool: f("value", boolValue); break;
-            case FlowVariableType::String: f("value", stringValue); break;
+            case FlowVariableType::Int: f("value", intValue, "the value compared with"); break;
+            case FlowVariableType::Bool: f("value", boolValue, "the value compared with"); break;
+            case FlowVariableType::String: f("value", stringValue, "the value compared with"); break;
         }
     }
 

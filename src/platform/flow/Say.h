@@ -17,11 +17,11 @@ public:
     bool keepShown = false;
 
     template <class F> void fields(F& f) {
-        f("dialogue", dialogue);
-        f("speaker", speaker);
-        f("text", text);
-        f("waitForTap", waitForTap);
-        f("keepShown", keepShown);
+        f("dialogue", dialogue, "the Dialogue component that shows the line");
+        f("speaker", speaker, "the name shown above the line");
+        f("text", text, "the line; \"{$name}\" shows a flowchart variable");
+        f("waitForTap", waitForTap, "go on only once the player taps the line");
+        f("keepShown", keepShown, "leave the line on screen after going on");
     }
 
     void onEnter() override {

@@ -25,13 +25,13 @@ public:
     FlexibleString stringValue;
 
     template <class F> void fields(F& f) {
-        f("variable", variable);
-        f("type", type);
-        f("operation", operation);
+        f("variable", variable, "the name of the flowchart variable to change");
+        f("type", type, "the variable's type: Int, Bool or String");
+        f("operation", operation, "Set, or (Int only) Add or Subtract");
         switch (type) {
-            case FlowVariableType::Int: f("value", intValue); break;
-            case FlowVariableType::Bool: f("value", boolValue); break;
-            case FlowVariableType::String: f("value", stringValue); break;
+            case FlowVariableType::Int: f("value", intValue, "the value set, added or taken away"); break;
+            case FlowVariableType::Bool: f("value", boolValue, "the value set, added or taken away"); break;
+            case FlowVariableType::String: f("value", stringValue, "the value set, added or taken away"); break;
         }
     }
 

@@ -9,7 +9,7 @@ class Wait : public Command {
     HM_CLASS(Wait)
 public:
     float duration = 1;
-    template <class F> void fields(F& f) { f("duration", duration); }
+    template <class F> void fields(F& f) { f("duration", duration, "seconds of scaled time to wait before going on"); }
 
     void onEnter() override {
         elapsed_ = 0;

@@ -19,10 +19,10 @@ public:
     FlexibleFloat floatAmount{1.0f};
 
     template <class F> void fields(F& f) {
-        f("parameter", parameter);
-        f("type", type);
-        if (type == ParameterType::Float) f("amount", floatAmount);
-        else f("amount", intAmount);
+        f("parameter", parameter, "the parameter added to");
+        f("type", type, "Int or Float");
+        if (type == ParameterType::Float) f("amount", floatAmount, "what is added; negative takes away");
+        else f("amount", intAmount, "what is added; negative takes away");
     }
 
     void onStateBegin() override {

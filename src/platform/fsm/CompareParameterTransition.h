@@ -22,17 +22,17 @@ public:
     StateLink nextState;
 
     template <class F> void fields(F& f) {
-        f("parameter", parameter);
-        f("type", type);
-        f("comparison", comparison);
+        f("parameter", parameter, "the parameter compared");
+        f("type", type, "the parameter's type: Int, Float, Bool or String");
+        f("comparison", comparison, "how the parameter is compared with the value");
         switch (type) {
-            case ParameterType::Int: f("value", intValue); break;
-            case ParameterType::Float: f("value", floatValue); break;
-            case ParameterType::Bool: f("value", boolValue); break;
-            case ParameterType::String: f("value", stringValue); break;
+            case ParameterType::Int: f("value", intValue, "the value compared with"); break;
+            case ParameterType::Float: f("value", floatValue, "the value compared with"); break;
+            case ParameterType::Bool: f("value", boolValue, "the value compared with"); break;
+            case ParameterType::String: f("value", stringValue, "the value compared with"); break;
             default: break;
         }
-        f("nextState", nextState);
+        f("nextState", nextState, "the state to move to when the comparison holds");
     }
 
     // Whether the parameter compares true now.

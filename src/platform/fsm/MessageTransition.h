@@ -11,8 +11,8 @@ public:
     StateLink nextState;
 
     template <class F> void fields(F& f) {
-        f("message", message);
-        f("nextState", nextState);
+        f("message", message, "the message that moves the machine");
+        f("nextState", nextState, "the state it moves to");
     }
 
     void onStateMessage(std::string_view received) override {

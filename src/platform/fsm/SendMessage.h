@@ -13,8 +13,8 @@ public:
     std::string message;
 
     template <class F> void fields(F& f) {
-        f("target", target);
-        f("message", message);
+        f("target", target, "the object whose graphs get the message (none: this one)");
+        f("message", message, "the message sent when the state begins");
     }
 
     void onStateBegin() override {

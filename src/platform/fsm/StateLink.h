@@ -48,7 +48,7 @@ struct StateLink {
     std::string to;
 
     template <class F> void fields(F& f) {
-        f("to", to);
+        f("to", to, "the state's name, or <previous> for the state before");
         if constexpr (std::is_polymorphic_v<F>)
             if (auto* c = dynamic_cast<StateLinkCollector*>(&f)) c->offer(*this);
     }

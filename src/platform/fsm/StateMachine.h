@@ -33,8 +33,8 @@ struct State {
     std::string name;
     std::vector<Ref<StateBehaviour>> behaviours;
     template <class F> void fields(F& f) {
-        f("name", name);
-        f("behaviours", behaviours);
+        f("name", name, "the state's name, for links");
+        f("behaviours", behaviours, "the behaviours run in this state, components of this object");
     }
 };
 
@@ -47,8 +47,8 @@ public:
     std::string startState;
     std::vector<State> states;
     template <class F> void fields(F& f) {
-        f("startState", startState);
-        f("states", states);
+        f("startState", startState, "the state entered first (empty: the first)");
+        f("states", states, "the machine's states");
     }
 
     StateMachine() = default;

@@ -14,8 +14,8 @@ public:
     StateLink nextState;
 
     template <class F> void fields(F& f) {
-        f("animation", animation);
-        f("nextState", nextState);
+        f("animation", animation, "the strip animation waited for");
+        f("nextState", nextState, "the state to move to once it has played");
     }
 
     void onStateUpdate() override {

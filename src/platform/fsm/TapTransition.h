@@ -14,9 +14,9 @@ public:
     StateLink nextState;
 
     template <class F> void fields(F& f) {
-        f("target", target);
-        f("button", button);
-        f("nextState", nextState);
+        f("target", target, "the object whose tap counts (none: this one)");
+        f("button", button, "a button whose press counts instead");
+        f("nextState", nextState, "the state to move to on the tap");
     }
 
     TapTransition() = default;

@@ -14,8 +14,8 @@ public:
     StateLink nextState;
 
     template <class F> void fields(F& f) {
-        f("seconds", seconds);
-        f("nextState", nextState);
+        f("seconds", seconds, "seconds of scaled time in the state before moving on");
+        f("nextState", nextState, "the state to move to");
     }
 
     void onStateBegin() override { elapsed_ = 0; }

@@ -11,7 +11,7 @@ template <class T>
 class Variable : public Component {
 public:
     T value{};
-    template <class F> void fields(F& f) { f("value", value); }
+    template <class F> void fields(F& f) { f("value", value, "the value the variable holds"); }
     bool runsInFrameLoop() const override { return false; }
 };
 

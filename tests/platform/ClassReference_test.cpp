@@ -1,0 +1,89 @@
+#include "platform/ClassReference.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/fsm/StateLink.h"
+
+namespace hm {
+namespace {
+
+enum class Mood { calm, wild };
+std::span<const char* const> hmEnumNames(Mood) {
+    static const char* const names[] = {"calm", "wild"};
+    return names;
+}
+
+struct Leg {
+    int length = 3;
+    std::string name;
+    template <class F> void fields(F& f) {
+        f("length", length, "how long it reaches");
+        f("name", name);
+    }
+};
+
+class Creature : public Component {
+    HM_CLASS(Creature)
+public:
+    int count = 2;
+    float speed = 1.5f;
+    Mood mood = Mood::wild;
+    std::vector<Leg> legs{Leg{}, Leg{}};
+    std::vector<int> marks;
+    Ref<GameObject> home;
+    StateLink next;
+    bool hidden = false;
+    template <class F> void fields(F& f) {
+        f("count", count, "how many there are");
+        f("speed", speed, "units a second");
+        f("mood", mood, "its temper");
+        f("legs", legs, "one record a leg");
+        f("marks", marks, "plain numbers");
+        f("home", home, "where it lives");
+        f("next", next, "where it goes");
+        f("hidden", hidden);
+    }
+};
+
+TEST(ClassReference, ListsEachFieldWithItsKindDefaultAndMeaning) {
+    ClassRegistry registry;
+    registry.add<Creature>(ClassKind::StateBehaviour);
+    EXPECT_EQ(classReferenceText(describeClass(*registry.find("Creature"))),
+              "Creature (state behaviour)\n"
+              "  count: int = 2 -- how many there are\n"
+              "  speed: float = 1.5 -- units a second\n"
+              "  mood: one of calm, wild = wild -- its temper\n"
+              "  legs: list of record = [2 items] -- one record a leg\n"
+              "    length: int = 3 -- how long it reaches\n"
+              "    name: string = \"\"\n"
+              "  marks: list of int = [] -- plain numbers\n"
+              "  home: reference to GameObject = null -- where it lives\n"
+              "  next: record -- where it goes\n"
+              "    to: string = \"\" -- the state's name, or <previous> for the state before\n"
+              "  hidden: bool = false\n");
+}
+
+// Every field the engine offers scenes, records within records included, says what it is for. A class
+// or field added without its line shows here by name: give it a third argument, f("name", member,
+// "what it means").
+TEST(ClassReference, EveryEngineClassHasAMeaningForEveryField) {
+    ClassRegistry registry;
+    registerPlatformClasses(registry);
+    std::string missing;
+    std::function<void(const std::string&, const std::vector<FieldDescription>&)> walk =
+        [&](const std::string& at, const std::vector<FieldDescription>& fields) {
+            for (const FieldDescription& f : fields) {
+                if (f.meaning.empty()) missing += at + "." + f.name + "\n";
+                walk(at + "." + f.name, f.fields);
+            }
+        };
+    for (const std::string& name : registry.names()) walk(name, describeClass(*registry.find(name)).fields);
+    EXPECT_EQ(missing, "") << "fields without a meaning line";
+}
+
+}  // namespace
+}  // namespace hm
