@@ -17,6 +17,13 @@
 namespace hm {
 namespace {
 
+// What the data model means; the tables' README gives the same figures.
+constexpr int kMostTreeLevels = 100;
+constexpr int kMostSpirits = 1000;
+constexpr int kMostSeedsOut = 100;  // shokuManager::kMostSeedsOut
+constexpr int kMostGrowSeconds = 366 * 24 * 3600;
+
+
 // A table read with the line of each row kept, so later checks can point at the row.
 template <class Row>
 struct Loaded {
@@ -37,8 +44,10 @@ Loaded<Row> load(const ContentFolder& folder, const char* relative, ContentProbl
 }
 
 // Ids must run 1, 2, ... with no gap and no repeat; returns the highest id when they do, else 0.
+// Ids run 1 to `most`: past that an id means nothing the game holds, and a gap up to it would be one
+// problem per missing id.
 template <class Row, class Key>
-int checkRun(const Loaded<Row>& table, Key key, const char* what, ContentProblems& problems) {
+int checkRun(const Loaded<Row>& table, Key key, const char* what, int most, ContentProblems& problems) {
     std::map<int, int> seen;  // id -> line
     bool ok = true;
     for (size_t i = 0; i < table.rows.size(); ++i) {
@@ -46,6 +55,9 @@ int checkRun(const Loaded<Row>& table, Key key, const char* what, ContentProblem
         int line = table.lines[i];
         if (id < 1) {
             problems.push_back({table.file, line, fmt::format("{} {} is below 1", what, id)});
+            ok = false;
+        } else if (id > most) {
+            problems.push_back({table.file, line, fmt::format("{} {} is above {}, the most there may be", what, id, most)});
             ok = false;
         } else if (auto it = seen.find(id); it != seen.end()) {
             problems.push_back({table.file, line, fmt::format("{} {} already stands on line {}", what, id, it->second)});
@@ -110,7 +122,7 @@ void checkTentacles(const Loaded<tentaclesData>& table, ContentProblems& problem
 }
 
 void checkWoods(const Loaded<woodsData>& table, ContentProblems& problems) {
-    checkRun(table, [](const woodsData& r) { return r.Level(); }, "level", problems);
+    checkRun(table, [](const woodsData& r) { return r.Level(); }, "level", kMostTreeLevels, problems);
     for (size_t i = 0; i < table.rows.size(); ++i) {
         const woodsData& row = table.rows[i];
         int line = table.lines[i];
@@ -126,14 +138,20 @@ void checkWoods(const Loaded<woodsData>& table, ContentProblems& problems) {
             problems.push_back({table.file, line, fmt::format("level {} has a negative timeunder", row.Level())});
         if (row.Shokusyu() < 1)
             problems.push_back({table.file, line, fmt::format("level {} lets no seed out (shokusyu {})", row.Level(), row.Shokusyu())});
+        if (row.Shokusyu() > kMostSeedsOut)
+            problems.push_back({table.file, line, fmt::format("level {} lets {} seeds out; a tree holds at most {}",
+                                                              row.Level(), row.Shokusyu(), kMostSeedsOut)});
+        if (row.Timeupper() > kMostGrowSeconds || row.Respawntime() > kMostGrowSeconds)
+            problems.push_back({table.file, line, fmt::format("level {}: grow and drop times run to {} seconds (a year) at most",
+                                                              row.Level(), kMostGrowSeconds)});
     }
 }
 
 void checkStories(const Loaded<SpritsData>& sprits, const Loaded<StorysData>& storys, const Loaded<memosData>& memos,
                   ContentProblems& problems) {
-    int spirits = checkRun(sprits, [](const SpritsData& r) { return r.Id(); }, "spirit id", problems);
-    int stories = checkRun(storys, [](const StorysData& r) { return r.Id(); }, "story id", problems);
-    int memories = checkRun(memos, [](const memosData& r) { return r.Id(); }, "memory id", problems);
+    int spirits = checkRun(sprits, [](const SpritsData& r) { return r.Id(); }, "spirit id", kMostSpirits, problems);
+    int stories = checkRun(storys, [](const StorysData& r) { return r.Id(); }, "story id", kMostSpirits + 1, problems);
+    int memories = checkRun(memos, [](const memosData& r) { return r.Id(); }, "memory id", kMostSpirits, problems);
     if (!spirits || !stories || !memories) return;
 
     // After the n-th purchase the next price is read from story n + 1, so the last spirit needs one

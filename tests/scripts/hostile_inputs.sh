@@ -37,6 +37,12 @@ objects:
       - {class: SpriteStripAnimation, fields: {frameCount: 8, framesPerSecond: .nan}}
 YAML
 
+# Tables with ids and counts far past what the game holds: one problem each, found at once.
+cp -r "$dir/content" "$dir/tables"
+rm -f "$dir/tables/scenes/cycle.yaml" "$dir/tables/scenes/laughs.yaml" "$dir/tables/scenes/nan.yaml"
+echo "2000000000,30,1,1,3,30,90,0,1" >>"$dir/tables/tables/woods.csv"
+sed -i 's/^2,\([0-9]*\),\([0-9]*\),\([0-9]*\),[0-9]*,/2,\1,\2,\3,1000000,/' "$dir/tables/tables/woods.csv"
+
 # expected-exit | words in the output | command line (eval'd)
 rows=(
   "2|longer than a tap script may be|--headless --frames 3 --save-dir \"$save\" --tap-script /dev/zero"
@@ -47,6 +53,8 @@ rows=(
   "1|objects nested deeper than 64 levels|content check \"$dir/content\""
   "1|more than 20000 objects in one file|content check \"$dir/content\""
   "1|framesPerSecond: expected a finite number|content check \"$dir/content\""
+  "1|level 2000000000 is above 100, the most there may be|content check \"$dir/tables\""
+  "1|level 2 lets 1000000 seeds out; a tree holds at most 100|content check \"$dir/tables\""
 )
 for row in "${rows[@]}"; do
   want=${row%%|*}; rest=${row#*|}; words=${rest%%|*}; line=${rest#*|}
