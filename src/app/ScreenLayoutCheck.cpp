@@ -5,6 +5,8 @@
 #include <yaml-cpp/yaml.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "app/HeadlessRunner.h"
@@ -35,6 +37,14 @@ struct Screen {
     bool firstStart = false;
     // Tapped in turn once the screen is open, before it is checked (a tab to show).
     std::vector<std::string> tapFirst;
+    // The screen opened once for each value from..to of an integer parameter it shows (a spirit's id).
+    struct EachValue {
+        std::string scene, object, name;
+        int from = 0, to = -1;
+        // Only at these shapes (by name) when not empty: a sweep of texts that are the same in every
+        // language and laid out alike at every shape need not be run at each.
+        std::vector<std::string> shapes;
+    } eachValue;
 };
 
 // The screens of layout.yaml; problems go to `problems`.
@@ -70,10 +80,26 @@ std::vector<Screen> readScreens(const std::filesystem::path& file, const std::fi
         }
         for (auto kv : n) {
             const std::string key = kv.first.as<std::string>();
-            if (key != "scene" && key != "over" && key != "tapEach" && key != "firstStart" && key != "tapFirst")
+            if (key != "scene" && key != "over" && key != "tapEach" && key != "firstStart" && key != "tapFirst" &&
+                key != "eachValue")
                 problems.push_back(fmt::format("{}:{}: unknown key {}", file.string(), kv.first.Mark().line + 1, key));
         }
-        Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "firstStart") == "true", {}};
+        Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "firstStart") == "true", {}, {}};
+        if (const YAML::Node each = n["eachValue"]; each) {
+            // {parameter: scene:/Object, name: N, from: 1, to: 30}
+            const std::string where = text(each, "parameter");
+            const size_t colon = where.find(":/");
+            try {
+                s.eachValue = {colon == std::string::npos ? s.scene : where.substr(0, colon),
+                               colon == std::string::npos ? where : where.substr(colon + 1), text(each, "name"),
+                               each["from"].as<int>(), each["to"].as<int>(), {}};
+                if (const YAML::Node shapes = each["shapes"]; shapes && shapes.IsSequence())
+                    for (const YAML::Node& n : shapes) s.eachValue.shapes.push_back(n.as<std::string>());
+            } catch (const YAML::Exception&) {
+                problems.push_back(fmt::format("{}:{}: eachValue wants {{parameter: scene:/Object, name: N, from: 1, to: 30}}",
+                                               file.string(), each.Mark().line + 1));
+            }
+        }
         if (const YAML::Node taps = n["tapFirst"]; taps) {
             if (!taps.IsSequence())
                 problems.push_back(fmt::format("{}:{}: tapFirst wants a list of paths", file.string(), taps.Mark().line + 1));
@@ -129,6 +155,7 @@ struct Run {
     // What was reported already at this shape and language: a screen opened over another, and every
     // page of a list, would name the same fault again.
     std::set<std::string>& seen;
+    // The frame the run's clock stands at, carried from one screen to the next of a shared run.
     long long frame = 0;
 
     void frames(int n) {
@@ -166,54 +193,81 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
     const std::filesystem::path scratch =
         std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
     const std::filesystem::path saves = scratch / fmt::format("hollowmere-layout-{}", ::getpid());
+    int runs = 0;
     for (const ScreenShape& shape : options.shapes)
         for (const std::string& language : options.languages) {
             fonts.setLanguage(language);
             std::set<std::string> seen;
-            for (const Screen& screen : screens) {
-                std::filesystem::remove_all(saves);
-                Log log;
-                log.setStderr(false);
+            Log log;
+            log.setStderr(false);
+            std::map<HeadlessRunner*, long long> frameOf;
+            auto startRun = [&](const Screen& screen) -> std::unique_ptr<HeadlessRunner> {
+                // A save folder of its own: a run that is still open holds its folder.
+                const std::filesystem::path folder = saves / std::to_string(runs++);
+                std::filesystem::remove_all(folder);
                 // A fixed start and seed: every run of the check sees the same seeds in the same places.
-                HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1, 9), log, 7, content);
-                runner.engine().setScreen(
+                auto runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9), log, 7, content);
+                runner->engine().setScreen(
                     Engine::ScreenInfo::of(shape.width, shape.height, shape.left, shape.top, shape.right, shape.bottom));
                 const std::string& first = screen.over.empty() ? screen.scene : screen.over;
-                if (!runner.boot(saves, first) || !runner.session().hasScreen()) {
+                if (!runner->boot(folder, first) || !runner->session().hasScreen()) {
                     problems.push_back(fmt::format("layout: {} cannot be loaded", first));
-                    continue;
+                    return std::unique_ptr<HeadlessRunner>();
                 }
-                runner.session().setLanguage(language);
-                if (!screen.firstStart) holdEverything(runner.engine());
-                DrawListBuilder builder(&runner.sprites(), measurer);
-                Run run{shape, language, runner, builder, problems, seen};
-                // Long enough for seeds to drop and lists to fill.
-                run.frames(20);
+                runner->session().setLanguage(language);
+                if (!screen.firstStart) holdEverything(runner->engine());
+                return runner;
+            };
+            auto checkScreen = [&](const Screen& screen, HeadlessRunner* runner, Run& run) {
+                const auto& sweepShapes = screen.eachValue.shapes;
+                const bool sweepHere = sweepShapes.empty() ||
+                                       std::find(sweepShapes.begin(), sweepShapes.end(), shape.name) != sweepShapes.end();
+                if (screen.eachValue.to >= screen.eachValue.from && sweepHere) {
+                    // Each value on a screen opened afresh, as the game opens it once the value is set.
+                    const auto& each = screen.eachValue;
+                    Scene* holder = runner->engine().findScene(each.scene);
+                    GameObject* o = holder ? holder->findByPath(each.object) : nullptr;
+                    auto* container = o ? o->getComponent<ParameterContainer>() : nullptr;
+                    if (!container || screen.over.empty()) {
+                        problems.push_back(fmt::format("layout: {}: no parameter container at {}:{} to set", screen.scene,
+                                                       each.scene, each.object));
+                        return;
+                    }
+                    for (int v = each.from; v <= each.to; ++v) {
+                        container->setInt(each.name, v);
+                        if (!runner->engine().loadScene(screen.scene, LoadSceneMode::Additive)) break;
+                        run.frames(3);
+                        run.check(screen.scene, fmt::format(" with {} {}", each.name, v));
+                        runner->engine().unloadScene(screen.scene);
+                        run.frames(1);
+                    }
+                    return;
+                }
                 if (!screen.over.empty()) {
-                    if (!runner.engine().loadScene(screen.scene, LoadSceneMode::Additive)) {
+                    if (!runner->engine().loadScene(screen.scene, LoadSceneMode::Additive)) {
                         problems.push_back(fmt::format("layout: {} cannot be loaded over {}", screen.scene, screen.over));
-                        continue;
+                        return;
                     }
                     run.frames(4);
                 }
-                Scene* scene = runner.engine().findScene(screen.scene);
+                Scene* scene = runner->engine().findScene(screen.scene);
                 std::string note;
                 for (const std::string& path : screen.tapFirst) {
                     GameObject* o = scene ? scene->findByPath(path) : nullptr;
                     if (!o) {
                         problems.push_back(fmt::format("layout: {}: nothing to tap at {}", screen.scene, path));
-                        continue;
+                        return;
                     }
-                    runner.engine().click(*o);
+                    runner->engine().click(*o);
                     run.frames(2);
                     note += " after a tap on " + path;
                 }
                 run.check(screen.scene, note);
-                if (screen.tapEach.empty()) continue;
+                if (screen.tapEach.empty()) return;
                 GameObject* list = scene ? scene->findByPath(screen.tapEach) : nullptr;
                 if (!list) {
                     problems.push_back(fmt::format("layout: {}: no list at {}", screen.scene, screen.tapEach));
-                    continue;
+                    return;
                 }
                 // Each entry's tap target, as the player would tap it.
                 std::vector<std::weak_ptr<GameObject>> entries;
@@ -227,10 +281,41 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                 }
                 for (auto& weak : entries) {
                     auto entry = weak.lock();
-                    if (!entry) continue;
-                    runner.engine().click(*entry);
+                    if (!entry) return;
+                    runner->engine().click(*entry);
                     run.frames(2);
                     run.check(screen.scene, " after a tap on " + entry->path());
+                }
+            };
+            // Screens opened over the main screen share one run: each is opened, checked and closed
+            // again. The main screen itself, a first start and a screen over another get a run of their own.
+            std::unique_ptr<HeadlessRunner> shared;
+            std::unique_ptr<DrawListBuilder> sharedBuilder;
+            for (const Screen& screen : screens) {
+                const bool share = screen.over == "main" && !screen.firstStart;
+                std::unique_ptr<HeadlessRunner> own;
+                std::unique_ptr<DrawListBuilder> ownBuilder;
+                HeadlessRunner* runner = share ? shared.get() : nullptr;
+                if (!runner) {
+                    own = startRun(screen);
+                    if (!own) continue;
+                    ownBuilder = std::make_unique<DrawListBuilder>(&own->sprites(), measurer);
+                    runner = own.get();
+                }
+                DrawListBuilder& builder = own ? *ownBuilder : *sharedBuilder;
+                Run run{shape, language, *runner, builder, problems, seen, frameOf[runner]};
+                if (own) run.frames(20);  // long enough for seeds to drop and lists to fill
+                checkScreen(screen, runner, run);
+                frameOf[runner] = run.frame;
+                if (share && own) {
+                    shared = std::move(own);
+                    sharedBuilder = std::move(ownBuilder);
+                }
+                if (share) {
+                    // Closed again for the next screen, if it is still open.
+                    if (runner->engine().findScene(screen.scene)) runner->engine().unloadScene(screen.scene);
+                    run.frames(1);
+                    frameOf[runner] = run.frame;
                 }
             }
         }

@@ -93,6 +93,12 @@ TEST(ScreenLayoutCheckTest, OverlappingButtonsAButtonOffTheSafeAreaAndAnUnlisted
 TEST(ScreenLayoutCheckTest, TheContentCheckCommandRunsItAndFailsOnAProblem) {
     ContentCopy copy;
     copy.edit("main", "name: LevelCaption", "sizeDelta: {x: 130, y: 30}", "sizeDelta: {x: 30, y: 30}");
+    // The main screen alone: the whole check runs in the test above.
+    std::string others;
+    for (auto& entry : std::filesystem::directory_iterator(copy.dir.path / "scenes"))
+        if (entry.path().extension() == ".yaml" && entry.path().stem() != "main")
+            others += (others.empty() ? "" : ", ") + entry.path().stem().string();
+    copy.dir.write("layout.yaml", "screens:\n  - {scene: main}\nnotScreens: [" + others + "]\n");
     std::ostringstream out, err;
     EXPECT_EQ(runCommandLine({"content", "check", copy.dir.path.string(), "--layout"}, out, err), 1) << err.str();
     EXPECT_NE(out.str().find("/UI/Top/LevelCaption: text leaves its box"), std::string::npos) << out.str();
