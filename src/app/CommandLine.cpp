@@ -64,7 +64,7 @@ const std::vector<FlagDef>& flagTable() {
         {"--tap", FlagValue::Text, "X,Y|PATH",
          "test hook: tap the window at pixel X,Y after the tenth frame, or where the object at PATH is drawn "
          "(the first frame from the tenth on that shows it); with --headless, tap the object at PATH "
-         "(/UI/TreeTap, main:/UI/TreeTap, or tag:shoku for every seed) after the frames, each after a frame of "
+         "(/UI/TreeTap, main:/UI/TreeTap, tag:shoku for every seed, or back for the back key) after the frames, each after a frame of "
          "its own; may be given more than once with --headless",
          FlagRun::OnceInWindow, "more taps need --headless"},
         {"--tap-script", FlagValue::Text, "FILE",

@@ -13,7 +13,7 @@
 namespace hm {
 
 bool isObjectPath(const std::string& text) {
-    return text.rfind("/", 0) == 0 || text.rfind("tag:", 0) == 0 || text.find(":/") != std::string::npos;
+    return text == "back" || text.rfind("/", 0) == 0 || text.rfind("tag:", 0) == 0 || text.find(":/") != std::string::npos;
 }
 
 std::optional<std::vector<ScriptedTap>> readTapScript(const std::string& file, std::string& error) {

@@ -9,7 +9,6 @@
 namespace hm {
 
 void TutorialGuide::start() {
-    if (GameObject* p = panel.get()) p->setActive(false);
     clickedId_ = engine().clicked().subscribe([this](GameObject& hit) { tapped(hit); });
 }
 
@@ -36,6 +35,9 @@ bool TutorialGuide::due(const TutorialPage& page) const {
 }
 
 void TutorialGuide::update() {
+    // Hidden at the first frame's update, not at start, so the labels on the panel took their texts.
+    if (page_ < 0)
+        if (GameObject* p = panel.get(); p && p->activeSelf()) p->setActive(false);
     if (page_ >= 0 || !progress.valid()) return;
     if (!holdWhileTag.empty() && engine().findWithTag(holdWhileTag)) return;
     const int done = progress.value();

@@ -26,7 +26,8 @@ WelcomeBack::Seen WelcomeBack::now() const {
 }
 
 void WelcomeBack::start() {
-    if (GameObject* p = panel.get()) p->setActive(false);
+    // The panel starts shown so its labels take their texts; the first update hides it.
+    hideAtUpdate_ = true;
     setPending(false);
     clickedId_ = engine().clicked().subscribe([this](GameObject& hit) { tapped(hit); });
     // A start with a saved game: the save is the "before". A first start has none.
@@ -68,6 +69,10 @@ void WelcomeBack::onApplicationPause(bool paused) {
 }
 
 void WelcomeBack::update() {
+    if (hideAtUpdate_) {
+        hideAtUpdate_ = false;
+        if (GameObject* p = panel.get()) p->setActive(false);
+    }
     if (waiting_ < 0 || waiting_-- > 0) return;
     waiting_ = -1;
     setPending(false);

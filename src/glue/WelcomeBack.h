@@ -79,6 +79,7 @@ private:
     int clickedId_ = 0;
     int droppedCount_ = 0, grownCount_ = 0;
     bool bonusRanOut_ = false;
+    bool hideAtUpdate_ = false;
 };
 
 }  // namespace hm

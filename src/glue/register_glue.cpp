@@ -38,6 +38,7 @@
 #include "glue/TextSetFromDataBase.h"
 #include "glue/TextSetFromDataBaseFlow.h"
 #include "glue/TextSetFromDataBaseState.h"
+#include "glue/TaggedText.h"
 #include "glue/TextSetLineBreak.h"
 #include "glue/ToRichText.h"
 #include "glue/ToSliderMax.h"
@@ -65,6 +66,7 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<BackTarget>();
     registry.add<PlaySound>(ClassKind::StateBehaviour);
     registry.add<PlayMusic>();
+    registry.add<TaggedText>(ClassKind::StateBehaviour);
     registry.add<QuitGame>(ClassKind::StateBehaviour);
     registry.add<ChangeSetting>(ClassKind::StateBehaviour);
     registry.add<ShowMessageToast>(ClassKind::StateBehaviour);

@@ -5,6 +5,7 @@
 #include "app/HeadlessRunner.h"
 #include "glue/BackTarget.h"
 #include "glue/TutorialGuide.h"
+#include "platform/RichText.h"
 #include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
@@ -80,9 +81,13 @@ TEST_F(BackKey, ClosesTheTopOverlayFirstAndOnTheMainScreenAsksBeforeQuitting) {
     EXPECT_EQ(engine().findScene("settings"), nullptr);
     EXPECT_EQ(stock.getInt("Item1"), 1);
 
-    // Nothing over the main screen: Back asks; Back again, or no, plays on; yes quits.
-    back();
+    // Nothing over the main screen: Back asks; Back again, or no, plays on; yes quits. The question
+    // has its words from the frame it shows.
+    EXPECT_TRUE(pressBack(engine()));
+    frames(1);
     ASSERT_TRUE(shown("main", "/UI/Quit"));
+    for (const char* label : {"/UI/Quit/Box/Question", "/UI/Quit/Box/Yes/Caption", "/UI/Quit/Box/No/Caption"})
+        EXPECT_FALSE(find("main", label)->getComponent<RichText>()->text.empty()) << label;
     back();
     EXPECT_FALSE(shown("main", "/UI/Quit"));
     back();

@@ -135,8 +135,12 @@ TEST_F(Feedback, AFirstFindSaysSoAndAHarvestLeavesItsGetStripPlayingWhereTheSeed
     GameObject* seed = grownSeed();
     ASSERT_NE(seed, nullptr);
     const int id = seed->getComponent<ParameterContainer>()->getInt("ItemID");
+    // The time label still shows a seed's time from before; once that seed is harvested it shows none.
+    RichText& time = *at("/UI/SeedTime").getComponent<RichText>();
+    time.setText("00:42");
     engine().click(*seed);
     frames(1, 1.0 / 60);
+    EXPECT_EQ(time.text, "--:--");
     // Counted at the tap.
     EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(id)), 1);
     EXPECT_TRUE(toast().showing());

@@ -1,0 +1,28 @@
+// Puts a fixed text on the rich text label found by its tag, when its state begins: for seeds, which
+// outlive the screen whose label they write to (a harvested seed puts the time label back to "--:--").
+#pragma once
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/RichText.h"
+#include "platform/fsm/StateBehaviour.h"
+
+namespace hm {
+
+class TaggedText : public StateBehaviour {
+    HM_CLASS(TaggedText)
+public:
+    std::string Tag;
+    std::string Tex;
+    template <class F> void fields(F& f) {
+        f("Tag", Tag);
+        f("Tex", Tex);
+    }
+
+    void onStateBegin() override {
+        if (GameObject* o = engine().findWithTag(Tag))
+            if (auto* label = o->getComponent<RichText>()) label->setText(Tex);
+    }
+};
+
+}  // namespace hm
