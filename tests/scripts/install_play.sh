@@ -68,7 +68,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   deb=$(ls "$tmp"/pkg/hollowmere_*.deb)
   depends=$(dpkg-deb -f "$deb" Depends)
   for p in fonts-noto-cjk libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libyaml-cpp libicu; do
-    echo "$depends" | grep -q "$p" || fail "the package does not depend on $p: $depends"
+    echo "$depends" | grep -c "$p" >/dev/null || fail "the package does not depend on $p: $depends"
   done
   dpkg-deb -c "$deb" >"$tmp/files"
   for f in ./usr/bin/hollowmere ./usr/share/hollowmere/tables/tentacles.csv ./usr/share/applications/hollowmere.desktop \

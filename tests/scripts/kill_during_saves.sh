@@ -35,7 +35,7 @@ for round in $(seq 1 "$rounds"); do
   pid=
   out=$("$bin" save verify --save-dir "$dir" 2>&1) || fail "round $round: $out"
   if grep -q '^error: ' "$dir/log"; then fail "round $round: $(grep '^error: ' "$dir/log")"; fi
-  if ls "$dir" | grep -q unreadable; then fail "round $round: a save was put aside"; fi
+  if ls "$dir" | grep -c unreadable >/dev/null; then fail "round $round: a save was put aside"; fi
 done
-"$bin" save show --save-dir "$dir" | grep -q '^  "MainTime": ' || fail "no save after $rounds rounds"
+"$bin" save show --save-dir "$dir" | grep -c '^  "MainTime": ' >/dev/null || fail "no save after $rounds rounds"
 echo "kill during saves: $rounds rounds, the save read back whole every time"

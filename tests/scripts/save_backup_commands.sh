@@ -14,7 +14,7 @@ refused() {  # refused FILE WORDS: import fails naming WORDS, and the save is by
   cp "$s/save.db" "$dir/before.db"
   set +e; out=$("$bin" save import "$1" --save-dir "$s" 2>&1); rc=$?; set -e
   [ "$rc" = 1 ] || fail "import of $1 exited $rc: $out"
-  printf '%s\n' "$out" | grep -q "$2" || fail "import of $1 said: $out"
+  printf '%s\n' "$out" | grep -c "$2" >/dev/null || fail "import of $1 said: $out"
   cmp -s "$dir/before.db" "$s/save.db" || fail "import of $1 changed the save"
 }
 
@@ -63,6 +63,6 @@ set +e; "$bin" save restore no-such-backup.db --save-dir "$s" >/dev/null 2>&1; r
 # An unreadable save found at a start is kept aside and listed for restore.
 printf 'garbage' >"$s/save.db"
 play 2026-05-03T09:00:00Z 5
-"$bin" save backups --save-dir "$s" | grep -q "^save.db.unreadable-.* (kept aside at a start) does not read back" ||
+"$bin" save backups --save-dir "$s" | grep -c "^save.db.unreadable-.* (kept aside at a start) does not read back" >/dev/null ||
   fail "the unreadable save is not listed: $("$bin" save backups --save-dir "$s")"
 echo ok

@@ -39,7 +39,7 @@ set +e; "$bin" save verify --save-dir "$dir/g" >/dev/null 2>&1; rc=$?; set -e
 cmp -s "$dir/garbage" "$dir/g/save.db" || fail "verify changed the garbage"
 "$bin" --headless --frames 2 --now 2026-03-04T05:06:07Z --save-dir "$dir/g" 2>"$dir/g.log" >/dev/null
 [ "$(grep -c '^error: ' "$dir/g.log")" = 1 ] || fail "not exactly one error: $(cat "$dir/g.log")"
-grep '^error: ' "$dir/g.log" | grep -qF "$dir/g/save.db" || fail "the error does not name the file"
+grep '^error: ' "$dir/g.log" | grep -cF "$dir/g/save.db" >/dev/null || fail "the error does not name the file"
 cmp -s "$dir/garbage" "$dir/g/save.db.unreadable-2026-03-04T05-06-07.0000000Z" || fail "garbage not kept as it was"
 "$bin" save show --save-dir "$dir/g" >"$dir/g.json"
 for k in "${keys[@]}"; do grep -q "^  \"$k\": " "$dir/g.json" || fail "fresh save lacks $k"; done

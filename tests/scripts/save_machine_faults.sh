@@ -26,8 +26,8 @@ refused() {
   out=$("$bin" --headless --frames 5 --frame-seconds 1 --now 2026-03-04T06:00:00Z --save-dir "$1" 2>&1)
   rc=$?
   [ "$rc" = 3 ] || fail "$3: exit $rc, wanted 3: $out"
-  printf '%s\n' "$out" | tail -1 | grep -q "^hollowmere: the game was not saved: .*$2" || fail "$3: last line: $(printf '%s\n' "$out" | tail -1)"
-  printf '%s\n' "$out" | grep -q "セーブしました" && fail "$3: claims a save: $out"
+  printf '%s\n' "$out" | tail -1 | grep -c "^hollowmere: the game was not saved: .*$2" >/dev/null || fail "$3: last line: $(printf '%s\n' "$out" | tail -1)"
+  printf '%s\n' "$out" | grep -c "セーブしました" >/dev/null && fail "$3: claims a save: $out"
   return 0
 }
 same() { cmp -s "$dir/good.db" "$1/save.db" || fail "$2: the save changed"; }
@@ -70,7 +70,7 @@ for round in 1 2 3 4 5; do
   done
   [ "$saved" -ge 1 ] || fail "first starts: none saved"
   "$bin" save verify --save-dir "$f" >/dev/null || fail "first starts round $round: $("$bin" save verify --save-dir "$f" 2>&1)"
-  ls "$f" | grep -q '\.new' && fail "first starts left a scratch file"
+  ls "$f" | grep -c '\.new' >/dev/null && fail "first starts left a scratch file"
 done
 
 # The disk cases, on a tmpfs of 256 KiB in a mount namespace of our own.
@@ -86,7 +86,7 @@ unshare -m bash -c '
   mount -o remount,ro "$m" || exit 77
   refused "$m/ro" "cannot be written to" "read-only folder"
   shown=$("$bin" save show --save-dir "$m/ro") || fail "read-only folder: save show failed"
-  printf "%s\n" "$shown" | grep -q "\"TentaclesList\"" || fail "read-only folder: save show lacks the lists"
+  printf "%s\n" "$shown" | grep -c "\"TentaclesList\"" >/dev/null || fail "read-only folder: save show lacks the lists"
   mount -o remount,rw "$m"
   same "$m/ro" "read-only folder"
   # Full: the disk filled up after the last save.

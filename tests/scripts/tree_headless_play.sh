@@ -63,6 +63,6 @@ printf '0 /UI/TreeTap\nsoon /UI/TreeTap\n' >"$dir/bad"
 cp "$dir/d/save.db" "$dir/before.db"
 set +e; out=$("$bin" --headless --frames 1 --save-dir "$dir/d" --tap-script "$dir/bad" 2>&1); rc=$?; set -e
 [ "$rc" = 2 ] || fail "a bad tap script exited $rc"
-echo "$out" | grep -qF "$dir/bad:2: seconds" || fail "the error does not name the file and line: $out"
+echo "$out" | grep -cF "$dir/bad:2: seconds" >/dev/null || fail "the error does not name the file and line: $out"
 cmp -s "$dir/before.db" "$dir/d/save.db" || fail "a refused run changed the save"
 echo "tree headless play: ok"
