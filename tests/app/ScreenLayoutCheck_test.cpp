@@ -21,6 +21,11 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST(ScreenLayoutCheckTest, EveryShippedScreenFitsAtEveryShapeInEveryLanguage) {
     LayoutCheckOptions options;
     options.contentDir = ContentFolder::defaultRoot();
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers every shape would take minutes: the tall phone with its notch in every
+    // language runs the same code; the plain build checks every shape.
+    options.shapes = {supportedScreenShapes()[1]};
+#endif
     EXPECT_EQ(joined(checkScreenLayouts(options)), "");
 }
 
