@@ -616,16 +616,22 @@ struct HeldSave {
     }
 };
 
-int runSaveRestore(const Invocation& inv) {
+// Restore and import: the save held, replaced by `change`, and the outcome told in one line.
+int changeHeldSave(const Invocation& inv, const char* refused, const std::string& done,
+                   bool (SaveStore::*change)(const std::string&, std::string&)) {
     HeldSave held(inv);
     if (!held.ready) return 1;
     std::string why;
-    if (!held.store.restore(inv.args.front(), why)) {
-        *inv.err << "hollowmere: not restored: " << why << "\n";
+    if (!(held.store.*change)(inv.args.front(), why)) {
+        *inv.err << "hollowmere: " << refused << ": " << why << "\n";
         return 1;
     }
-    *inv.out << "restored " << inv.args.front() << "; the save it replaced is among the backups\n";
+    *inv.out << done << "; the save it replaced is among the backups\n";
     return 0;
+}
+
+int runSaveRestore(const Invocation& inv) {
+    return changeHeldSave(inv, "not restored", "restored " + inv.args.front(), &SaveStore::restore);
 }
 
 int runSaveExport(const Invocation& inv) {
@@ -649,15 +655,7 @@ int runSaveExport(const Invocation& inv) {
 }
 
 int runSaveImport(const Invocation& inv) {
-    HeldSave held(inv);
-    if (!held.ready) return 1;
-    std::string why;
-    if (!held.store.importFrom(inv.args.front(), why)) {
-        *inv.err << "hollowmere: not imported: " << why << "\n";
-        return 1;
-    }
-    *inv.out << "imported '" << inv.args.front() << "'; the save it replaced is among the backups\n";
-    return 0;
+    return changeHeldSave(inv, "not imported", "imported '" + inv.args.front() + "'", &SaveStore::importFromFile);
 }
 
 }  // namespace

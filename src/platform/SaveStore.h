@@ -143,6 +143,7 @@ public:
     // Such a file in place of the save, after backing the save up. Refused, with nothing changed, when the
     // file is damaged, altered, of a newer format, or does not read back whole as a save.
     bool importFrom(const std::filesystem::path& file, std::string& why);
+    bool importFromFile(const std::string& file, std::string& why) { return importFrom(file, why); }
 
     // A list held by the store's layout without knowing its element type.
     class OwnedList {
