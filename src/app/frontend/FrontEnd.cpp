@@ -35,7 +35,9 @@ std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoad
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
-    fe->sdlRenderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // No driver forced: SDL takes the first that suits, a graphics card's where there is one, and keeps to
+    // SDL_RENDER_DRIVER when it is set (asking for an accelerated one would start OpenGL even then).
+    fe->sdlRenderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!fe->sdlRenderer_) fe->sdlRenderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!fe->sdlRenderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
