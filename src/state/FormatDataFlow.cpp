@@ -5,9 +5,7 @@
 
 namespace hm {
 
-namespace {
-
-UserData* findHolder(Engine& engine) {
+UserData* findUserData(Engine& engine) {
     for (Scene* scene : engine.scenes())
         for (auto& root : scene->roots()) {
             UserData* found = nullptr;
@@ -19,18 +17,18 @@ UserData* findHolder(Engine& engine) {
     return nullptr;
 }
 
-}  // namespace
+void resetHolderContainers(FormatData& reset, const UserData& holder) {
+    reset.TentacleParameterContainer = holder.TentacleParameterContainer;
+    reset.StoryParameterContainer = holder.StoryParameterContainer;
+    reset.SceneParameterContainer = holder.SceneParameterContainer;
+    reset.ZukanParameterContainer = holder.ZukanParameterContainer;
+    reset.ObjectParameterContainer = holder.ObjectParameterContainer;
+    reset.resetData();
+}
 
 void FormatDataFlow::onEnter() {
     // The command carries no container references of its own: the holder knows the five containers.
-    if (UserData* holder = findHolder(engine())) {
-        formatData.TentacleParameterContainer = holder->TentacleParameterContainer;
-        formatData.StoryParameterContainer = holder->StoryParameterContainer;
-        formatData.SceneParameterContainer = holder->SceneParameterContainer;
-        formatData.ZukanParameterContainer = holder->ZukanParameterContainer;
-        formatData.ObjectParameterContainer = holder->ObjectParameterContainer;
-        formatData.resetData();
-    }
+    if (UserData* holder = findUserData(engine())) resetHolderContainers(formatData, *holder);
     continueFlow();
 }
 

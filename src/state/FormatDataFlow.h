@@ -5,6 +5,14 @@
 
 namespace hm {
 
+class Engine;
+class UserData;
+
+// The player-state holder of the loaded scenes, or none.
+UserData* findUserData(Engine& engine);
+// Points `reset` at the holder's five containers and resets them.
+void resetHolderContainers(FormatData& reset, const UserData& holder);
+
 class FormatDataFlow : public Command {
     HM_CLASS(FormatDataFlow)
 public:

@@ -2,28 +2,19 @@
 
 #include "platform/Engine.h"
 #include "state/FormatData.h"
+#include "state/FormatDataFlow.h"
 #include "state/UserData.h"
 
 namespace hm {
 
 void ResetProgress::onStateBegin() {
-    UserData* holder = nullptr;
-    for (Scene* scene : engine().scenes())
-        for (auto& root : scene->roots())
-            root->forEachInTree([&](GameObject& o) {
-                if (!holder) holder = o.getComponent<UserData>();
-            });
+    UserData* holder = findUserData(engine());
     if (!holder) {
         engine().log().error("ResetProgress: no UserData in the loaded scenes; nothing was reset");
         return;
     }
     FormatData reset;
-    reset.TentacleParameterContainer = holder->TentacleParameterContainer;
-    reset.StoryParameterContainer = holder->StoryParameterContainer;
-    reset.SceneParameterContainer = holder->SceneParameterContainer;
-    reset.ZukanParameterContainer = holder->ZukanParameterContainer;
-    reset.ObjectParameterContainer = holder->ObjectParameterContainer;
-    reset.resetData();
+    resetHolderContainers(reset, *holder);
     for (const StartValue& v : startValues)
         if (ParameterContainer* c = v.container.get()) c->setInt(v.name, v.value);
     for (GameObject* seed : engine().findAllWithTag("shoku")) engine().destroy(*seed);

@@ -2,48 +2,27 @@
 // its screen, and on the main screen asks before the game ends.
 #include <gtest/gtest.h>
 
-#include "app/HeadlessRunner.h"
 #include "glue/BackTarget.h"
 #include "glue/TutorialGuide.h"
 #include "platform/RichText.h"
-#include "state/FreshRecords.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
 
-struct BackKey : ::testing::Test {
-    Log log;
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
+struct BackKey : ::testing::Test, test::ShippedGame {
     BackKey() {
-        log.setStderr(false);
-        test::freshRecords();
-        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 2);
-        EXPECT_TRUE(runner->boot(saves.path()));
+        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 2);
         frames(2);
     }
-    ~BackKey() override { test::freshRecords(); }
-    Engine& engine() { return runner->engine(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runner->frame(1.0 / 60);
-    }
-    GameObject* find(const char* scene, const std::string& path) {
-        Scene* s = engine().findScene(scene);
-        return s ? s->findByPath(path) : nullptr;
-    }
+    using ShippedGame::frames;
+    void frames(int n) { ShippedGame::frames(n, 1.0 / 60); }
     bool shown(const char* scene, const std::string& path) {
         GameObject* o = find(scene, path);
         return o && o->activeInHierarchy();
     }
     void back() {
         EXPECT_TRUE(pressBack(engine()));
-        frames(2);
-    }
-    void tap(const char* scene, const std::string& path) {
-        GameObject* o = find(scene, path);
-        ASSERT_NE(o, nullptr) << path;
-        engine().click(*o);
         frames(2);
     }
 };

@@ -7,15 +7,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
 #include "glue/SettingsPanel.h"
 #include "platform/AudioMixer.h"
 #include "platform/LocalAudioMixer.h"
 #include "platform/PlayerSettings.h"
 #include "platform/Slider.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
@@ -92,43 +91,19 @@ TEST(PlayerSettingsTest, RoundTripAndTheMixerTakesDecibels) {
     EXPECT_EQ(PlayerSettings::toDecibels(1), 0.f);
 }
 
-struct SettingsScreen : ::testing::Test {
-    Log log;
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
-    DateTime now = DateTime::fromCivil(2026, 1, 1, 9, 0, 0);
-
+struct SettingsScreen : ::testing::Test, test::ShippedGame {
     SettingsScreen() {
-        log.setStderr(false);
-        start(std::nullopt);
+        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 5);
+        frames(2);
     }
-    ~SettingsScreen() override { test::freshRecords(); }
+    // A new run of the app on the same save, in the language given for the run (none: the player's setting).
     void start(std::optional<std::string> lang) {
-        if (runner) {
-            now = runner->clock().utcNow();
-            runner->quit();
-            runner.reset();
-        }
-        test::freshRecords();
-        runner = std::make_unique<HeadlessRunner>(now, log, 5);
-        ASSERT_TRUE(runner->boot(saves.path()));
+        launch(runner->clock().utcNow(), 5);
         runner->session().setLanguage(lang);
         frames(2);
     }
-    Engine& engine() { return runner->engine(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runner->frame(1.0 / 60);
-    }
-    GameObject* find(const char* scene, const std::string& path) {
-        Scene* s = engine().findScene(scene);
-        return s ? s->findByPath(path) : nullptr;
-    }
-    void tap(const char* scene, const std::string& path) {
-        GameObject* o = find(scene, path);
-        ASSERT_NE(o, nullptr) << scene << ":" << path;
-        engine().click(*o);
-        frames(2);
-    }
+    using ShippedGame::frames;
+    void frames(int n) { ShippedGame::frames(n, 1.0 / 60); }
     setlanguage shown() { return MasterDataImporter::From(find("system", "/Importer"))->SetLanguage; }
     float mixer(const char* name) { return engine().service<AudioMixer>()->getFloat(PlayerSettings::kMixer, name).value_or(99); }
 };

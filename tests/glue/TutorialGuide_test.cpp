@@ -6,60 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
 #include "glue/TutorialGuide.h"
 #include "platform/RichText.h"
-#include "state/FreshRecords.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
 
-struct TutorialRun : ::testing::Test {
-    Log log;
-    test::TempFolder saves;
-    DateTime now = DateTime::fromCivil(2026, 1, 1, 9, 0, 0);
-    std::unique_ptr<HeadlessRunner> runner;
-
+struct TutorialRun : ::testing::Test, test::ShippedGame {
     TutorialRun() {
-        log.setStderr(false);
-        test::freshRecords();
-        start();
-    }
-    ~TutorialRun() override { test::freshRecords(); }
-    void start() {
-        runner = std::make_unique<HeadlessRunner>(now, log, 7);
-        ASSERT_TRUE(runner->boot(saves.path()));
+        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 7);
         frames(2, 1.0 / 60);
     }
+    // The app quit and started again on the same save, at the time it stopped.
     void restart() {
-        now = runner->clock().utcNow();
-        runner->quit();
-        runner.reset();
-        test::freshRecords();
-        start();
-    }
-    Engine& engine() { return runner->engine(); }
-    void frames(int n, double seconds) {
-        for (int i = 0; i < n; ++i) runner->frame(seconds);
-    }
-    GameObject* find(const char* scene, const std::string& path) {
-        Scene* s = engine().findScene(scene);
-        return s ? s->findByPath(path) : nullptr;
+        launch(runner->clock().utcNow(), 7);
+        frames(2, 1.0 / 60);
     }
     TutorialGuide& guide() { return *find("tutorial", "/Guide")->getComponent<TutorialGuide>(); }
-    int progress() {
-        return engine().findScene("system")->findByPath("/Containers/Scene")->getComponent<ParameterContainer>()->getInt(
-            "TutorialStep");
-    }
+    int progress() { return container("Scene").getInt("TutorialStep"); }
     bool panelShown() { return find("tutorial", "/UI/Panel")->activeInHierarchy(); }
-    void tap(const char* scene, const std::string& path) {
-        GameObject* o = find(scene, path);
-        ASSERT_NE(o, nullptr) << scene << ":" << path;
-        engine().click(*o);
-        frames(2, 1.0 / 60);
-    }
     // Reads the page on screen to its end; answers the rows it showed, checking each on the label.
     std::vector<int> readPage() {
         std::vector<int> rows;

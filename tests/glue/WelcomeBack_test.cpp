@@ -2,34 +2,17 @@
 // changed while away, a tap puts it away, a short absence says nothing, and tutorial pages wait for it.
 #include <gtest/gtest.h>
 
-#include "app/HeadlessRunner.h"
 #include "glue/TutorialGuide.h"
 #include "glue/WelcomeBack.h"
-#include "state/FreshRecords.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
 
-struct WelcomeBackRun : ::testing::Test {
-    Log log;
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
+struct WelcomeBackRun : ::testing::Test, test::ShippedGame {
     WelcomeBackRun() {
-        log.setStderr(false);
-        test::freshRecords();
-        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 9);
-        EXPECT_TRUE(runner->boot(saves.path()));
+        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 9);
         frames(3, 1.0 / 60);
-    }
-    ~WelcomeBackRun() override { test::freshRecords(); }
-    Engine& engine() { return runner->engine(); }
-    void frames(int n, double seconds) {
-        for (int i = 0; i < n; ++i) runner->frame(seconds);
-    }
-    GameObject* find(const char* scene, const std::string& path) {
-        Scene* s = engine().findScene(scene);
-        return s ? s->findByPath(path) : nullptr;
     }
     WelcomeBack& summary() { return *find("welcomeback", "/Summary")->getComponent<WelcomeBack>(); }
     TutorialGuide& guide() { return *find("tutorial", "/Guide")->getComponent<TutorialGuide>(); }
