@@ -44,7 +44,8 @@ window_env() {
   # the player sees; leaks in our own code are checked by the unit tests and the headless scripts, which run
   # the same game code with leak detection on. So the window run keeps the address checks only.
   preload=""
-  if ldd "$bin" | grep -q libasan; then
+  # grep -c reads all of ldd's output: grep -q would stop early and, under pipefail, the pipe would fail.
+  if ldd "$bin" | grep -c libasan >/dev/null; then
     # Later options win, so this goes after the preset's.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     export LSAN_OPTIONS="suppressions=$src/tests/scripts/frontend_window.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
