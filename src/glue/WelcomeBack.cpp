@@ -85,7 +85,9 @@ void WelcomeBack::show(const Seen& before, const Seen& after) {
     droppedCount_ = std::max(0, after.seeds - before.seeds);
     grownCount_ = std::max(0, after.grown - before.grown);
     bonusRanOut_ = before.bonus && !after.bonus;
-    engine().log().info(fmt::format("welcome back after {}: {} seeds dropped, {} grown{}", (after.at - before.at).format("h':'mm':'ss"),
+    const TimeSpan away = after.at - before.at;
+    const long long hours = away.ticks / TimeSpan::TicksPerHour;
+    engine().log().info(fmt::format("welcome back after {}:{}: {} seeds dropped, {} grown{}", hours, away.format("mm':'ss"),
                                     droppedCount_, grownCount_, bonusRanOut_ ? ", the video bonus ended" : ""));
     if (droppedCount_ == 0 && grownCount_ == 0 && !bonusRanOut_) return;
     MasterDataImporter* registry = MasterDataImporter::From(impoter);

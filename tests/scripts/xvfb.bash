@@ -38,6 +38,8 @@ window_env() {
   unset SDL_VIDEODRIVER
   # Xvfb has no graphics card: draw with SDL's software renderer into the window.
   export SDL_RENDER_DRIVER=software
+  # Nor a sound card: SDL's dummy audio driver takes the game's sound, so no system sound library starts.
+  export SDL_AUDIODRIVER=dummy
   # Under the sanitizers, the system's D-Bus, X and GL libraries that SDL starts leak at exit. Loading them
   # up front keeps their names for the suppressions (frontend_window.supp), but a block left by a library
   # SDL has already closed still comes up now and then with no frame to match. The window tests check what
