@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "app/GameClasses.h"
+#include "platform/ClassRegistry.h"
+
+namespace hm {
+namespace {
+
+// Sets every field to a value unlike its default: lists get two elements, records are filled in turn.
+class FieldFiller final : public FieldVisitor {
+public:
+    void visit(const char*, int& v) override { v = v * 3 + 7; }
+    void visit(const char*, bool& v) override { v = !v; }
+    void visit(const char*, float& v) override { v = v * 3 + 2.5f; }
+    void visit(const char*, double& v) override { v = v * 3 + 4.25; }
+    void visit(const char*, std::string& v) override { v += "filled"; }
+    void visit(const char*, DateTime& v) override { v = DateTime::fromCivil(2031, 5, 6, 7, 8, 9); }
+    void visit(const char*, ObjectRefSlot&) override {}
+    void visit(const char*, ListSlot& v) override {
+        v.resize(2);
+        for (size_t i = 0; i < v.size(); ++i) v.visitElement(i, *this);
+    }
+    void visit(const char*, StructSlot& v) override { v.visitFields(*this); }
+    void visit(const char*, EnumSlot& v) override { v.setIndex(int(v.names().size()) - 1); }
+};
+
+// Every field's value as text, in field order.
+class FieldDump final : public FieldVisitor {
+public:
+    std::string out;
+    void visit(const char* n, int& v) override { out += fmt::format("{}={};", n, v); }
+    void visit(const char* n, bool& v) override { out += fmt::format("{}={};", n, v); }
+    void visit(const char* n, float& v) override { out += fmt::format("{}={};", n, v); }
+    void visit(const char* n, double& v) override { out += fmt::format("{}={};", n, v); }
+    void visit(const char* n, std::string& v) override { out += fmt::format("{}={};", n, v); }
+    void visit(const char* n, DateTime& v) override { out += fmt::format("{}={};", n, v.toIso()); }
+    void visit(const char* n, ObjectRefSlot&) override { out += fmt::format("{}=ref;", n); }
+    void visit(const char* n, ListSlot& v) override {
+        out += fmt::format("{}=[", n);
+        for (size_t i = 0; i < v.size(); ++i) v.visitElement(i, *this);
+        out += "];";
+    }
+    void visit(const char* n, StructSlot& v) override {
+        out += fmt::format("{}={{", n);
+        v.visitFields(*this);
+        out += "};";
+    }
+    void visit(const char* n, EnumSlot& v) override { out += fmt::format("{}={};", n, v.index()); }
+};
+
+std::string dump(Component& c) {
+    FieldDump d;
+    c.reflect(d);
+    return d.out;
+}
+
+// A clone carries every authored field: a class whose copy leaves one out shows here by name.
+TEST(CloneFields, EveryRegisteredClassClonesEveryDeclaredField) {
+    ClassRegistry registry;
+    registerGameClasses(registry);
+    for (const std::string& name : registry.names()) {
+        SCOPED_TRACE(name);
+        auto original = registry.make(name);
+        FieldFiller fill;
+        // Twice: a field that decides which fields follow (a type) is set first, then what it chose.
+        original->reflect(fill);
+        original->reflect(fill);
+        const std::string before = dump(*original);
+        auto copy = original->cloneComponent();
+        EXPECT_EQ(dump(*copy), before);
+        EXPECT_EQ(copy->className(), std::string(original->className()));
+    }
+}
+
+}  // namespace
+}  // namespace hm
