@@ -194,6 +194,12 @@ TEST_F(StoryScreens, TheMainScreenShowsTheStorySavedAfterARestart) {
         EXPECT_EQ(find("main", "/Map/EngelSytem/engel-f")->activeSelf(), c.awake) << at;
         EXPECT_EQ(find("main", "/UI/EngelInspector")->activeSelf(), c.angelSystem) << at;
         EXPECT_EQ(find("main", "/UI/Memory")->activeSelf(), c.memory) << at;
+        // Map pictures loaded by address have arrived a few frames later.
+        frames(10);
+        EXPECT_EQ(find("main", "/Map/Sin")->getComponent<SpriteRenderer>()->sprite.address,
+                  c.sin ? "map/chara1.png" : "") << at;
+        EXPECT_EQ(find("main", "/Map/Cage")->getComponent<SpriteRenderer>()->sprite.address,
+                  c.cage ? "map/cage.png" : "") << at;
         if (c.chara) {
             EXPECT_EQ(find("main", "/Map/MapChara")->getComponent<SpriteRenderer>()->sprite.address,
                       "map/chara" + std::to_string(c.mapChara) + ".png") << at;
