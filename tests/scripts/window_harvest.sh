@@ -3,13 +3,8 @@
 # event queue. The seeds come from a headless first start on a day long past, so on the real clock of
 # the window every seed has grown; the tap waits for the seed to be drawn, not for a length of time.
 set -euo pipefail
-bin="$1"
-src="$2"
-work=$(mktemp -d)
-. "$src/tests/scripts/xvfb.bash"
-start_display "$work"
-window_env "$bin" "$src"
-fail() { echo "FAIL: $*" >&2; [ -f "$work/log" ] && cat "$work/log" >&2; exit 1; }
+. "$2/tests/scripts/xvfb.bash"
+window_test "$1" "$2"
 
 # What `save show` says: the creatures held, "current", and the grown seeds.
 state() {

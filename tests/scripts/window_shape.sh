@@ -3,13 +3,8 @@
 # asked, and a tap through SDL's event queue reaches the encyclopedia button where the fitted interface
 # draws it, above the home bar.
 set -euo pipefail
-bin="$1"
-src="$2"
-work=$(mktemp -d)
-. "$src/tests/scripts/xvfb.bash"
-start_display "$work"
-window_env "$bin" "$src"
-fail() { echo "FAIL: $*" >&2; [ -f "$work/log" ] && cat "$work/log" >&2; exit 1; }
+. "$2/tests/scripts/xvfb.bash"
+window_test "$1" "$2"
 
 # A first start that reads the tutorial's first two pages (the greeting, a grown seed), so no page lies
 # over the buttons.

@@ -4,13 +4,8 @@
 # and a second tap while the bonus runs plays nothing. The content is the shipped one with the tutorial
 # read through (the button waits for it) and a one-second advert, so frames, not seconds, bound the run.
 set -euo pipefail
-bin="$1"
-src="$2"
-work=$(mktemp -d)
-. "$src/tests/scripts/xvfb.bash"
-start_display "$work"
-window_env "$bin" "$src"
-fail() { echo "FAIL: $*" >&2; [ -f "$work/log" ] && cat "$work/log" >&2; exit 1; }
+. "$2/tests/scripts/xvfb.bash"
+window_test "$1" "$2"
 
 cp -r "$src/content" "$work/content"
 sed -i 's/{name: TutorialStep, type: Int, value: 0}/{name: TutorialStep, type: Int, value: 31}/' "$work/content/scenes/system.yaml"

@@ -54,3 +54,14 @@ window_env() {
     preload="$(ldd "$bin" | awk '/libasan/ {print $3}') libXcursor.so.1 libXext.so.6 libXfixes.so.3 libXi.so.6 libXrandr.so.2 libXss.so.1 libxkbcommon.so.0 libGL.so.1 libGLX_mesa.so.0 /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"
   fi
 }
+
+# window_test BIN SRC: the opening of every window test: sets $bin, $src and a scratch $work, starts the
+# virtual display, sets the window's environment and a fail() that shows the game's log ($work/log).
+window_test() {
+  bin="$1"
+  src="$2"
+  work=$(mktemp -d)
+  start_display "$work"
+  window_env "$bin" "$src"
+  fail() { echo "FAIL: $*" >&2; [ -f "$work/log" ] && cat "$work/log" >&2; exit 1; }
+}
