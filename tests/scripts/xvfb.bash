@@ -40,6 +40,9 @@ window_env() {
   export SDL_RENDER_DRIVER=software
   # Nor a sound card: SDL's dummy audio driver takes the game's sound, so no system sound library starts.
   export SDL_AUDIODRIVER=dummy
+  # Nor a session bus: without this D-Bus forks a helper to start one while the game's threads run, and a
+  # child forked from a sanitized program can hang on a lock another thread held.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=${work:-/tmp}/no-session-bus"
   # Under the sanitizers, the system's D-Bus, X and GL libraries that SDL starts leak at exit. Loading them
   # up front keeps their names for the suppressions (frontend_window.supp), but a block left by a library
   # SDL has already closed still comes up now and then with no frame to match. The window tests check what

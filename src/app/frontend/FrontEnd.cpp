@@ -22,13 +22,14 @@ FrontEnd::~FrontEnd() {
 }
 
 std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
-                                               std::string& error) {
+                                               std::string& error, const std::function<void()>& videoStarted) {
     std::unique_ptr<FrontEnd> fe(new FrontEnd(engine, sprites));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
     fe->videoStarted_ = true;
+    if (videoStarted) videoStarted();
     fe->window_ = SDL_CreateWindow("Hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!fe->window_) {

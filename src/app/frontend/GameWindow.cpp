@@ -18,12 +18,12 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     SystemClock clock;
     GameSession session(clock, uint64_t(clock.utcNow().ticks), log);
     Engine& engine = session.engine();
-    // The scene files are parsed while the window opens.
-    session.prefetchScenes(options.scene);
     trace.mark("session made (classes, content, services)");
 
     std::string error;
-    auto fe = FrontEnd::openWindow(engine, session.sprites(), options.width, options.height, error);
+    // The scene files are parsed while the window opens.
+    auto fe = FrontEnd::openWindow(engine, session.sprites(), options.width, options.height, error,
+                                   [&] { session.prefetchScenes(options.scene); });
     if (!fe) {
         err << "hollowmere: " << error << "\n";
         return 1;
