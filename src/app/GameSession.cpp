@@ -37,6 +37,12 @@ GameSession::GameSession(Clock& clock, uint64_t seed, Log& log, ContentFolder co
 
 GameSession::~GameSession() = default;
 
+namespace {
+// Loaded over every screen by boot(): the message when the game is not being saved, and, once a run,
+// what happened while the player was away.
+constexpr const char* kOverlays[] = {"savenotice", "welcomeback"};
+}  // namespace
+
 bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& screen) {
     const std::filesystem::path folder = saveDir.empty() ? SaveStore::defaultFolder() : saveDir;
     store_.open(folder, engine_.clock(), log_);
@@ -52,17 +58,17 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     const SceneLoader loader(classes_, content_.resolve("scenes"));
     screenLoaded_ = fileExists(loader.fileFor(screen)) &&
                     engine_.loadScene(screen, LoadSceneMode::Additive) != nullptr;
-    // Over every screen: tells the player when the game is not being saved.
-    if (fileExists(loader.fileFor("savenotice"))) engine_.loadScene("savenotice", LoadSceneMode::Additive);
-    // Over every screen, once a run: what happened while the player was away.
-    if (fileExists(loader.fileFor("welcomeback"))) engine_.loadScene("welcomeback", LoadSceneMode::Additive);
+    for (const char* overlay : kOverlays)
+        if (fileExists(loader.fileFor(overlay))) engine_.loadScene(overlay, LoadSceneMode::Additive);
     return true;
 }
 
 void GameSession::prefetchScenes(const std::string& screen) {
     const SceneLoader loader(classes_, content_.resolve("scenes"));
+    std::vector<std::string> names = {"system", screen};
+    names.insert(names.end(), std::begin(kOverlays), std::end(kOverlays));
     std::vector<std::string> files;
-    for (const std::string& name : {std::string("system"), screen, std::string("savenotice"), std::string("welcomeback")})
+    for (const std::string& name : names)
         if (fileExists(loader.fileFor(name))) files.push_back(loader.fileFor(name));
     prefetch_->start(files);
 }

@@ -133,6 +133,35 @@ public:
     void visit(const char*, EnumSlot&) override {}
 };
 
+// A walker that knows the path of the field it is in ("states[2].behaviours"), for collectors that
+// report what they find by field.
+class FieldPathWalker : public FieldWalker {
+public:
+    void visit(const char* name, ListSlot& list) override {
+        names_.push_back(name);
+        for (size_t i = 0; i < list.size(); ++i) list.visitElement(i, *this);
+        names_.pop_back();
+    }
+    void visit(const char* name, StructSlot& record) override {
+        names_.push_back(name);
+        record.visitFields(*this);
+        names_.pop_back();
+    }
+
+protected:
+    // The path of the field being walked, with `last` added when given.
+    std::string path(const char* last = nullptr) const {
+        std::string p;
+        auto add = [&p](const std::string& n) { p += (p.empty() || n[0] == '[') ? n : "." + n; };
+        for (auto& n : names_) add(n);
+        if (last) add(last);
+        return p;
+    }
+
+private:
+    std::vector<std::string> names_;
+};
+
 template <class T>
 class StructAdapter final : public StructSlot {
 public:

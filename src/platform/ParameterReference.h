@@ -15,7 +15,7 @@ struct ParameterReference;
 
 // Walks a component's fields and collects every parameter reference with its field path, and every
 // container field with the names the class uses on it, for the load check.
-class ParameterUseCollector final : public FieldWalker {
+class ParameterUseCollector final : public FieldPathWalker {
 public:
     struct Reference {
         std::string field;
@@ -34,26 +34,6 @@ public:
     void usesParameters(const char* name, ObjectRefSlot& value, const ParameterNames& names) override {
         uses.push_back({path(name), &value, &names});
     }
-    void visit(const char* name, ListSlot& list) override {
-        names_.push_back(name);
-        for (size_t i = 0; i < list.size(); ++i) list.visitElement(i, *this);
-        names_.pop_back();
-    }
-    void visit(const char* name, StructSlot& record) override {
-        names_.push_back(name);
-        record.visitFields(*this);
-        names_.pop_back();
-    }
-
-private:
-    std::string path(const char* last = nullptr) const {
-        std::string p;
-        auto add = [&p](const std::string& n) { p += (p.empty() || n[0] == '[') ? n : "." + n; };
-        for (auto& n : names_) add(n);
-        if (last) add(last);
-        return p;
-    }
-    std::vector<std::string> names_;
 };
 
 struct ParameterReference {

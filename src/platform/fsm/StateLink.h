@@ -13,7 +13,7 @@ namespace hm {
 struct StateLink;
 
 // Walks a behaviour's fields and collects its links with their field paths, for the load check.
-class StateLinkCollector final : public FieldWalker {
+class StateLinkCollector final : public FieldPathWalker {
 public:
     struct Found {
         std::string field;
@@ -21,25 +21,6 @@ public:
     };
     std::vector<Found> found;
     void offer(const StateLink& link) { found.push_back({path(), &link}); }
-
-    void visit(const char* name, ListSlot& list) override {
-        names_.push_back(name);
-        for (size_t i = 0; i < list.size(); ++i) list.visitElement(i, *this);
-        names_.pop_back();
-    }
-    void visit(const char* name, StructSlot& record) override {
-        names_.push_back(name);
-        record.visitFields(*this);
-        names_.pop_back();
-    }
-
-private:
-    std::string path() const {
-        std::string p;
-        for (auto& n : names_) p += (p.empty() || n[0] == '[') ? n : "." + n;
-        return p;
-    }
-    std::vector<std::string> names_;
 };
 
 struct StateLink {
