@@ -179,23 +179,37 @@ void shokuManager::CreatDifferenceSeed() {
     SaveStore* store = engine().service<SaveStore>();
     DateTime saved;
     if (!store || !store->loadDateTime("MainTime", saved)) return;
-    double t = (engine().utcNow() - saved).totalSeconds();
+    dropMissedSince(saved);
+}
+
+int shokuManager::dropMissedSince(DateTime since) {
+    double t = (engine().utcNow() - since).totalSeconds();
     int c = currentCount();
     const int r = RESPAWN_TIME;
+    int dropped = 0;
     t -= r;
     while (t > 0 && c < MaxSeed) {
         RandomItemID();
         ChoiseImage();
-        if (!seedTemplate) return;
+        if (!seedTemplate) break;
         GameObject& seed = cloneAtRandomPlace();
         int upper = 0;
         if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt(ObjectParameters::WoodTimeUpper, upper);
         if (t > upper)
             if (auto* p = seed.getComponent<ParameterContainer>()) p->setBool(SeedParameters::TimeUP, true);
         ++c;
+        ++dropped;
         if (ParameterContainer* p = parameterContainer.get()) p->setInt(kCurrent, c);
         t -= r;
     }
+    return dropped;
+}
+
+void shokuManager::onApplicationPause(bool paused) {
+    // A phone runs no frame while the app is hidden, so the drops of that time are all due now. Dropped
+    // one by one at the next frame they would all start growing now; as at a start, the older come grown.
+    if (paused || !started()) return;
+    if (dropMissedSince(lastDateTime) > 0) lastDateTime = engine().utcNow();
 }
 
 void shokuManager::TimeCheckSeed() {

@@ -50,6 +50,8 @@ public:
 
     void start() override;
     void update() override;
+    // Back from the background: the seeds missed meanwhile drop at once, the older ones grown, as at a start.
+    void onApplicationPause(bool paused) override;
 
     void GetWoodData();
     void LoadSeedFromList();
@@ -72,6 +74,9 @@ public:
 
 private:
     int currentCount() const;
+    // Drops the seeds of the intervals since `since` (up to the tree's maximum); a seed whose drop lies
+    // longer ago than the longest grow time comes grown. Returns the number dropped.
+    int dropMissedSince(DateTime since);
     GameObject* cloneAt(Vector3 position);
     GameObject& cloneAtRandomPlace();
 
