@@ -43,22 +43,22 @@ public:
     std::vector<woodsData> woodsLists;
 
     template <class F> void fields(F& f) {
-        f("UIDataBase", UIDataBase);
-        f("tutorialDataBase", tutorialDataBase);
-        f("tentaclesDataBase", tentaclesDataBase);
-        f("SpritsDataBase", SpritsDataBase);
-        f("StorysDataBase", StorysDataBase);
-        f("memosDataBase", memosDataBase);
-        f("woodsDataBase", woodsDataBase);
-        f("textID", textID);
-        f("SetLanguage", SetLanguage);
-        f("UILists", UILists);
-        f("tutorialLists", tutorialLists);
-        f("tentaclesLists", tentaclesLists);
-        f("SpritsLists", SpritsLists);
-        f("StorysLists", StorysLists);
-        f("memosLists", memosLists);
-        f("woodsLists", woodsLists);
+        f("UIDataBase", UIDataBase, "the interface-text sheet, source of UILists");
+        f("tutorialDataBase", tutorialDataBase, "the tutorial-text sheet, source of tutorialLists");
+        f("tentaclesDataBase", tentaclesDataBase, "the creature sheet, source of tentaclesLists");
+        f("SpritsDataBase", SpritsDataBase, "the spirit sheet, source of SpritsLists");
+        f("StorysDataBase", StorysDataBase, "the story sheet, source of StorysLists");
+        f("memosDataBase", memosDataBase, "the memory sheet, source of memosLists");
+        f("woodsDataBase", woodsDataBase, "the tree-level sheet, source of woodsLists");
+        f("textID", textID, "the text id the next UISelect or tutorialSelect picks; written at run time");
+        f("SetLanguage", SetLanguage, "the language every text is shown in");
+        f("UILists", UILists, "the interface texts as the game reads them");
+        f("tutorialLists", tutorialLists, "the tutorial texts as the game reads them");
+        f("tentaclesLists", tentaclesLists, "the creatures as the game reads them");
+        f("SpritsLists", SpritsLists, "the spirits as the game reads them");
+        f("StorysLists", StorysLists, "the stories as the game reads them");
+        f("memosLists", memosLists, "the memories as the game reads them");
+        f("woodsLists", woodsLists, "the tree levels as the game reads them");
     }
 
     void awake() override;

@@ -11,12 +11,12 @@ class STemplate : public Component {
     HM_CLASS(STemplate)
 public:
     template <class F> void fields(F& f) {
-        f("typeName", typeName);
-        f("seedTemplate", seedTemplate);
-        f("hanaTemplate", hanaTemplate);
-        f("glowUpAnime", glowUpAnime);
-        f("changeAnime", changeAnime);
-        f("getAnime", getAnime);
+        f("typeName", typeName, "the family code this set belongs to (mushi, kusa, uroko, niku, umi, aku)");
+        f("seedTemplate", seedTemplate, "the picture of a seed of this family");
+        f("hanaTemplate", hanaTemplate, "the flower picture of this family");
+        f("glowUpAnime", glowUpAnime, "the grow-up animation");
+        f("changeAnime", changeAnime, "the change animation");
+        f("getAnime", getAnime, "the get animation");
     }
 
     const std::string& GetTypeName() const { return typeName; }

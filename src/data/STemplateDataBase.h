@@ -11,7 +11,9 @@ class STemplateDataBase : public Component {
 public:
     std::vector<Ref<STemplate>> sTemplateLists;
 
-    template <class F> void fields(F& f) { f("sTemplateLists", sTemplateLists); }
+    template <class F> void fields(F& f) {
+        f("sTemplateLists", sTemplateLists, "one template set per family code; the first with a code answers");
+    }
 
     std::vector<Ref<STemplate>>& GetSTemplates() { return sTemplateLists; }
 };

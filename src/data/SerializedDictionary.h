@@ -17,8 +17,8 @@ public:
     std::vector<V> valueData;
 
     template <class F> void fields(F& f) {
-        f("keyData", keyData);
-        f("valueData", valueData);
+        f("keyData", keyData, "the keys as stored, paired by position with valueData");
+        f("valueData", valueData, "the values as stored, paired by position with keyData");
     }
 
     void onBeforeSerialize() {

@@ -45,10 +45,11 @@ public:
     std::string csvFile;
 
     template <class F> void fields(F& f) {
-        f("SheetName", SheetName);
-        f("WorksheetName", WorksheetName);
-        f("dataArray", dataArray);
-        f("csvFile", csvFile);
+        f("SheetName", SheetName, "the spreadsheet the rows came from; never read by the game");
+        f("WorksheetName", WorksheetName, "the worksheet the rows came from; never read by the game");
+        f("dataArray", dataArray, "the rows, in worksheet order");
+        f("csvFile", csvFile,
+          "the table file under the content folder (tables/woods.csv); empty: the rows as written here");
     }
 
     void awake() override { EnsureLoaded(); }

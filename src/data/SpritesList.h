@@ -13,7 +13,7 @@ class SpritesList : public Component {
 public:
     StringAssetDictionary SpriteMap;
 
-    template <class F> void fields(F& f) { f("SpriteMap", SpriteMap); }
+    template <class F> void fields(F& f) { f("SpriteMap", SpriteMap, "the picture for each id"); }
 
     // The map is rebuilt from its stored lists on load (and those from the map before storing), also
     // where a loader only calls the component's hooks.

@@ -12,11 +12,11 @@ class SpritsData {
     HM_COLUMN(std::string, character, Character)
 public:
     template <class F> void fields(F& f) {
-        f("id", id);
-        f("name", name);
-        f("information", information);
-        f("flavor", flavor);
-        f("character", character);
+        f("id", id, "spirit id, and the key of its icon in the spirit pictures");
+        f("name", name, "the spirit's name");
+        f("information", information, "its description");
+        f("flavor", flavor, "its flavour text");
+        f("character", character, "its character line; no screen shows it");
     }
 };
 

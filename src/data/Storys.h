@@ -13,12 +13,12 @@ class StorysData {
     HM_COLUMN(int, spritprice, Spritprice)
 public:
     template <class F> void fields(F& f) {
-        f("id", id);
-        f("icon", icon);
-        f("name", name);
-        f("map1", map1);
-        f("map2", map2);
-        f("spritprice", spritprice);
+        f("id", id, "story id");
+        f("icon", icon, "the spirit that belongs to the story; its icon is the story's");
+        f("name", name, "the story's title");
+        f("map1", map1, "the first map text");
+        f("map2", map2, "the second map text");
+        f("spritprice", spritprice, "the price in spirit orbs of the spirit bought when this many minus one are owned");
     }
 };
 

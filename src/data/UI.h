@@ -12,11 +12,11 @@ class UIData {
     HM_COLUMN(std::string, coment, Coment)
 public:
     template <class F> void fields(F& f) {
-        f("id", id);
-        f("ja", ja);
-        f("zh", zh);
-        f("en", en);
-        f("coment", coment);
+        f("id", id, "text id");
+        f("ja", ja, "the text in Japanese");
+        f("zh", zh, "the text in Chinese");
+        f("en", en, "the text in English");
+        f("coment", coment, "a note for authors; never shown");
     }
 };
 

@@ -13,12 +13,12 @@ class memosData {
     HM_COLUMN(std::string, flavor, Flavor)
 public:
     template <class F> void fields(F& f) {
-        f("id", id);
-        f("icon", icon);
-        f("name", name);
-        f("memory", memory);
-        f("day", day);
-        f("flavor", flavor);
+        f("id", id, "memory id, the same as its story's; also the key of its picture");
+        f("icon", icon, "an icon number; no screen reads it");
+        f("name", name, "the memory's title");
+        f("memory", memory, "its body text");
+        f("day", day, "its date line");
+        f("flavor", flavor, "its flavour text");
     }
 };
 

@@ -14,13 +14,13 @@ class tentaclesData {
     HM_COLUMN(std::string, folver, Folver)
 public:
     template <class F> void fields(F& f) {
-        f("id", id);
-        f("color", color);
-        f("type", type);
-        f("rare", rare);
-        f("name", name);
-        f("information", information);
-        f("folver", folver);
+        f("id", id, "creature id, 1 to 48, and the key of its icon");
+        f("color", color, "colour code: black, white or rare");
+        f("type", type, "family code: mushi, kusa, uroko, niku, umi or aku");
+        f("rare", rare, "rarity, 1 to 5");
+        f("name", name, "the creature's name");
+        f("information", information, "its description");
+        f("folver", folver, "its flavour text");
     }
 };
 

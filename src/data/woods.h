@@ -16,15 +16,15 @@ class woodsData {
     HM_COLUMN(int, respawntime, Respawntime)
 public:
     template <class F> void fields(F& f) {
-        f("level", level);
-        f("reishu", reishu);
-        f("tap", tap);
-        f("graphic", graphic);
-        f("shokusyu", shokusyu);
-        f("timeunder", timeunder);
-        f("timeupper", timeupper);
-        f("rare", rare);
-        f("respawntime", respawntime);
+        f("level", level, "tree level");
+        f("reishu", reishu, "the tree's hit points to the next level");
+        f("tap", tap, "published as WoodTap for the scenes");
+        f("graphic", graphic, "which tree picture shows (wood1, wood2, ...)");
+        f("shokusyu", shokusyu, "the most seeds that may lie out at once");
+        f("timeunder", timeunder, "a seed's shortest grow time, in seconds");
+        f("timeupper", timeupper, "a seed's grow time is below this, in seconds");
+        f("rare", rare, "the tree's rarity value, used by synthesis for its colour draw");
+        f("respawntime", respawntime, "seconds between two seed drops");
     }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameClasses.h"
 #include "platform/Ref.h"
 #include "platform/fsm/StateLink.h"
 
@@ -67,12 +68,13 @@ TEST(ClassReference, ListsEachFieldWithItsKindDefaultAndMeaning) {
               "  hidden: bool = false\n");
 }
 
-// Every field the engine offers scenes, records within records included, says what it is for. A class
-// or field added without its line shows here by name: give it a third argument, f("name", member,
-// "what it means").
-TEST(ClassReference, EveryEngineClassHasAMeaningForEveryField) {
+// Every field a scene can set, the engine's and the game's, records within records included, says what
+// it is for. A class or field added without its line shows here by name: give it a third argument,
+// f("name", member, "what it means").
+TEST(ClassReference, EveryRegisteredClassHasAMeaningForEveryField) {
     ClassRegistry registry;
     registerPlatformClasses(registry);
+    registerDataClasses(registry);
     std::string missing;
     std::function<void(const std::string&, const std::vector<FieldDescription>&)> walk =
         [&](const std::string& at, const std::vector<FieldDescription>& fields) {
