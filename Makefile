@@ -1,6 +1,6 @@
 # make play: set up, build and start the game.  make test: set up, build, run every test (plain and sanitized).
 ARGS ?=
-.PHONY: setup build build-asan play test test-plain test-asan pacing package install web clean
+.PHONY: setup build build-asan build-fuzz play test test-plain test-asan pacing package install web clean
 
 setup:
 	@./tools/setup.sh
@@ -13,10 +13,15 @@ build-asan: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 
+# The fuzz targets' build (clang-19 with libFuzzer, ASan and UBSan), which the fuzz tests run.
+build-fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+
 play: build
 	./build/hollowmere $(ARGS)
 
-test-plain: build
+test-plain: build build-fuzz
 	ctest --preset default
 
 test-asan: build-asan
@@ -47,4 +52,4 @@ install: build
 	cmake --install build --prefix $(PREFIX) --strip
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -25,21 +25,9 @@ for t in "${!sources[@]}"; do
   pids+=($!)
 done
 for p in "${pids[@]}"; do wait "$p" || { cat "$work"/*.build; echo "FAIL: a fuzz target does not build"; exit 1; }; done
-failed=0
-for t in csv_reader now tap_script save_decoder; do
-  mkdir -p "$work/corpus-$t"
-  ASAN_OPTIONS=detect_leaks=1 "$work/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$work/$t-" "$work/corpus-$t" "$src/tests/fuzz/corpus/$t" >"$work/$t.log" 2>&1
-  rc=$?
-  runs=$(grep -o 'Done [0-9]* runs' "$work/$t.log" | grep -o '[0-9]*' | tail -1)
-  seeds=$(ls "$src/tests/fuzz/corpus/$t" | wc -l)
-  found=$(ls "$work/corpus-$t" | wc -l)
-  echo "fuzz $t: ${runs:-0} runs in ${seconds} s, $seeds seed inputs, $found new ones, exit $rc"
-  if [ "$rc" != 0 ] || grep -q "ERROR: \|SUMMARY: " "$work/$t.log"; then
-    grep -A30 "ERROR: \|SUMMARY: " "$work/$t.log" | head -40
-    for a in "$work/$t"-*; do [ -e "$a" ] && { echo "input: $a"; head -c 300 "$a" | od -c | head -5; }; done
-    failed=1
-  fi
-done
-[ "$failed" = 0 ] || { echo "FAIL: a fuzz target found a fault (keep its input in tests/fuzz/corpus)"; exit 1; }
+fuzz_seconds=$seconds
+fuzz_options=()
+. "$src/tests/scripts/fuzz.bash"
+for t in csv_reader now tap_script save_decoder; do run_fuzz "$t" "$work/$t" "$src/tests/fuzz/corpus/$t"; done
+[ "$fuzz_failed" = 0 ] || { echo "FAIL: a fuzz target found a fault (keep its input in tests/fuzz/corpus)"; exit 1; }
 echo ok
