@@ -1,5 +1,5 @@
-// The mixer of a local run. The game plays no sound yet, so it only keeps what is set, and every
-// parameter counts as exposed; a sound back end reads the values from here when it comes.
+// The mixer of a local run: it keeps what is set, and every parameter counts as exposed; the window's
+// sound reads its volumes from here each frame (a headless run plays nothing).
 #pragma once
 #include <map>
 #include <utility>

@@ -86,6 +86,16 @@ float PlayerSettings::toDecibels(float volume) {
     return std::max(-80.f, 20.f * std::log10(std::min(volume, 1.f)));
 }
 
+float PlayerSettings::musicDecibels(const AudioMixer& mixer) {
+    const float volume = mixer.getFloat(kMixer, kMusicVolume).value_or(0);
+    const float duck = std::min(0.f, mixer.getFloat(kMixer, kMusicDuck).value_or(0));
+    return std::max(-80.f, volume + duck);
+}
+
+float PlayerSettings::effectDecibels(const AudioMixer& mixer) {
+    return std::max(-80.f, mixer.getFloat(kMixer, kEffectVolume).value_or(0));
+}
+
 void PlayerSettings::applyTo(AudioMixer& mixer) const {
     mixer.setFloat(kMixer, kMusicVolume, toDecibels(musicVolume));
     mixer.setFloat(kMixer, kEffectVolume, toDecibels(effectVolume));

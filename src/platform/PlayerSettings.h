@@ -19,6 +19,9 @@ public:
     static constexpr const char* kMixer = "Master";
     static constexpr const char* kMusicVolume = "MusicVolume";
     static constexpr const char* kEffectVolume = "EffectVolume";
+    // Not a setting: the graphs lower the music by this many decibels while something else is to be
+    // heard over it (an advert), and bring it back to 0 after.
+    static constexpr const char* kMusicDuck = "MusicDuck";
 
     // "ja", "zh", "en", or empty for the game's own default.
     std::string language;
@@ -37,6 +40,9 @@ public:
     static float toDecibels(float volume);
     // Sets the mixer's two volumes from these settings.
     void applyTo(AudioMixer& mixer) const;
+    // The music as it is heard: the player's volume, lowered by the graphs' duck; -80 dB is silence.
+    static float musicDecibels(const AudioMixer& mixer);
+    static float effectDecibels(const AudioMixer& mixer);
 
 private:
     std::filesystem::path path_;

@@ -10,9 +10,11 @@
 #include "collection/ShopSystem.h"
 #include "data/InfoOfItem.h"
 #include "platform/AdvertPlayer.h"
+#include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/LocalCameraEffects.h"
+#include "platform/PlayerSettings.h"
 #include "platform/RichText.h"
 #include "services/TVrewardController.h"
 #include "state/SaveLayout.h"
@@ -194,6 +196,38 @@ TEST_F(VideoBonusInTheGame, ASkippedVideoGivesNoBonusAndTheButtonOffersAnother) 
     frames(2, 1.0 / 60);
     EXPECT_TRUE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
     EXPECT_TRUE(bonus());
+}
+
+// The music the player hears, as the window's sound takes it from the mixer.
+TEST_F(VideoBonusInTheGame, TheMusicIsSilentWhileAnAdvertPlaysAndComesBackHoweverItEnds) {
+    struct Case {
+        const char* how;
+        bool skip;
+    };
+    // Skipped first: a watched one locks the button for the runs after it.
+    for (const Case& c : {Case{"skipped", true}, Case{"watched to the end", false}}) {
+        SCOPED_TRACE(c.how);
+        run(start, true);
+        AudioMixer& mixer = *engine().service<AudioMixer>();
+        const float heard = PlayerSettings::musicDecibels(mixer);
+        ASSERT_GT(heard, -80.f);
+        tap("main", "/UI/Video");
+        ASSERT_NE(advert(), nullptr);
+        EXPECT_EQ(PlayerSettings::musicDecibels(mixer), -80.f);
+        // The effects still sound: a button pressed on the advert clicks.
+        EXPECT_GT(PlayerSettings::effectDecibels(mixer), -80.f);
+        frames(1, 1);
+        EXPECT_EQ(PlayerSettings::musicDecibels(mixer), -80.f);
+        if (c.skip)
+            tap("advert", "/Advert/Panel/Skip");
+        else
+            frames(advertSeconds() + 1, 1);
+        frames(3, 1.0 / 60);
+        EXPECT_EQ(advert(), nullptr);
+        EXPECT_EQ(PlayerSettings::musicDecibels(mixer), heard);
+        runner->quit();
+        runner.reset();
+    }
 }
 
 // Adverts that cannot be shown: the shipped scenes and tables with other advert settings. Each takes

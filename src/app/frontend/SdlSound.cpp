@@ -82,8 +82,8 @@ void SdlSound::applyVolumes() {
     if (!open_) return;
     AudioMixer* mixer = engine_.service<AudioMixer>();
     if (!mixer) return;
-    const int music = toMixVolume(mixer->getFloat(PlayerSettings::kMixer, PlayerSettings::kMusicVolume).value_or(0));
-    const int effects = toMixVolume(mixer->getFloat(PlayerSettings::kMixer, PlayerSettings::kEffectVolume).value_or(0));
+    const int music = toMixVolume(PlayerSettings::musicDecibels(*mixer));
+    const int effects = toMixVolume(PlayerSettings::effectDecibels(*mixer));
     if (music != musicVolume_) Mix_VolumeMusic(musicVolume_ = music);
     if (effects != effectVolume_) Mix_Volume(-1, effectVolume_ = effects);
 }
