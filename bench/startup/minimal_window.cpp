@@ -1,12 +1,17 @@
 // The yardstick for the game's start: the least a program of ours must do to show Japanese text in a
 // window (SDL window and renderer, the Noto CJK font through SDL_ttf, one line, one present).
 // Prints "first frame presented" on stderr when the frame is up, as the game does with --trace-start.
+// With --present-without-opengl it shows a software-drawn frame straight in the window, as the game does
+// when it draws in software, in place of SDL's default copy through an OpenGL texture.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--present-without-opengl") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;

@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
         std::string name;
         std::vector<double> ms, mib;
     };
+    // Drawing in software, the game shows its frames without OpenGL; the minimal program both ways.
+    Series direct{"minimal, presented without OpenGL"};
     Series mini{"minimal window program"}, first{"game, first start"}, again{"game, existing save"},
         headless{"game headless (to exit)"};
     std::vector<Series> shown;
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
         add(mini, run({minimal}, presented));
         add(first, run({game, "--frames", "1", "--trace-start", "--save-dir", dir.string()}, presented));
         add(mini, run({minimal}, presented));
+        add(direct, run({minimal, "--present-without-opengl"}, presented));
         add(again, run({game, "--frames", "1", "--trace-start", "--save-dir", dir.string()}, presented));
         add(headless, run({game, "--headless", "--frames", "1", "--save-dir", (dir / "headless").string()}, nullptr));
         for (size_t i = 0; i < screens.size(); ++i)
@@ -115,19 +118,26 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(work);
 
     const double baseMs = median(mini.ms), baseMiB = median(mini.mib);
-    fmt::print("{:<34} {:>10} {:>8} {:>10} {:>8}\n", "", "start ms", "ratio", "peak MiB", "ratio");
+    const double directMs = median(direct.ms), directMiB = median(direct.mib);
+    fmt::print("{:<34} {:>10} {:>8} {:>10} {:>8}   {:>17}\n", "", "start ms", "ratio", "peak MiB", "ratio",
+               "ratios, no OpenGL");
     auto row = [&](const Series& s, bool timed) {
         const double ms = median(s.ms), mib = median(s.mib);
         if (timed)
-            fmt::print("{:<34} {:>10.1f} {:>8.2f} {:>10.1f} {:>8.2f}\n", s.name, ms, ms / baseMs, mib, mib / baseMiB);
+            fmt::print("{:<34} {:>10.1f} {:>8.2f} {:>10.1f} {:>8.2f}   {:>8.2f} {:>8.2f}\n", s.name, ms, ms / baseMs, mib,
+                       mib / baseMiB, ms / directMs, mib / directMiB);
         else
-            fmt::print("{:<34} {:>10} {:>8} {:>10.1f} {:>8.2f}\n", s.name, "", "", mib, mib / baseMiB);
+            fmt::print("{:<34} {:>10} {:>8} {:>10.1f} {:>8.2f}   {:>8} {:>8.2f}\n", s.name, "", "", mib, mib / baseMiB, "",
+                       mib / directMiB);
     };
     row(mini, true);
+    row(direct, true);
     row(first, true);
     row(again, true);
     row(headless, true);
     for (auto& s : shown) row(s, false);
     fmt::print("medians of {} rounds; targets: window start <= 1.15, headless <= 0.30, peak memory <= 1.15\n", rounds);
+    fmt::print("the last two columns compare with the minimal program presenting without OpenGL, as the game does\n"
+               "when it draws in software (as here: SDL_RENDER_DRIVER=software)\n");
     return mini.ms.empty() || first.ms.empty() ? 1 : 0;
 }

@@ -21,6 +21,13 @@ FrontEnd::~FrontEnd() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+// Drawing in software, SDL would still show the frame through an OpenGL texture by default: on a machine
+// without a graphics card that loads a software OpenGL (tens of milliseconds and of megabytes) only to
+// copy the picture. Straight to the window instead; SDL_FRAMEBUFFER_ACCELERATION set by the user holds.
+void presentWithoutOpenGl() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
+}  // namespace
+
 std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
                                                std::string& error, const std::function<void()>& videoStarted) {
     std::unique_ptr<FrontEnd> fe(new FrontEnd(engine, sprites));
@@ -38,8 +45,13 @@ std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoad
     }
     // No driver forced: SDL takes the first that suits, a graphics card's where there is one, and keeps to
     // SDL_RENDER_DRIVER when it is set (asking for an accelerated one would start OpenGL even then).
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) presentWithoutOpenGl();
     fe->sdlRenderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!fe->sdlRenderer_) fe->sdlRenderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!fe->sdlRenderer_) {
+        presentWithoutOpenGl();
+        fe->sdlRenderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!fe->sdlRenderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
