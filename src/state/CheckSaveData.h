@@ -10,7 +10,9 @@ class CheckSaveData : public StateBehaviour {
 public:
     BoolParameterReference boolParameterReference;
 
-    template <class F> void fields(F& f) { f("boolParameterReference", boolParameterReference); }
+    template <class F> void fields(F& f) {
+        f("boolParameterReference", boolParameterReference, "set true when a saved game exists, false when not");
+    }
 
     void onStateBegin() override;
 };

@@ -14,11 +14,13 @@ public:
     Ref<ParameterContainer> ObjectParameterContainer;
 
     template <class F> void fields(F& f) {
-        f("TentacleParameterContainer", TentacleParameterContainer);
-        f("StoryParameterContainer", StoryParameterContainer);
-        f("SceneParameterContainer", SceneParameterContainer);
-        f("ZukanParameterContainer", ZukanParameterContainer);
-        f("ObjectParameterContainer", ObjectParameterContainer);
+        f("TentacleParameterContainer", TentacleParameterContainer,
+          "the tentacle container: holdings (Item1.., Sprit1..)");
+        f("StoryParameterContainer", StoryParameterContainer, "the story container: story progress");
+        f("SceneParameterContainer", SceneParameterContainer, "the scene container: scene flags such as LoadedSeed");
+        f("ZukanParameterContainer", ZukanParameterContainer, "the zukan container: encyclopedia flags");
+        f("ObjectParameterContainer", ObjectParameterContainer,
+          "the object container: the main-screen values (WoodsLevel, Reisyu, ...)");
     }
 
     void resetData();

@@ -16,12 +16,13 @@ public:
     int spritNum = 13;
 
     template <class F> void fields(F& f) {
-        f("ZukanGlobalParameterContainer", ZukanGlobalParameterContainer);
-        f("ItemGlobalParameterContainer", ItemGlobalParameterContainer);
-        f("ZukanParameterContainer", ZukanParameterContainer);
-        f("ItemParameterContainer", ItemParameterContainer);
-        f("ItemNum", ItemNum);
-        f("spritNum", spritNum);
+        f("ZukanGlobalParameterContainer", ZukanGlobalParameterContainer,
+          "the run-wide copy of the encyclopedia flags (Item1.., Sprit1..)");
+        f("ItemGlobalParameterContainer", ItemGlobalParameterContainer, "the run-wide copy of the holdings (Item1..)");
+        f("ZukanParameterContainer", ZukanParameterContainer, "the zukan container");
+        f("ItemParameterContainer", ItemParameterContainer, "the container of creature holdings (Item1..)");
+        f("ItemNum", ItemNum, "one more than the highest creature id copied");
+        f("spritNum", spritNum, "one more than the highest spirit id copied");
     }
 
     void onStateBegin() override;

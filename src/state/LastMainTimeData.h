@@ -7,7 +7,7 @@ namespace hm {
 struct LastMainTimeData {
     DateTime LastMainTime;
 
-    template <class F> void fields(F& f) { f("LastMainTime", LastMainTime); }
+    template <class F> void fields(F& f) { f("LastMainTime", LastMainTime, "the moment of the last save"); }
 };
 
 }  // namespace hm

@@ -7,7 +7,9 @@ namespace hm {
 struct LastTVrewardTimeData {
     DateTime LastTVrewardTime;
 
-    template <class F> void fields(F& f) { f("LastTVrewardTime", LastTVrewardTime); }
+    template <class F> void fields(F& f) {
+        f("LastTVrewardTime", LastTVrewardTime, "when the last rewarded video was granted");
+    }
 };
 
 }  // namespace hm

@@ -25,17 +25,17 @@ struct SceneObjectSeedData {
     int RESPAWN_TIME = 0;
 
     template <class F> void fields(F& f) {
-        f("ID", ID);
-        f("vector3", vector3);
-        f("TimeUP", TimeUP);
-        f("Used", Used);
-        f("SeedGeted", SeedGeted);
-        f("doubleUP", doubleUP);
-        f("ItemID", ItemID);
-        f("goseiID", goseiID);
-        f("TimeSpan", TimeSpan);
-        f("lastDateTime", lastDateTime);
-        f("RESPAWN_TIME", RESPAWN_TIME);
+        f("ID", ID, "place of the seed in the saved list, counted from 1");
+        f("vector3", vector3, "the seed's position in the world");
+        f("TimeUP", TimeUP, "whether the seed has grown");
+        f("Used", Used, "the seed's Used flag");
+        f("SeedGeted", SeedGeted, "the seed's SeedGeted flag (harvested)");
+        f("doubleUP", doubleUP, "whether the seed was doubled");
+        f("ItemID", ItemID, "the creature the seed grows into");
+        f("goseiID", goseiID, "the creature fed to the seed (0 for none)");
+        f("TimeSpan", TimeSpan, "the seed's TimeSpan value");
+        f("lastDateTime", lastDateTime, "when the seed's grow time began");
+        f("RESPAWN_TIME", RESPAWN_TIME, "the seed's grow time, in seconds");
     }
 };
 

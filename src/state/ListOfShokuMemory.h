@@ -11,8 +11,8 @@ struct ShokuMemory {
     int goseiID = 0;
 
     template <class F> void fields(F& f) {
-        f("shokuID", shokuID);
-        f("goseiID", goseiID);
+        f("shokuID", shokuID, "the creature obtained");
+        f("goseiID", goseiID, "the creature fed to its seed (0 for none)");
     }
 };
 

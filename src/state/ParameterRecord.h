@@ -14,9 +14,9 @@ struct ParameterRecord {
     bool OnContents = false;
 
     template <class F> void fields(F& f) {
-        f("Name", Name);
-        f("Number", Number);
-        f("OnContents", OnContents);
+        f("Name", Name, "the parameter name, spelled as the container has it");
+        f("Number", Number, "its value when it is an integer");
+        f("OnContents", OnContents, "its value when it is of any other type, as a boolean");
     }
 };
 

@@ -17,9 +17,9 @@ struct StartValue {
     std::string name;
     int value = 0;
     template <class F> void fields(F& f) {
-        f("container", container);
-        f("name", name);
-        f("value", value);
+        f("container", container, "the container holding the value");
+        f("name", name, "the integer parameter to set");
+        f("value", value, "the value a first start begins from");
     }
 };
 
@@ -32,8 +32,8 @@ public:
     std::string screen = "main";
 
     template <class F> void fields(F& f) {
-        f("startValues", startValues);
-        f("screen", screen);
+        f("startValues", startValues, "integers a first start does not begin at 0 (the tree at WoodsLevel 1)");
+        f("screen", screen, "the screen loaded afterwards; empty for none");
     }
 
     void onStateBegin() override;

@@ -11,7 +11,9 @@ class SaveMainTime : public StateBehaviour {
 public:
     Ref<UserData> userData;
 
-    template <class F> void fields(F& f) { f("userData", userData); }
+    template <class F> void fields(F& f) {
+        f("userData", userData, "the player-state holder whose save time is written");
+    }
 
     void onStateBegin() override {
         if (UserData* holder = userData.get()) holder->SaveDateTime();

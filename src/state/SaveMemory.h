@@ -12,8 +12,8 @@ public:
     FlexibleInt FlexgoseiID;
 
     template <class F> void fields(F& f) {
-        f("FlexItemID", FlexItemID);
-        f("FlexgoseiID", FlexgoseiID);
+        f("FlexItemID", FlexItemID, "the creature obtained");
+        f("FlexgoseiID", FlexgoseiID, "the creature fed to its seed (0 for none)");
     }
 
     void onStateBegin() override;

@@ -20,12 +20,12 @@ public:
     int keptAsideTextID = 652;
 
     template <class F> void fields(F& f) {
-        f("impoter", impoter);
-        f("panel", panel);
-        f("Text", Text);
-        f("savingOffTextID", savingOffTextID);
-        f("saveFailedTextID", saveFailedTextID);
-        f("keptAsideTextID", keptAsideTextID);
+        f("impoter", impoter, "the object holding the text registry");
+        f("panel", panel, "the notice shown over the screen; a tap closes it");
+        f("Text", Text, "the text of the notice");
+        f("savingOffTextID", savingOffTextID, "UI text id: saving is off for this run");
+        f("saveFailedTextID", saveFailedTextID, "UI text id: a save just failed");
+        f("keptAsideTextID", keptAsideTextID, "UI text id: an unreadable save was kept aside");
     }
 
     SaveNotice() = default;

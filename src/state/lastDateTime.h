@@ -11,7 +11,7 @@ public:
     lastDateTime() = default;
     explicit lastDateTime(DateTime t) : LastDateTime(t) {}
 
-    template <class F> void fields(F& f) { f("LastDateTime", LastDateTime); }
+    template <class F> void fields(F& f) { f("LastDateTime", LastDateTime, "the date and time held"); }
     friend bool operator==(const lastDateTime&, const lastDateTime&) = default;
 };
 

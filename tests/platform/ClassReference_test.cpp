@@ -75,6 +75,7 @@ TEST(ClassReference, EveryRegisteredClassHasAMeaningForEveryField) {
     ClassRegistry registry;
     registerPlatformClasses(registry);
     registerDataClasses(registry);
+    registerStateClasses(registry);
     std::string missing;
     std::function<void(const std::string&, const std::vector<FieldDescription>&)> walk =
         [&](const std::string& at, const std::vector<FieldDescription>& fields) {
