@@ -53,6 +53,7 @@ void TutorialGuide::update() {
 
 void TutorialGuide::show() {
     if (GameObject* p = panel.get()) p->setActive(true);
+    if (showingParameter.valid()) showingParameter.set(true);
     if (RichText* label = Text.get())
         label->setText(selectSheetText(MasterDataImporter::From(impoter), setSheet::tutorial, textShown()));
 }
@@ -71,6 +72,7 @@ void TutorialGuide::tapped(GameObject& hit) {
     progress.set(progress.value() | page.bit);
     page_ = -1;
     p->setActive(false);
+    if (showingParameter.valid()) showingParameter.set(false);
 }
 
 }  // namespace hm

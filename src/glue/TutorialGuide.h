@@ -57,6 +57,8 @@ public:
     // No page starts while an active object carries this tag (another overlay that asks for a tap).
     std::string holdWhileTag;
     std::vector<TutorialPage> pages;
+    // True while a page is up (optional), for the graphs that wait on the reader.
+    BoolParameterReference showingParameter;
 
     template <class F> void fields(F& f) {
         f("progress", progress);
@@ -65,12 +67,14 @@ public:
         f("Text", Text);
         f("holdWhileTag", holdWhileTag);
         f("pages", pages);
+        f("showingParameter", showingParameter, "set true while a page is up, false once it is read (optional)");
     }
 
     TutorialGuide() = default;
     TutorialGuide(const TutorialGuide& other)
         : Component(other), progress(other.progress), impoter(other.impoter), panel(other.panel), Text(other.Text),
-          holdWhileTag(other.holdWhileTag), pages(other.pages) {}
+          holdWhileTag(other.holdWhileTag), pages(other.pages),
+          showingParameter(other.showingParameter) {}
 
     void start() override;
     void update() override;

@@ -31,7 +31,7 @@ public:
     virtual void turnOff(CameraEffect effect, float fadeSeconds) = 0;
     // On for `seconds`, then off; a second play restarts the time.
     virtual void play(CameraEffect effect, float seconds) = 0;
-    // The look at the engine's time `time`. The default shows nothing.
+    // The look at `time`, the engine's unscaled time. The default shows nothing.
     virtual CameraLook look(double time) const { return {}; }
 };
 

@@ -391,7 +391,7 @@ DrawList DrawListBuilder::build(const Engine& engine) {
         }
         // Camera effects shake the world's pictures and lay a colour over them; the interface stays put.
         if (auto* effects = engine.service<CameraEffects>()) {
-            const CameraLook look = effects->look(engine.time());
+            const CameraLook look = effects->look(engine.unscaledTime());
             for (size_t i = firstWorldItem; i < list.items.size(); ++i) {
                 list.items[i].rect.x += look.offset.x * camRect.width;
                 list.items[i].rect.y -= look.offset.y * camRect.height;

@@ -371,6 +371,7 @@ void Engine::step(double unscaledDeltaSeconds) {
     unscaledDeltaTime_ = unscaledDeltaSeconds;
     deltaTime_ = unscaledDeltaSeconds * timeScale_;
     time_ += deltaTime_;
+    unscaledTime_ += unscaledDeltaSeconds;
 
     auto ops = std::move(pendingSceneOps_);
     pendingSceneOps_.clear();

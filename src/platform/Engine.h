@@ -65,6 +65,8 @@ public:
     double deltaTime() const { return deltaTime_; }
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
     double time() const { return time_; }
+    // The seconds of every frame so far, whatever the time scale.
+    double unscaledTime() const { return unscaledTime_; }
     long frameCount() const { return frameCount_; }
 
     // Scenes.
@@ -181,7 +183,7 @@ private:
     std::map<std::type_index, void*> services_;
     std::map<std::string, std::shared_ptr<std::vector<Parameter>>> globals_;
     float timeScale_ = 1;
-    double deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0;
+    double deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0;
     long frameCount_ = 0;
     bool quit_ = false;
     bool inputEnabled_ = true;

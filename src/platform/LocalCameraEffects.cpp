@@ -8,7 +8,9 @@
 
 namespace hm {
 
-double LocalCameraEffects::now() const { return engine_.time(); }
+// The effects lie on the screen's picture, not in the game's time: a stopped game (a question waiting)
+// still sees them end.
+double LocalCameraEffects::now() const { return engine_.unscaledTime(); }
 
 float LocalCameraEffects::level(CameraEffect effect, double t) const {
     const Timeline& l = timelines_[size_t(effect)];

@@ -1,4 +1,4 @@
-// The camera effects of a local run: each effect has a level from 0 to 1 over the engine's time, and
+// The camera effects of a local run: each effect has a level from 0 to 1 over the engine's unscaled time, and
 // the look blends a tint and a shake per effect, which the draw list lays over the world.
 #pragma once
 #include <array>

@@ -4,7 +4,19 @@
 
 namespace hm {
 
-void TimeStop::onStateBegin() { engine().setTimeScale(0); }
-void TimeStop::onStateEnd() { engine().setTimeScale(1); }
+void TimeStop::onStateBegin() {
+    stopped_ = true;
+    engine().setTimeScale(0);
+}
+
+void TimeStop::onStateEnd() {
+    stopped_ = false;
+    engine().setTimeScale(1);
+}
+
+void TimeStop::onDestroy() {
+    if (stopped_ && hasOwner()) engine().setTimeScale(1);
+    stopped_ = false;
+}
 
 }  // namespace hm

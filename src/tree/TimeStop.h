@@ -10,6 +10,12 @@ public:
     void onStateBegin() override;
     // Back to normal speed, whatever the speed was before.
     void onStateEnd() override;
+    // Its screen unloaded while the state ran (a question closed by leaving the screen): a state that
+    // never ends would leave the whole game stopped.
+    void onDestroy() override;
+
+private:
+    bool stopped_ = false;
 };
 
 }  // namespace hm

@@ -23,7 +23,7 @@ struct LocalCameraEffectsTest : ::testing::Test {
     void wait(double seconds) {
         for (int i = 0, n = int(seconds * 10 + 0.5); i < n; ++i) t.frame(0.1);
     }
-    float level(CameraEffect e) const { return fx.level(e, t.engine.time()); }
+    float level(CameraEffect e) const { return fx.level(e, t.engine.unscaledTime()); }
 };
 
 TEST_F(LocalCameraEffectsTest, TimedEffectsLastTheirTimeAndSwitchedOnesStayUntilFadedOut) {
@@ -46,20 +46,29 @@ TEST_F(LocalCameraEffectsTest, TimedEffectsLastTheirTimeAndSwitchedOnesStayUntil
     EXPECT_NEAR(level(CameraEffect::ThermalVision), 0.25f, 1e-4);
     wait(0.6);
     EXPECT_EQ(level(CameraEffect::ThermalVision), 0);
-    EXPECT_TRUE(fx.look(t.engine.time()).neutral());
+    EXPECT_TRUE(fx.look(t.engine.unscaledTime()).neutral());
+
+    // With the game's time stopped (a question waiting) an effect still ends on time.
+    t.engine.setTimeScale(0);
+    fx.play(CameraEffect::Glitch3, 0.5f);
+    wait(0.3);
+    EXPECT_EQ(level(CameraEffect::Glitch3), 1);
+    wait(0.3);
+    EXPECT_EQ(level(CameraEffect::Glitch3), 0);
+    t.engine.setTimeScale(1);
 }
 
 TEST_F(LocalCameraEffectsTest, OffWithoutFadeEndsAtOnceAndOnlyItsOwnEffect) {
     fx.turnOn(CameraEffect::Drunk);
     fx.play(CameraEffect::ChromaticAberration, 5.0f);
     wait(0.3);
-    EXPECT_FALSE(fx.look(t.engine.time()).neutral());
+    EXPECT_FALSE(fx.look(t.engine.unscaledTime()).neutral());
     fx.turnOff(CameraEffect::Drunk, 0);
     EXPECT_EQ(level(CameraEffect::Drunk), 0);
     EXPECT_EQ(level(CameraEffect::ChromaticAberration), 1);
     // A timed effect that is turned off stops too.
     fx.turnOff(CameraEffect::ChromaticAberration, 0);
-    EXPECT_TRUE(fx.look(t.engine.time()).neutral());
+    EXPECT_TRUE(fx.look(t.engine.unscaledTime()).neutral());
     // Nothing started: nothing shows.
     EXPECT_EQ(level(CameraEffect::Glitch3), 0);
 }
@@ -105,7 +114,7 @@ TEST_F(EffectsDrawTest, EffectsTintAndShakeTheWorldButNotTheInterface) {
     t.frame(0.013);
     const DrawList list = builder.build(t.engine);
     ASSERT_EQ(list.items.size(), plain.items.size() + 1);
-    const CameraLook look = fx.look(t.engine.time());
+    const CameraLook look = fx.look(t.engine.unscaledTime());
     ASSERT_NE(look.offset.x, 0);
     // The overlay comes right after the world's pictures, over the camera's whole rectangle.
     const DrawItem& overlay = list.items[2];
@@ -132,11 +141,11 @@ TEST_F(EffectsDrawTest, HologramFlickersTheTintOfItsPictureOnly) {
     };
     // sin over one flicker a second: 0 at the start, the top a quarter in, 0 half-way, the bottom at three quarters.
     const Case cases[] = {{0, 0.5f}, {1, 0}, {2, 0.5f}, {3, 1}};
-    double at = t.engine.time();
+    double at = t.engine.unscaledTime();
     for (auto& c : cases) {
         const double target = std::ceil(at) + c.quarterTurns * 0.25;
-        t.frame(target - t.engine.time());
-        at = t.engine.time();
+        t.frame(target - t.engine.unscaledTime());
+        at = t.engine.unscaledTime();
         const DrawList list = builder.build(t.engine);
         const Color s = only(list, "/Tree").color;
         EXPECT_NEAR(s.a, sprite.tint.a * c.spriteAlpha, 1e-3) << c.quarterTurns;

@@ -27,6 +27,8 @@ struct MainScreen {
         test::freshRecords();
         runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, seed);
         EXPECT_TRUE(runner->boot(saves.path()));
+        // The tutorial read: a page up holds the game's time, and these runs play past it.
+        container("Scene").setInt("TutorialStep", 31);
         frames(1, 1.0 / 60);
     }
     ~MainScreen() { test::freshRecords(); }

@@ -30,6 +30,8 @@ struct Game {
         test::freshRecords();
         EXPECT_TRUE(runner.boot(saves));
         EXPECT_TRUE(runner.hasMainScene());
+        // The tutorial read: a page up holds the game's time, and these runs play past it.
+        container("Scene").setInt("TutorialStep", 31);
     }
     Engine& engine() { return runner.engine(); }
     DateTime now() { return runner.clock().utcNow(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "glue/BackTarget.h"
 #include "support/ShippedGame.h"
 
 namespace hm {
@@ -64,6 +65,53 @@ TEST_F(FeelRun, SeedsThatGrewWhileTheAppWasHiddenAreGrownAtOnceAsARestartFindsTh
     restart(3 * 3600);
     EXPECT_EQ(seeds().size(), 5u);
     EXPECT_EQ(seeds(true).size(), 5u);
+}
+
+TEST_F(FeelRun, TheGamesTimeStandsStillWhileATutorialPageOrAQuestionWaitsAndNoGrowthIsLost) {
+    // The greeting is up at a first start.
+    ASSERT_TRUE(find("tutorial", "/UI/Panel")->activeSelf());
+    EXPECT_EQ(engine().timeScale(), 0);
+    // Seeds drop and grow on the real clock meanwhile, and a save and a restart keep them as they are.
+    frames(200, 1);
+    ASSERT_FALSE(seeds().empty());
+    EXPECT_EQ(seeds(true).size(), seeds().size());
+    const size_t out = seeds().size();
+    restart();
+    EXPECT_EQ(seeds(true).size(), out);
+    ASSERT_TRUE(find("tutorial", "/UI/Panel")->activeSelf());
+    EXPECT_EQ(engine().timeScale(), 0);
+    for (int i = 0; i < 10 && find("tutorial", "/UI/Panel")->activeSelf(); ++i) tap("tutorial", "/UI/Panel/Box");
+    ASSERT_FALSE(find("tutorial", "/UI/Panel")->activeSelf());
+    EXPECT_EQ(engine().timeScale(), 1);
+    // The other pages read too: a page covers the screen, so no question is reached under one.
+    container("Scene").setInt("TutorialStep", 31);
+
+    // The question before quitting, answered or put away with Back.
+    for (const char* answer : {"/UI/Quit/Box/No", "back"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(pressBack(engine()));
+        frames(1, 1.0 / 60);
+        ASSERT_TRUE(find("main", "/UI/Quit")->activeSelf());
+        EXPECT_EQ(engine().timeScale(), 0);
+        if (std::string(answer) == "back") EXPECT_TRUE(pressBack(engine()));
+        else engine().click(*find("main", answer));
+        frames(1, 1.0 / 60);
+        EXPECT_FALSE(find("main", "/UI/Quit")->activeSelf());
+        EXPECT_EQ(engine().timeScale(), 1);
+    }
+
+    // The shop's question before the last of a kind goes; the shop closed under it lets time go on.
+    container("Tentacle").setInt("Item1", 1);
+    tap("main", "/UI/Bottom/ShopButton");
+    tap("shop", "/UI/Panel/List/1");
+    tap("shop", "/UI/Panel/Trade");
+    ASSERT_TRUE(find("shop", "/UI/Confirm")->activeSelf());
+    EXPECT_EQ(engine().timeScale(), 0);
+    engine().unloadScene("shop");
+    frames(2, 1.0 / 60);
+    ASSERT_EQ(engine().findScene("shop"), nullptr);
+    EXPECT_EQ(engine().timeScale(), 1);
+    EXPECT_EQ(container("Tentacle").getInt("Item1"), 1);
 }
 
 }  // namespace
