@@ -28,19 +28,21 @@ public:
     GameObjectRef impoter;
 
     template <class F> void fields(F& f) {
-        f("Sin", Sin);
-        f("MapChara", MapChara);
-        f("Hand", Hand);
-        f("Engel", Engel);
-        f("EngelSytem", EngelSytem);
-        f("Doshi", Doshi);
-        f("Cage", Cage);
-        f("engelInspector", engelInspector);
-        f("Memory", Memory);
-        f("SpritesList", SpritesList);
-        f("objectParameterContainer", objectParameterContainer, ObjectParameters::map);
-        f("StoryParameterContainer", StoryParameterContainer, StoryParameters::map);
-        f("impoter", impoter);
+        f("Sin", Sin, "switched on when MapChara is 1");
+        f("MapChara", MapChara, "the map character; switched on with its picture when MapChara is 2 or more");
+        f("Hand", Hand, "the hand from the water; on when MapObject is 2 to 4");
+        f("Engel", Engel, "the angel; on when MapObject is 3 or 4");
+        f("EngelSytem", EngelSytem, "the angel's strength display; on when MapObject is 5");
+        f("Doshi", Doshi, "on when MapObject is 4 to 6");
+        f("Cage", Cage, "the cage; on when MapObject is 1 or more");
+        f("engelInspector", engelInspector, "holds the angel's hit-point slider and labels (engelHP, HPmantan, HP)");
+        f("Memory", Memory, "the memory button; on once StorySave is above 3");
+        f("SpritesList", SpritesList, "the map-character pictures, by MapChara");
+        f("objectParameterContainer", objectParameterContainer, ObjectParameters::map,
+          "the object container: MapChara, MapObject, engelHP, SpritPrice");
+        f("StoryParameterContainer", StoryParameterContainer, StoryParameters::map,
+          "the story container: StorySave, StoryID, Shikigami");
+        f("impoter", impoter, "the object holding the table registry, for the next spirit's price");
     }
 
     void start() override;

@@ -16,9 +16,9 @@ public:
     std::string Tag;
 
     template <class F> void fields(F& f) {
-        f("ParameterName", ParameterName);
-        f("Switch", Switch);
-        f("Tag", Tag);
+        f("ParameterName", ParameterName, "the boolean parameter set on every tagged object");
+        f("Switch", Switch, "the value it is set to");
+        f("Tag", Tag, "the tag of the objects (each with a parameter container)");
     }
 
     void onStateBegin() override;

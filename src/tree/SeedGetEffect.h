@@ -13,7 +13,10 @@ class SeedGetEffect : public StateBehaviour {
     HM_CLASS(SeedGetEffect)
 public:
     Ref<hm::ParameterContainer> ParameterContainer;
-    template <class F> void fields(F& f) { f("ParameterContainer", ParameterContainer, SeedParameters::shown); }
+    template <class F> void fields(F& f) {
+        f("ParameterContainer", ParameterContainer, SeedParameters::shown,
+          "the seed's container; its Image is the picture left behind");
+    }
 
     void onStateBegin() override;
 };

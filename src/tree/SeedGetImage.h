@@ -22,14 +22,15 @@ public:
     GameObjectRef impoter;
 
     template <class F> void fields(F& f) {
-        f("ParameterContainer", ParameterContainer, SeedParameters::picture);
-        f("Seed", Seed);
-        f("hana", hana);
-        f("GlowUpAnime", GlowUpAnime);
-        f("ChangeAnime", ChangeAnime);
-        f("GetAnime", GetAnime);
-        f("impoter", impoter);
-        f("sTemplateDataBase", sTemplateDataBase);
+        f("ParameterContainer", ParameterContainer, SeedParameters::picture,
+          "the seed's container: ItemID read, Image written");
+        f("Seed", Seed, "choose the seed picture");
+        f("hana", hana, "choose the flower picture");
+        f("GlowUpAnime", GlowUpAnime, "choose the grow-up animation");
+        f("ChangeAnime", ChangeAnime, "choose the change animation");
+        f("GetAnime", GetAnime, "choose the get animation; the last flag set wins");
+        f("impoter", impoter, "the object holding the table registry, for the seed's family");
+        f("sTemplateDataBase", sTemplateDataBase, "the pictures of each family");
     }
 
     void onStateBegin() override;

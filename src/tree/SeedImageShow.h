@@ -19,9 +19,10 @@ public:
     Ref<SpriteStripAnimation> animation;
 
     template <class F> void fields(F& f) {
-        f("ParameterContainer", ParameterContainer, SeedParameters::shown);
-        f("renderer", renderer);
-        f("animation", animation);
+        f("ParameterContainer", ParameterContainer, SeedParameters::shown,
+          "the seed's container; its Image is the picture shown");
+        f("renderer", renderer, "the seed's own sprite renderer, which shows the picture");
+        f("animation", animation, "the seed's strip player; switched off while a still picture shows");
     }
 
     void onStateBegin() override;

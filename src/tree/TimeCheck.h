@@ -19,9 +19,9 @@ public:
     std::string TimeTextTag;
 
     template <class F> void fields(F& f) {
-        f("TimeText", TimeText);
-        f("SeedParameter", SeedParameter);
-        f("TimeTextTag", TimeTextTag);
+        f("TimeText", TimeText, "the label that shows the time left");
+        f("SeedParameter", SeedParameter, "the parameter holding the seed whose time is shown");
+        f("TimeTextTag", TimeTextTag, "when set, the label is found by this tag at each showing instead");
     }
 
     void onStateBegin() override;

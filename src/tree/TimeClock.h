@@ -13,8 +13,8 @@ public:
     GameObjectRef Template;
 
     template <class F> void fields(F& f) {
-        f("BoolParameter", BoolParameter);
-        f("Template", Template);
+        f("BoolParameter", BoolParameter, "the flag set true when the state begins");
+        f("Template", Template, "cloned once, kept across screen loads");
     }
 
     void onStateBegin() override;

@@ -18,10 +18,11 @@ public:
     BoolParameterReference BoolParameter;
 
     template <class F> void fields(F& f) {
-        f("parameterContainer", parameterContainer, ObjectParameters::tree);
-        f("min", min);
-        f("max", max);
-        f("BoolParameter", BoolParameter);
+        f("parameterContainer", parameterContainer, ObjectParameters::tree,
+          "the container with WoodTimeUnder and WoodTimeUpper");
+        f("min", min, "shortest grow time, seconds; taken from WoodTimeUnder at awake");
+        f("max", max, "grow times stay below this, seconds; taken from WoodTimeUpper at awake");
+        f("BoolParameter", BoolParameter, "the seed's grown flag (TimeUP), set once the grow time has passed");
     }
 
     // The grow time in whole seconds, and when it began.

@@ -30,16 +30,16 @@ public:
     Vector3 sparkFrom;
 
     template <class F> void fields(F& f) {
-        f("tapArea", tapArea);
-        f("target", target);
-        f("groundY", groundY);
-        f("squash", squash);
-        f("seconds", seconds);
-        f("spark", spark);
-        f("sparks", sparks);
-        f("sparkSeconds", sparkSeconds);
-        f("sparkSpeed", sparkSpeed);
-        f("sparkFrom", sparkFrom);
+        f("tapArea", tapArea, "taps on this object play the effect");
+        f("target", target, "the object that squashes (the tree with its pictures)");
+        f("groundY", groundY, "the world height that stays put while the tree squashes");
+        f("squash", squash, "how much it squashes at the tap: 0.08 is 8% wider and lower");
+        f("seconds", seconds, "how long the squash and spring back take");
+        f("spark", spark, "a template with a sprite renderer, cloned per spark");
+        f("sparks", sparks, "sparks per tap");
+        f("sparkSeconds", sparkSeconds, "how long a spark flies and fades");
+        f("sparkSpeed", sparkSpeed, "how fast a spark flies, world units a second");
+        f("sparkFrom", sparkFrom, "where the sparks start, from the target's place");
     }
 
     TreeTapEffect() = default;

@@ -14,8 +14,8 @@ public:
     Ref<ParameterContainer> imageParameterContainer;
 
     template <class F> void fields(F& f) {
-        f("woods", woods);
-        f("imageParameterContainer", imageParameterContainer);
+        f("woods", woods, "the tree object; the picture is placed under it");
+        f("imageParameterContainer", imageParameterContainer, "the container of tree pictures wood1, wood2, ...");
     }
 
     void start() override { SetWoodImage(); }

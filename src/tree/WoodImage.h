@@ -24,14 +24,15 @@ public:
     ComponentParameterReference hologramParameter;
 
     template <class F> void fields(F& f) {
-        f("woods", woods);
-        f("LevelText", LevelText);
-        f("HpText", HpText);
-        f("HpMaxText", HpMaxText);
-        f("HpSlider", HpSlider);
-        f("objectParameterContainer", objectParameterContainer, ObjectParameters::tree);
-        f("imageParameterContainer", imageParameterContainer);
-        f("hologramParameter", hologramParameter);
+        f("woods", woods, "the tree object; its picture is placed under it");
+        f("LevelText", LevelText, "shows the tree level");
+        f("HpText", HpText, "shows the tree's hit points (woodHP)");
+        f("HpMaxText", HpMaxText, "shows / and the next-level value");
+        f("HpSlider", HpSlider, "hit points against the next-level value");
+        f("objectParameterContainer", objectParameterContainer, ObjectParameters::tree,
+          "the object container: WoodsLevel, woodHP, WoodNextValue");
+        f("imageParameterContainer", imageParameterContainer, "the container of tree pictures wood1, wood2, ...");
+        f("hologramParameter", hologramParameter, "receives the shown picture's hologram effect, for the scenes");
     }
 
     void start() override;

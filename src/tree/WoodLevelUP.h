@@ -20,10 +20,11 @@ public:
     Ref<RichText> WoodLevel;
 
     template <class F> void fields(F& f) {
-        f("woods", woods);
-        f("parameterContainer", parameterContainer, ObjectParameters::tree);
-        f("WoodHPMAX", WoodHPMAX);
-        f("WoodLevel", WoodLevel);
+        f("woods", woods, "the tree object; its old pictures go, the new one is placed under it");
+        f("parameterContainer", parameterContainer, ObjectParameters::tree,
+          "the object container: woodHP cleared, WoodsLevel and WoodNextValue read");
+        f("WoodHPMAX", WoodHPMAX, "shows / and the new next-level value");
+        f("WoodLevel", WoodLevel, "shows the new level");
     }
 
     void onStateBegin() override;

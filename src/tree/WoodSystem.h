@@ -18,9 +18,10 @@ public:
     Ref<ParameterContainer> objectParameterContainer;
 
     template <class F> void fields(F& f) {
-        f("impoter", impoter);
-        f("intParameterReference", intParameterReference);
-        f("objectParameterContainer", objectParameterContainer, ObjectParameters::tree);
+        f("impoter", impoter, "the object holding the table registry");
+        f("intParameterReference", intParameterReference, "the tree level (WoodsLevel of the object container)");
+        f("objectParameterContainer", objectParameterContainer, ObjectParameters::tree,
+          "the object container, where the level's values are published");
     }
 
     // Publishes the row of the level held at the tree's creation.

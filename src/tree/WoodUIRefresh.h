@@ -10,7 +10,9 @@ class WoodUIRefresh : public StateBehaviour {
 public:
     GameObjectRef woods;
 
-    template <class F> void fields(F& f) { f("woods", woods); }
+    template <class F> void fields(F& f) {
+        f("woods", woods, "the tree object whose level and hit-point display is refreshed");
+    }
 
     void onStateBegin() override;
 };

@@ -38,14 +38,15 @@ public:
     Ref<STemplateDataBase> sTemplateDataBase;
 
     template <class F> void fields(F& f) {
-        f("woods", woods);
-        f("MaxSeed", MaxSeed);
-        f("RESPAWN_TIME", RESPAWN_TIME);
-        f("seedTemplate", seedTemplate, SeedParameters::record);
-        f("LoadedSeed", LoadedSeed);
-        f("parameterContainer", parameterContainer, ObjectParameters::tree);
-        f("impoter", impoter);
-        f("sTemplateDataBase", sTemplateDataBase);
+        f("woods", woods, "the tree object, whose level decides the seeds");
+        f("MaxSeed", MaxSeed, "most seeds out at once; replaced by the level's value at start");
+        f("RESPAWN_TIME", RESPAWN_TIME, "seconds between drops; replaced by the level's value at start");
+        f("seedTemplate", seedTemplate, SeedParameters::record, "the seed template every seed is cloned from");
+        f("LoadedSeed", LoadedSeed, "the flag (LoadedSeed) set once this run has re-created the saved seeds");
+        f("parameterContainer", parameterContainer, ObjectParameters::tree,
+          "the object container: current, WoodsLevel, WoodTimeUpper");
+        f("impoter", impoter, "the object holding the table registry, for a creature's family");
+        f("sTemplateDataBase", sTemplateDataBase, "the seed pictures of each family");
     }
 
     void start() override;

@@ -76,6 +76,7 @@ TEST(ClassReference, EveryRegisteredClassHasAMeaningForEveryField) {
     registerPlatformClasses(registry);
     registerDataClasses(registry);
     registerStateClasses(registry);
+    registerTreeClasses(registry);
     std::string missing;
     std::function<void(const std::string&, const std::vector<FieldDescription>&)> walk =
         [&](const std::string& at, const std::vector<FieldDescription>& fields) {
