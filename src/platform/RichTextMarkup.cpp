@@ -1,8 +1,34 @@
 #include "platform/RichTextMarkup.h"
 
-#include <charconv>
+#include <cctype>
+#include <cstdlib>
+#include <string>
 
 namespace hm {
+
+namespace {
+
+// A decimal number at the start of v ("12", "1.5", "2e1"); the end of what was read, or v's start
+// when there is none. (Not from_chars: the browser build's C++ library has no floating-point one.)
+const char* readDecimal(std::string_view v, float& out) {
+    size_t i = 0, digits = 0;
+    auto run = [&] { while (i < v.size() && std::isdigit(static_cast<unsigned char>(v[i]))) ++i, ++digits; };
+    run();
+    if (i < v.size() && v[i] == '.') ++i, run();
+    if (digits == 0) return v.data();
+    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < v.size() && (v[j] == '+' || v[j] == '-')) ++j;
+        if (j < v.size() && std::isdigit(static_cast<unsigned char>(v[j]))) {
+            i = j;
+            while (i < v.size() && std::isdigit(static_cast<unsigned char>(v[i]))) ++i;
+        }
+    }
+    out = std::strtof(std::string(v.substr(0, i)).c_str(), nullptr);
+    return v.data() + i;
+}
+
+}  // namespace
 
 StyledText parseRichText(std::string_view text, const TextStyle& base, bool markup, float sizeScale) {
     StyledText out;
@@ -46,8 +72,8 @@ StyledText parseRichText(std::string_view text, const TextStyle& base, bool mark
         if (tag.starts_with("size=")) {
             std::string_view v = unquote(tag.substr(5));
             float n = 0;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (ec != std::errc() || n <= 0) return false;
+            const char* p = readDecimal(v, n);
+            if (p == v.data() || n <= 0) return false;
             // "size=120%" scales the current size.
             if (p != v.data() + v.size()) {
                 if (std::string_view(p, size_t(v.data() + v.size() - p)) != "%") return false;

@@ -21,6 +21,18 @@ namespace hm {
 
 std::string SceneProblem::text() const { return fmt::format("{}:{}: {}", file, line, message); }
 
+ParsedSceneFile parseSceneFile(const std::string& file) {
+    ParsedSceneFile parsed;
+    try {
+        parsed.root = YAML::LoadFile(file);
+    } catch (const YAML::BadFile&) {
+        parsed.problems.push_back({file, 0, "cannot read the file"});
+    } catch (const YAML::Exception& e) {
+        parsed.problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
+    }
+    return parsed;
+}
+
 namespace {
 
 int lineOf(const YAML::Node& node) {

@@ -1,39 +1,38 @@
 #include "platform/ScenePrefetch.h"
 
+#include <future>
+#include <map>
+#include <mutex>
+
 namespace hm {
 
-ParsedSceneFile parseSceneFile(const std::string& file) {
-    ParsedSceneFile parsed;
-    try {
-        parsed.root = YAML::LoadFile(file);
-    } catch (const YAML::BadFile&) {
-        parsed.problems.push_back({file, 0, "cannot read the file"});
-    } catch (const YAML::Exception& e) {
-        parsed.problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
-    }
-    return parsed;
-}
+struct ScenePrefetch::Pending {
+    std::mutex mutex;
+    std::map<std::string, std::future<ParsedSceneFile>> files;
+};
+
+ScenePrefetch::ScenePrefetch() : pending_(std::make_unique<Pending>()) {}
 
 ScenePrefetch::~ScenePrefetch() {
     // A parse still running reads only its own file; wait for it rather than leave it behind.
-    for (auto& [file, f] : pending_)
+    for (auto& [file, f] : pending_->files)
         if (f.valid()) f.wait();
 }
 
 void ScenePrefetch::start(const std::vector<std::string>& files) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(pending_->mutex);
     for (const std::string& file : files)
-        if (!pending_.count(file)) pending_.emplace(file, std::async(std::launch::async, [file] { return parseSceneFile(file); }));
+        if (!pending_->files.count(file)) pending_->files.emplace(file, std::async(std::launch::async, [file] { return parseSceneFile(file); }));
 }
 
 std::optional<ParsedSceneFile> ScenePrefetch::take(const std::string& file) {
     std::future<ParsedSceneFile> f;
     {
-        std::lock_guard lock(mutex_);
-        auto it = pending_.find(file);
-        if (it == pending_.end()) return std::nullopt;
+        std::lock_guard lock(pending_->mutex);
+        auto it = pending_->files.find(file);
+        if (it == pending_->files.end()) return std::nullopt;
         f = std::move(it->second);
-        pending_.erase(it);
+        pending_->files.erase(it);
     }
     return f.get();
 }

@@ -4,9 +4,7 @@
 #pragma once
 #include <yaml-cpp/yaml.h>
 
-#include <future>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +23,7 @@ ParsedSceneFile parseSceneFile(const std::string& file);
 
 class ScenePrefetch {
 public:
-    ScenePrefetch() = default;
+    ScenePrefetch();
     ~ScenePrefetch();
     ScenePrefetch(const ScenePrefetch&) = delete;
     ScenePrefetch& operator=(const ScenePrefetch&) = delete;
@@ -36,8 +34,9 @@ public:
     std::optional<ParsedSceneFile> take(const std::string& file);
 
 private:
-    std::mutex mutex_;
-    std::map<std::string, std::future<ParsedSceneFile>> pending_;
+    // The worker threads' results; the browser build, which has no threads, parses nothing ahead.
+    struct Pending;
+    std::unique_ptr<Pending> pending_;
 };
 
 }  // namespace hm

@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> SpriteAddressLoader::resolve(const std::str
         return std::nullopt;
     const std::filesystem::path rel(address);
     if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
-    for (auto& part : rel)
+    for (const auto& part : rel)
         if (part == "..") return std::nullopt;
     return root_ / rel;
 }

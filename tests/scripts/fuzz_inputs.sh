@@ -15,7 +15,7 @@ declare -A sources=(
   [csv_reader]="src/data/CsvReader.cpp"
   [now]="src/platform/Time.cpp"
   [tap_script]="src/app/ScriptedTapsReading.cpp"
-  [save_decoder]="src/platform/SaveStore.cpp src/platform/Time.cpp src/platform/Log.cpp src/state/SaveLayout.cpp"
+  [save_decoder]="src/platform/SaveStore.cpp src/platform/SaveStoreEntries.cpp src/platform/SaveRecordJson.cpp src/platform/Time.cpp src/platform/Log.cpp src/state/SaveLayout.cpp"
 )
 pids=()
 for t in "${!sources[@]}"; do

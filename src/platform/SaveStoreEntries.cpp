@@ -1,0 +1,76 @@
+// The parts of the save store that do not depend on where the save is kept: its layout, and lists and
+// date-times to and from their stored text. The desktop's SaveStore.cpp and the browser's store share them.
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "platform/SaveRecordJson.h"
+#include "platform/SaveStore.h"
+
+namespace hm {
+
+namespace fs = std::filesystem;
+using namespace saverecord;
+
+fs::path SaveStore::defaultFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "hollowmere";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local" / "share" / "hollowmere";
+}
+
+void SaveStore::declare(std::string key, SaveKind kind, std::function<std::unique_ptr<OwnedList>()> makeList) {
+    for (auto& d : layout_)
+        if (d.key == key) {
+            d.kind = kind;
+            d.makeList = std::move(makeList);
+            return;
+        }
+    layout_.push_back({std::move(key), kind, std::move(makeList)});
+}
+
+const SaveStore::Declared* SaveStore::declared(const std::string& key) const {
+    for (auto& d : layout_)
+        if (d.key == key) return &d;
+    return nullptr;
+}
+
+
+bool SaveStore::saveListSlot(const std::string& key, ListSlot& list) {
+    return write(key, SaveKind::List, encodeList(list, false));
+}
+
+bool SaveStore::loadListSlot(const std::string& key, ListSlot& list) const {
+    std::string text;
+    if (!read(key, SaveKind::List, text)) return false;
+    std::vector<std::string> problems;
+    Json value = parseValue(text);
+    if (value.is_discarded()) problems.push_back("\"" + key + "\": not JSON, or nested too deep");
+    std::vector<std::string> warnings;
+    if (!value.is_discarded()) decodeList(value, list, "\"" + key + "\"", problems, &warnings);
+    if (!warnings.empty() && log_)
+        log_->warning(fmt::format("save file '{}': {}{}; the defaults stand in", path_.string(), warnings.front(),
+                                  warnings.size() > 1 ? fmt::format(", and {} more", warnings.size() - 1) : ""));
+    if (!problems.empty()) {
+        if (log_) log_->error(fmt::format("save file '{}': {}", path_.string(), problems.front()));
+        return false;
+    }
+    return true;
+}
+
+bool SaveStore::saveDateTime(const std::string& key, DateTime value) {
+    return write(key, SaveKind::DateTime, std::to_string(value.ticks));
+}
+
+bool SaveStore::loadDateTime(const std::string& key, DateTime& out) const {
+    std::string text;
+    if (!read(key, SaveKind::DateTime, text)) return false;
+    auto t = decodeDateTime(parseValue(text));
+    if (!t) {
+        if (log_) log_->error(fmt::format("save file '{}': \"{}\" is not a time stamp", path_.string(), key));
+        return false;
+    }
+    out = *t;
+    return true;
+}
+
+}  // namespace hm
