@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 #include <fmt/format.h>
 
+#include "app/LateLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,6 +13,28 @@
 namespace hm {
 
 namespace {
+
+// cairo's functions as pointers of their own names, bound as a plot is drawn: the game's program does not
+// link cairo (see LateLibrary); fontconfig comes with it.
+#define HM_CAIRO_FUNCTIONS(X)                                                                                      \
+    X(cairo_create) X(cairo_destroy) X(cairo_image_surface_create) X(cairo_surface_destroy)                        \
+    X(cairo_surface_write_to_png) X(cairo_status_to_string) X(cairo_debug_reset_static_data) X(cairo_paint)       \
+    X(cairo_set_source_rgb) X(cairo_set_line_width) X(cairo_move_to) X(cairo_line_to) X(cairo_rectangle)          \
+    X(cairo_stroke) X(cairo_select_font_face) X(cairo_set_font_size) X(cairo_text_extents) X(cairo_show_text)
+HM_CAIRO_FUNCTIONS(HM_LATE_FUNCTION)
+HM_LATE_FUNCTION(FcFini)
+
+bool loadCairo(std::string& error) {
+    static LateLibrary library, fontconfig;
+    static bool bound = false;
+    if (!bound)
+        bound = library.open({"libcairo.so.2", "libcairo.so", "libcairo-2.dll", "libcairo.2.dylib"}, error)
+                    HM_CAIRO_FUNCTIONS(HM_LATE_BIND) &&
+                fontconfig.open({"libfontconfig.so.1", "libfontconfig.so", "libfontconfig-1.dll", "libfontconfig.1.dylib"},
+                                error) &&
+                fontconfig.bind(FcFini, "FcFini", error);
+    return bound;
+}
 
 constexpr int kWidth = 1200, kHeight = 860;
 constexpr int kColumns = 3, kRows = 2;
@@ -121,6 +145,10 @@ bool writePacingPlot(const std::vector<PacingRun>& runs, const std::string& file
     };
     double days = 1;
     for (const PacingRun& r : runs) days = std::max(days, double(r.days));
+    if (!loadCairo(error)) {
+        error = file + ": cannot be drawn: " + error;
+        return false;
+    }
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);

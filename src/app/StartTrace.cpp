@@ -19,11 +19,10 @@ void StartTrace::mark(const std::string& phase) {
     if (enabled_) marks_.emplace_back(phase, sinceProgramStart());
 }
 
-void StartTrace::print(std::ostream& out) const {
-    double before = 0;
-    for (auto& [phase, at] : marks_) {
-        out << fmt::format("start: {:8.1f} ms  (+{:6.1f})  {}\n", at, at - before, phase);
-        before = at;
+void StartTrace::print(std::ostream& out) {
+    for (; printed_ < marks_.size(); ++printed_) {
+        const double at = marks_[printed_].second, before = printed_ ? marks_[printed_ - 1].second : 0;
+        out << fmt::format("start: {:8.1f} ms  (+{:6.1f})  {}\n", at, at - before, marks_[printed_].first);
     }
     out.flush();
 }

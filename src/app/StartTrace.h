@@ -13,14 +13,15 @@ public:
     bool enabled() const { return enabled_; }
     // Notes that a phase ended now; nothing when tracing is off.
     void mark(const std::string& phase);
-    // One line a phase: its end, and how long it took since the one before.
-    void print(std::ostream& out) const;
+    // One line a phase not printed yet: its end, and how long it took since the one before.
+    void print(std::ostream& out);
     // Milliseconds since the program began (static initialisation, just before main).
     static double sinceProgramStart();
 
 private:
     bool enabled_;
     std::vector<std::pair<std::string, double>> marks_;
+    size_t printed_ = 0;
 };
 
 }  // namespace hm

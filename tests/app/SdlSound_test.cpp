@@ -65,5 +65,32 @@ TEST(SdlSoundTest, PlaysTheShippedSoundsAtTheMixersVolumesOnTheDummyDriver) {
     test::freshRecords();
 }
 
+// The window opens the sound after its first frame: the music a screen asks for before that starts then.
+TEST(SdlSoundTest, OpenedLaterPlaysTheMusicAskedForBefore) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log log;
+    log.setStderr(false);
+    test::TempFolder saves;
+    test::freshRecords();
+    HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 1);
+    ASSERT_TRUE(runner.boot(saves.path()));
+    {
+        SdlSound sound(runner.engine(), runner.session().content().resolve("sound"), SdlSound::Opening::Later);
+        EXPECT_EQ(runner.engine().service<SoundPlayer>(), &sound);
+        EXPECT_FALSE(sound.ready());
+        sound.playEffect("tap");
+        sound.playMusic("music");
+        EXPECT_EQ(sound.musicVolume(), -1);
+        ASSERT_TRUE(sound.open()) << SDL_GetError();
+        EXPECT_TRUE(sound.ready());
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_EQ(Mix_Playing(-1), 0);  // effects before the device opened are not heard late
+        EXPECT_GT(sound.musicVolume(), 0);
+    }
+    EXPECT_EQ(runner.engine().service<SoundPlayer>(), nullptr);
+    runner.quit();
+    test::freshRecords();
+}
+
 }  // namespace
 }  // namespace hm

@@ -67,7 +67,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   cpack --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 || fail "cpack: $(cat "$tmp/cpack.log")"
   deb=$(ls "$tmp"/pkg/hollowmere_*.deb)
   depends=$(dpkg-deb -f "$deb" Depends)
-  for p in fonts-noto-cjk libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libyaml-cpp libicu; do
+  for p in fonts-noto-cjk libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libcairo2 libsqlite3-0 libyaml-cpp libicu; do
     echo "$depends" | grep -c "$p" >/dev/null || fail "the package does not depend on $p: $depends"
   done
   dpkg-deb -c "$deb" >"$tmp/files"

@@ -34,8 +34,8 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     }
     fe->setSafeInsets(options.safeInsets);
     trace.mark("window, renderer and fonts open");
-    // Sound before the scenes, so the main screen's music starts with it.
-    SdlSound sound(engine, session.content().resolve("sound"));
+    // Sound before the scenes, so the main screen's music is asked of it; it is heard from the second frame.
+    SdlSound sound(engine, session.content().resolve("sound"), SdlSound::Opening::Later);
     // The window knows its size before anything awakes, so scenes fit the screen from their first frame.
     if (!session.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
@@ -66,8 +66,11 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         const bool last = options.frames > 0 && frame >= options.frames;
         if (last && !options.screenshot.empty()) fe->captureScreenshot(options.screenshot);
         fe->drawFrame();
-        if (frame == 1 && trace.enabled()) {
+        if (frame == 1) {
             trace.mark("first frame presented (stepped, drawn, shown)");
+            trace.print(err);
+            sound.open();
+            trace.mark("sound open (after the first frame)");
             trace.print(err);
         }
         if (options.tap && frame == options.tapFrame) {

@@ -5,31 +5,69 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/LateLibrary.h"
 #include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/PlayerSettings.h"
 
 namespace hm {
 
-SdlSound::SdlSound(Engine& engine, std::filesystem::path folder) : engine_(engine), folder_(std::move(folder)) {
+namespace {
+
+// SDL_mixer's functions as pointers of their own names, bound when the sound opens: in this file they
+// stand in for the library's, which the program does not link (see LateLibrary).
+#define HM_MIXER_FUNCTIONS(X)                                                                                      \
+    X(Mix_OpenAudio) X(Mix_AllocateChannels) X(Mix_HaltChannel) X(Mix_HaltMusic) X(Mix_FreeMusic) X(Mix_FreeChunk) \
+    X(Mix_CloseAudio) X(Mix_LoadWAV) X(Mix_PlayChannel) X(Mix_PlayingMusic) X(Mix_LoadMUS) X(Mix_PlayMusic)        \
+    X(Mix_VolumeMusic) X(Mix_Volume)
+HM_MIXER_FUNCTIONS(HM_LATE_FUNCTION)
+
+bool loadMixer(std::string& error) {
+    static LateLibrary library;
+    static bool bound = false;
+    if (!bound)
+        bound = library.open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "SDL2_mixer.dll", "libSDL2_mixer.dylib"},
+                             error) HM_MIXER_FUNCTIONS(HM_LATE_BIND);
+    return bound;
+}
+
+}  // namespace
+
+SdlSound::SdlSound(Engine& engine, std::filesystem::path folder, Opening opening)
+    : engine_(engine), folder_(std::move(folder)) {
+    engine_.provide<SoundPlayer>(this);
+    if (opening == Opening::Now) open();
+}
+
+bool SdlSound::open() {
+    if (tried_) return open_;
+    tried_ = true;
+    std::string error;
+    if (!loadMixer(error)) {
+        engine_.log().info("sound: SDL_mixer does not load (" + error + "); the game plays silent");
+        return false;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             engine_.log().info(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silent");
-            return;
+            return false;
         }
         initialisedAudio_ = true;
     }
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
         engine_.log().info(std::string("sound: the audio device does not open (") + Mix_GetError() + "); the game plays silent");
-        return;
+        return false;
     }
     open_ = true;
     Mix_AllocateChannels(16);
-    engine_.provide<SoundPlayer>(this);
     clickedId_ = engine_.clicked().subscribe([this](GameObject& hit) {
         if (hit.getComponent<Button>()) playEffect("button");
     });
     applyVolumes();
+    const std::string asked = std::move(musicName_);
+    musicName_.clear();
+    playMusic(asked);
+    return true;
 }
 
 SdlSound::~SdlSound() {
@@ -61,7 +99,12 @@ void SdlSound::playEffect(const std::string& name) {
 }
 
 void SdlSound::playMusic(const std::string& name) {
-    if (!open_ || name.empty() || (name == musicName_ && Mix_PlayingMusic())) return;
+    if (name.empty()) return;
+    if (!open_) {
+        if (!tried_) musicName_ = name;
+        return;
+    }
+    if (name == musicName_ && Mix_PlayingMusic()) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS((folder_ / (name + ".wav")).string().c_str());

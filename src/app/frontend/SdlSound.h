@@ -3,7 +3,7 @@
 // so a change is heard at once. Any button tapped clicks. A machine without a sound device gets a line
 // in the log and a silent game.
 #pragma once
-#include <SDL_mixer.h>
+#include <SDL_mixer.h>  // its types; the functions are bound at open()
 
 #include <filesystem>
 #include <map>
@@ -17,8 +17,14 @@ namespace hm {
 
 class SdlSound final : public SoundPlayer {
 public:
-    // Opens the audio device; none (see ready()) when SDL cannot. Provides itself to the engine.
-    SdlSound(Engine& engine, std::filesystem::path folder);
+    enum class Opening { Now, Later };
+    // Provides itself to the engine and opens the audio device now, or Later: at open(), which the window
+    // calls once its first frame is up, since loading SDL_mixer and opening a device take a while. Until
+    // then effects are not heard and the music asked for is kept to start then.
+    SdlSound(Engine& engine, std::filesystem::path folder, Opening opening = Opening::Now);
+    // Loads SDL_mixer and opens the device, once; false (see ready()) when either cannot: the game
+    // plays silent and says why in the log.
+    bool open();
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -39,7 +45,7 @@ private:
 
     Engine& engine_;
     std::filesystem::path folder_;
-    bool open_ = false;
+    bool open_ = false, tried_ = false;
     bool initialisedAudio_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
