@@ -1,7 +1,6 @@
 #include "state/ResetProgress.h"
 
 #include "platform/Engine.h"
-#include "state/FormatData.h"
 #include "state/FormatDataFlow.h"
 #include "state/UserData.h"
 
@@ -13,8 +12,6 @@ void ResetProgress::onStateBegin() {
         engine().log().error("ResetProgress: no UserData in the loaded scenes; nothing was reset");
         return;
     }
-    FormatData reset;
-    resetHolderContainers(reset, *holder);
     for (const StartValue& v : startValues)
         if (ParameterContainer* c = v.container.get()) c->setInt(v.name, v.value);
     for (GameObject* seed : engine().findAllWithTag("shoku")) engine().destroy(*seed);

@@ -1,8 +1,9 @@
-// Deletes the player's progress when its state begins, so that the game plays on as from a first start:
-// the five containers are reset (FormatData), the values a first start begins from are put back (the
-// tree at level 1), the seeds out and the harvest log are gone, the save time is now (so no seeds are
-// owed for the time before), and the result is saved at once, so a reset is not undone by the app
-// being killed. Then the screen is loaded afresh. The player's settings file is kept.
+// Completes a deletion of the player's progress when its state begins, after FormatData (through its
+// flowchart command) has reset the five containers, so that the game plays on as from a first start: the
+// values a first start begins from are put back (the tree at level 1), the seeds out and the harvest log
+// are gone, the save time is now (so no seeds are owed for the time before), and the result is saved at
+// once, so a reset is not undone by the app being killed. Then the screen is loaded afresh. The player's
+// settings file is kept.
 #pragma once
 #include <string>
 #include <vector>
