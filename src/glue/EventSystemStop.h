@@ -14,10 +14,20 @@ public:
 
     void onStateBegin() override {
         if (EventSystem* e = eventSystem.get()) e->setInputEnabled(false);
+        holding_ = true;
     }
     void onStateEnd() override {
+        holding_ = false;
         if (EventSystem* e = eventSystem.get()) e->setInputEnabled(true);
     }
+    // A screen unloaded while the state is still current (a closing screen's last state) ends its
+    // machine without ending the state: taps come back all the same.
+    void onDestroy() override {
+        if (holding_) onStateEnd();
+    }
+
+private:
+    bool holding_ = false;
 };
 
 }  // namespace hm

@@ -27,7 +27,8 @@ struct ReviewInTheGame : ::testing::Test, test::ShippedGame {
         tap("main", "/UI/Bottom/ShopButton");
         frames(1, 1.0 / 60);
         tap("shop", "/UI/Panel/Buy");
-        frames(1, 1.0 / 60);
+        // The welcome opens; taps wait for its first frame.
+        frames(2, 1.0 / 60);
     }
     int reviews() const {
         int n = 0;
