@@ -18,12 +18,12 @@ public:
     bool subtraction = false;
 
     template <class F> void fields(F& f) {
-        f("intParameter", intParameter);
-        f("ParameterContainer", ParameterContainer);
-        f("Number", Number);
-        f("keyword", keyword);
-        f("additon", additon);
-        f("subtraction", subtraction);
+        f("intParameter", intParameter, "the id whose count changes");
+        f("ParameterContainer", ParameterContainer, "the container of counts");
+        f("Number", Number, "the amount added or taken");
+        f("keyword", keyword, "the count name before the id (Item: Item12)");
+        f("additon", additon, "add Number to the count");
+        f("subtraction", subtraction, "take Number from the count; wins over additon");
     }
 
     void onStateBegin() override;

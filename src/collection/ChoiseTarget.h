@@ -16,10 +16,10 @@ public:
     bool OFF = false;
 
     template <class F> void fields(F& f) {
-        f("TargetParameter", TargetParameter);
-        f("keyword", keyword);
-        f("ON", ON);
-        f("OFF", OFF);
+        f("TargetParameter", TargetParameter, "the parameter holding the target object");
+        f("keyword", keyword, "the target's boolean parameter to set");
+        f("ON", ON, "set it true");
+        f("OFF", OFF, "then set it false; with both, it ends false");
     }
 
     void onStateBegin() override;

@@ -18,11 +18,11 @@ public:
     FlexibleInt flexibleInt2;  // the tree's level
 
     template <class F> void fields(F& f) {
-        f("ItemParameter", ItemParameter);
-        f("Target", Target);
-        f("impoter", impoter);
-        f("flexibleInt", flexibleInt);
-        f("flexibleInt2", flexibleInt2);
+        f("ItemParameter", ItemParameter, "the id of the creature being fed");
+        f("Target", Target, "the parameter holding the seed being fed");
+        f("impoter", impoter, "the object holding the table registry, for the creatures' families and colours");
+        f("flexibleInt", flexibleInt, "the tree's rarity value (WoodRare), read at awake");
+        f("flexibleInt2", flexibleInt2, "the tree's level (WoodsLevel), read at awake");
     }
 
     void onStateAwake() override;

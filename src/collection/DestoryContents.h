@@ -10,7 +10,7 @@ class DestoryContents : public Command {
 public:
     GameObjectRef parentcon;
 
-    template <class F> void fields(F& f) { f("parentcon", parentcon); }
+    template <class F> void fields(F& f) { f("parentcon", parentcon, "every child of it is removed"); }
 
     void onEnter() override;
 };

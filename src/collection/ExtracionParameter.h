@@ -15,9 +15,9 @@ public:
     std::string ParamName;
 
     template <class F> void fields(F& f) {
-        f("inputSceneobject", inputSceneobject);
-        f("intParameterReference", intParameterReference);
-        f("ParamName", ParamName);
+        f("inputSceneobject", inputSceneobject, "the object whose container is read");
+        f("intParameterReference", intParameterReference, "where the value read is written");
+        f("ParamName", ParamName, "the integer read from that container (0 when absent)");
     }
 
     void onStateBegin() override;

@@ -18,10 +18,10 @@ public:
     std::string keyword = "Item";
 
     template <class F> void fields(F& f) {
-        f("ParameterContainer", ParameterContainer);
-        f("intParameter", intParameter);
-        f("outParameter", outParameter);
-        f("keyword", keyword);
+        f("ParameterContainer", ParameterContainer, "the container of held counts");
+        f("intParameter", intParameter, "the id whose count is read");
+        f("outParameter", outParameter, "receives the count");
+        f("keyword", keyword, "the count name before the id (Item: Item12)");
     }
 
     void onStateBegin() override {

@@ -16,10 +16,10 @@ public:
     std::string keyword;
 
     template <class F> void fields(F& f) {
-        f("ParameterContainer", ParameterContainer);
-        f("intParameter", intParameter);
-        f("boolParameter", boolParameter);
-        f("keyword", keyword);
+        f("ParameterContainer", ParameterContainer, "the container of held counts");
+        f("intParameter", intParameter, "the id whose count is tested");
+        f("boolParameter", boolParameter, "set true when none is held, false otherwise");
+        f("keyword", keyword, "the count name before the id (Item: Item12)");
     }
 
     void onStateBegin() override;

@@ -31,18 +31,18 @@ public:
     bool Sprite = false;
 
     template <class F> void fields(F& f) {
-        f("SetContents", SetContents);
-        f("impoter", impoter);
-        f("SpritesTentacleList", SpritesTentacleList);
-        f("intParameter", intParameter);
-        f("ParameterContainer", ParameterContainer);
-        f("keyword", keyword);
-        f("UIname", UIname);
-        f("ParentObject", ParentObject);
-        f("ItemInfo", ItemInfo);
-        f("ItemImage", ItemImage);
-        f("Icon", Icon);
-        f("Sprite", Sprite);
+        f("SetContents", SetContents, "which field of the creature is shown");
+        f("impoter", impoter, "the object holding the table registry");
+        f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
+        f("intParameter", intParameter, "the creature id");
+        f("ParameterContainer", ParameterContainer, "where the held count is read, for 保持数");
+        f("keyword", keyword, "the count name before the id, for 保持数");
+        f("UIname", UIname, "the child of ParentObject that shows the field");
+        f("ParentObject", ParentObject, "where that child is looked for");
+        f("ItemInfo", ItemInfo, "working: the text last shown");
+        f("ItemImage", ItemImage, "working: the picture last shown");
+        f("Icon", Icon, "working: the picture goes to a UI image");
+        f("Sprite", Sprite, "working: the picture goes to a sprite renderer");
     }
 
     void onStateBegin() override;

@@ -17,10 +17,10 @@ public:
     std::string keyword;
 
     template <class F> void fields(F& f) {
-        f("intParameter", intParameter);
-        f("boolParameter", boolParameter);
-        f("boolobject", boolobject);
-        f("keyword", keyword);
+        f("intParameter", intParameter, "the creature id");
+        f("boolParameter", boolParameter, "raised the first time the id is met; never cleared here");
+        f("boolobject", boolobject, "the object whose container holds the seen flags");
+        f("keyword", keyword, "the flag name before the id (Item: Item12)");
     }
 
     void onStateBegin() override;

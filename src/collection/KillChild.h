@@ -10,7 +10,7 @@ class KillChild : public StateBehaviour {
 public:
     GameObjectRef Parent;
 
-    template <class F> void fields(F& f) { f("Parent", Parent); }
+    template <class F> void fields(F& f) { f("Parent", Parent, "every child of it is removed"); }
 
     void onStateBegin() override;
 };

@@ -33,21 +33,21 @@ public:
     int Num = 0;
 
     template <class F> void fields(F& f) {
-        f("ParentContents", ParentContents);
-        f("TemplateContents", TemplateContents);
-        f("Contents", Contents);
-        f("impoter", impoter);
-        f("Max", Max);
-        f("SpriteSpritList", SpriteSpritList);
-        f("objectname1", objectname1);
-        f("objectname2", objectname2);
-        f("objectname3", objectname3);
-        f("Imagename", Imagename);
-        f("Textnamber", Textnamber);
-        f("Textname", Textname);
-        f("TextGoseiName", TextGoseiName);
-        f("ImageShoku", ImageShoku);
-        f("Num", Num);
+        f("ParentContents", ParentContents, "the list's content area; entries are its children");
+        f("TemplateContents", TemplateContents, "the entry cloned per record");
+        f("Contents", Contents, "working: the entry made last");
+        f("impoter", impoter, "the object holding the table registry, for the creature names");
+        f("Max", Max, "at most this many records are shown, newest first");
+        f("SpriteSpritList", SpriteSpritList, "the pictures, by the creature obtained");
+        f("objectname1", objectname1, "the entry's child that shows its number");
+        f("objectname2", objectname2, "the entry's child that shows the creature's name");
+        f("objectname3", objectname3, "the entry's child that shows the creature fed (なし for none)");
+        f("Imagename", Imagename, "the entry's child that shows the picture");
+        f("Textnamber", Textnamber, "working: the number text of the entry being filled");
+        f("Textname", Textname, "working: the name text of the entry being filled");
+        f("TextGoseiName", TextGoseiName, "working: the fed-creature text of the entry being filled");
+        f("ImageShoku", ImageShoku, "working: the picture of the entry being filled");
+        f("Num", Num, "working: the number shown on the next entry, from 1");
     }
 
     void onStateBegin() override;

@@ -14,9 +14,9 @@ public:
     GameObjectRef impoter;
 
     template <class F> void fields(F& f) {
-        f("inParameter", inParameter);
-        f("outParameter", outParameter);
-        f("impoter", impoter);
+        f("inParameter", inParameter, "the story id");
+        f("outParameter", outParameter, "receives the story's spirit id");
+        f("impoter", impoter, "the object holding the table registry");
     }
 
     void onStateBegin() override;

@@ -21,11 +21,14 @@ public:
     Ref<Flowchart> flowchart;
 
     template <class F> void fields(F& f) {
-        f("objectParameterContainer", objectParameterContainer, ObjectParameters::shop);
-        f("tentacleParameterContainer", tentacleParameterContainer, TentacleParameters::shop);
-        f("StoryParameterContainer", StoryParameterContainer, StoryParameters::shop);
-        f("impoter", impoter);
-        f("flowchart", flowchart);
+        f("objectParameterContainer", objectParameterContainer, ObjectParameters::shop,
+          "the object container: SpritPrice and Reisyu");
+        f("tentacleParameterContainer", tentacleParameterContainer, TentacleParameters::shop,
+          "the tentacle container: Sprit0, one more per spirit bought");
+        f("StoryParameterContainer", StoryParameterContainer, StoryParameters::shop,
+          "the story container: Shikigami, the spirits bought");
+        f("impoter", impoter, "the object holding the table registry, for the next price");
+        f("flowchart", flowchart, "receives Sale (1 bought, 2 too few orbs) as a variable and a message");
     }
 
     // "Sale" as the flowchart reads it.

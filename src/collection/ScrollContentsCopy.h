@@ -32,19 +32,19 @@ public:
 
     template <class F> void fields(F& f) {
         baseFields(f);
-        f("Maxcon", Maxcon);
-        f("ParameterContainer", ParameterContainer);
-        f("SpritesTentacleList", SpritesTentacleList);
-        f("impoter", impoter);
-        f("ParentSceneObject", ParentSceneObject);
-        f("keyword", keyword);
-        f("ContentsNumber", ContentsNumber);
-        f("ContentsInt", ContentsInt);
-        f("Textname", Textname);
-        f("Textnamber", Textnamber);
-        f("Textcolor", Textcolor);
-        f("Textrate", Textrate);
-        f("targetimage", targetimage);
+        f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are listed");
+        f("ParameterContainer", ParameterContainer, "the held counts");
+        f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
+        f("impoter", impoter, "the object holding the table registry");
+        f("ParentSceneObject", ParentSceneObject, "holds the labels and image each entry is cloned with");
+        f("keyword", keyword, "the count name before the id (Item: Item12)");
+        f("ContentsNumber", ContentsNumber, "working: the id being listed");
+        f("ContentsInt", ContentsInt, "working: its count");
+        f("Textname", Textname, "working: the name label");
+        f("Textnamber", Textnamber, "working: the count label");
+        f("Textcolor", Textcolor, "working: the colour label");
+        f("Textrate", Textrate, "working: the rarity label");
+        f("targetimage", targetimage, "working: the picture");
     }
 
     void onEnter() override;

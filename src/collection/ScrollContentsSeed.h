@@ -36,21 +36,21 @@ public:
     int GetItemID = 0;
 
     template <class F> void fields(F& f) {
-        f("Maxcon", Maxcon);
-        f("conTemplate", conTemplate);
-        f("NoItem", NoItem);
-        f("parentcon", parentcon);
-        f("ItemIDParameter", ItemIDParameter);
-        f("ParameterContainer", ParameterContainer);
-        f("UIParameter", UIParameter);
-        f("SpritesTentacleList", SpritesTentacleList);
-        f("impoter", impoter);
-        f("targetimage", targetimage);
-        f("Textkind", Textkind);
-        f("itemNumber", itemNumber);
-        f("Itemicon", Itemicon);
-        f("SeedItemID", SeedItemID);
-        f("GetItemID", GetItemID);
+        f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are offered");
+        f("conTemplate", conTemplate, "the entry cloned per creature that can be fed");
+        f("NoItem", NoItem, "shown alone when nothing can be fed");
+        f("parentcon", parentcon, "the list's content area; entries are its children");
+        f("ItemIDParameter", ItemIDParameter, "the seed's creature id");
+        f("ParameterContainer", ParameterContainer, "the held counts");
+        f("UIParameter", UIParameter, "receives the first listed id, or 0 when none");
+        f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
+        f("impoter", impoter, "the object holding the table registry, for the families");
+        f("targetimage", targetimage, "the picture each entry is cloned with; normally part of conTemplate");
+        f("Textkind", Textkind, "shows the seed's family");
+        f("itemNumber", itemNumber, "working: the count of the id being tested");
+        f("Itemicon", Itemicon, "working: the picture of the id being listed");
+        f("SeedItemID", SeedItemID, "working: the seed's creature id");
+        f("GetItemID", GetItemID, "working: the first id listed");
     }
 
     void onStateBegin() override;

@@ -21,12 +21,12 @@ public:
     std::string ItemInfo;
 
     template <class F> void fields(F& f) {
-        f("SetSprits", SetSprits);
-        f("UIname", UIname);
-        f("ParentObject", ParentObject);
-        f("impoter", impoter);
-        f("flexibleInt", flexibleInt);
-        f("ItemInfo", ItemInfo);
+        f("SetSprits", SetSprits, "which text of the spirit is shown: name, information or flavour");
+        f("UIname", UIname, "the child of ParentObject that shows it");
+        f("ParentObject", ParentObject, "where that child is looked for");
+        f("impoter", impoter, "the object holding the table registry");
+        f("flexibleInt", flexibleInt, "the spirit id");
+        f("ItemInfo", ItemInfo, "working: the text last shown");
     }
 
     void onStateBegin() override;

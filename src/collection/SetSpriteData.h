@@ -20,11 +20,11 @@ public:
     hm::Sprite ItemImage;
 
     template <class F> void fields(F& f) {
-        f("SpritesList", SpritesList);
-        f("flexibleInt", flexibleInt);
-        f("UIname", UIname);
-        f("ParentObject", ParentObject);
-        f("ItemImage", ItemImage);
+        f("SpritesList", SpritesList, "the pictures, by id");
+        f("flexibleInt", flexibleInt, "the id whose picture is shown");
+        f("UIname", UIname, "the child of ParentObject whose image shows it");
+        f("ParentObject", ParentObject, "where that child is looked for");
+        f("ItemImage", ItemImage, "working: the picture last shown");
     }
 
     void onStateBegin() override;

@@ -18,11 +18,11 @@ public:
     Ref<Flowchart> flowchart;
 
     template <class F> void fields(F& f) {
-        f("useParameter", useParameter);
-        f("ReisyuParameter", ReisyuParameter);
-        f("rewardParameter", rewardParameter);
-        f("impoter", impoter);
-        f("flowchart", flowchart);
+        f("useParameter", useParameter, "the id of the creature traded");
+        f("ReisyuParameter", ReisyuParameter, "the player's spirit orbs, raised by the creature's rarity");
+        f("rewardParameter", rewardParameter, "true while the rewarded-video bonus runs (half as much again)");
+        f("impoter", impoter, "the object holding the table registry, for the rarity");
+        f("flowchart", flowchart, "receives Itemrare and the message buy");
     }
 
     // The orbs one creature of this rarity fetches, with or without the bonus.

@@ -33,18 +33,18 @@ public:
 
     template <class F> void fields(F& f) {
         baseFields(f);
-        f("Maxcon", Maxcon);
-        f("ParameterContainer", ParameterContainer);
-        f("SpritesList", SpritesList);
-        f("impoter", impoter);
-        f("ParentSceneObject", ParentSceneObject);
-        f("Textname", Textname);
-        f("Textnamber", Textnamber);
-        f("icon", icon);
-        f("button", button);
-        f("keyword", keyword);
-        f("ContentsNumber", ContentsNumber);
-        f("ContentsBool", ContentsBool);
+        f("Maxcon", Maxcon, "chapters 1 to Maxcon - 1 are listed");
+        f("ParameterContainer", ParameterContainer, "the chapter flags");
+        f("SpritesList", SpritesList, "the spirit pictures, by a chapter's icon id");
+        f("impoter", impoter, "the object holding the table registry");
+        f("ParentSceneObject", ParentSceneObject, "holds the title, number, icon and button each entry is cloned with");
+        f("Textname", Textname, "working: the title");
+        f("Textnamber", Textnamber, "working: the number text");
+        f("icon", icon, "working: the icon");
+        f("button", button, "working: the button, hidden while locked");
+        f("keyword", keyword, "the flag name before the chapter number (Story: Story3)");
+        f("ContentsNumber", ContentsNumber, "working: the chapter being listed");
+        f("ContentsBool", ContentsBool, "working: whether it is unlocked");
     }
 
     void onEnter() override;

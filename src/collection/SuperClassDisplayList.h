@@ -15,10 +15,10 @@ public:
     GameObjectRef Contents;
 
     template <class F> void baseFields(F& f) {
-        f("hatena", hatena);
-        f("TemplateContents", TemplateContents);
-        f("ParentContents", ParentContents);
-        f("Contents", Contents);
+        f("hatena", hatena, "the question-mark picture of a locked entry");
+        f("TemplateContents", TemplateContents, "the entry cloned per id");
+        f("ParentContents", ParentContents, "the list's content area; entries are its children");
+        f("Contents", Contents, "working: the entry made last");
     }
 
     void DestroyContents();

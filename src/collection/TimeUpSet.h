@@ -20,11 +20,13 @@ public:
     int end = 0;
 
     template <class F> void fields(F& f) {
-        f("StoryParameterContainer", StoryParameterContainer, StoryParameters::memo);
-        f("ZukanParameterContainer", ZukanParameterContainer);
-        f("ItemparameterContainer", ItemparameterContainer, MainValuesParameters::welcome);
-        f("impoter", impoter);
-        f("end", end);
+        f("StoryParameterContainer", StoryParameterContainer, StoryParameters::memo,
+          "the story container: Story1.. flags and StoryID");
+        f("ZukanParameterContainer", ZukanParameterContainer, "the zukan container: Sprit1.. flags");
+        f("ItemparameterContainer", ItemparameterContainer, MainValuesParameters::welcome,
+          "receives SpritID and itemUI when a spirit is newly registered");
+        f("impoter", impoter, "the object holding the table registry, for the story's spirit");
+        f("end", end, "chapter flags Story1 to Story + end are scanned");
     }
 
     void onEnter() override;

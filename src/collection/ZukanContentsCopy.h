@@ -40,26 +40,26 @@ public:
 
     template <class F> void fields(F& f) {
         baseFields(f);
-        f("SetItem", SetItem);
-        f("Maxcon", Maxcon);
-        f("ParameterContainer", ParameterContainer);
-        f("itemParameterContainer", itemParameterContainer);
-        f("impoter", impoter);
-        f("SpriteSpritList", SpriteSpritList);
-        f("SpritesTentacleList", SpritesTentacleList);
-        f("ContentsNumber", ContentsNumber);
-        f("ContentsBool", ContentsBool);
-        f("Textname", Textname);
-        f("Textnamber", Textnamber);
-        f("Textsyogi", Textsyogi);
-        f("targetimage", targetimage);
-        f("button", button);
-        f("keyword", keyword);
-        f("objectname1", objectname1);
-        f("objectname2", objectname2);
-        f("objectname3", objectname3);
-        f("objectname4", objectname4);
-        f("objectname5", objectname5);
+        f("SetItem", SetItem, "list creatures (触手) or spirits (式神)");
+        f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are listed");
+        f("ParameterContainer", ParameterContainer, "the zukan container: registered flags");
+        f("itemParameterContainer", itemParameterContainer, "the container of held counts");
+        f("impoter", impoter, "the object holding the table registry");
+        f("SpriteSpritList", SpriteSpritList, "the spirit pictures, by id");
+        f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
+        f("ContentsNumber", ContentsNumber, "working: the id being listed");
+        f("ContentsBool", ContentsBool, "working: whether it is registered");
+        f("Textname", Textname, "working: the name text");
+        f("Textnamber", Textnamber, "working: the number text");
+        f("Textsyogi", Textsyogi, "working: the held-count text");
+        f("targetimage", targetimage, "working: the picture");
+        f("button", button, "working: the button, hidden while unregistered");
+        f("keyword", keyword, "working: Item or Sprit, by SetItem");
+        f("objectname1", objectname1, "the entry's child that shows the name");
+        f("objectname2", objectname2, "the entry's child that shows the number");
+        f("objectname3", objectname3, "the entry's child that shows the held count");
+        f("objectname4", objectname4, "the entry's child that shows the picture");
+        f("objectname5", objectname5, "the entry's button, hidden while unregistered");
     }
 
     void onEnter() override;

@@ -36,22 +36,22 @@ public:
     int ContentsInt = 0;
 
     template <class F> void fields(F& f) {
-        f("SetItem", SetItem);
-        f("SpriteSpritList", SpriteSpritList);
-        f("SpritesTentacleList", SpritesTentacleList);
-        f("impoter", impoter);
-        f("ParameterContainer", ParameterContainer);
-        f("intParameter", intParameter);
-        f("Textname", Textname);
-        f("Textnamber", Textnamber);
-        f("Textcolor", Textcolor);
-        f("Textrare", Textrare);
-        f("Textinfo", Textinfo);
-        f("Textflavor", Textflavor);
-        f("targetimage", targetimage);
-        f("keyword", keyword);
-        f("ContentsNumber", ContentsNumber);
-        f("ContentsInt", ContentsInt);
+        f("SetItem", SetItem, "a creature (触手) or a spirit (式神) page");
+        f("SpriteSpritList", SpriteSpritList, "the spirit pictures, by id");
+        f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
+        f("impoter", impoter, "the object holding the table registry");
+        f("ParameterContainer", ParameterContainer, "the held counts");
+        f("intParameter", intParameter, "the id shown");
+        f("Textname", Textname, "shows the name");
+        f("Textnamber", Textnamber, "shows the count held (creatures)");
+        f("Textcolor", Textcolor, "shows the colour word (creatures)");
+        f("Textrare", Textrare, "shows the rarity stars (creatures)");
+        f("Textinfo", Textinfo, "shows the information text");
+        f("Textflavor", Textflavor, "shows the flavour text");
+        f("targetimage", targetimage, "shows the picture");
+        f("keyword", keyword, "working: Item or Sprit, by SetItem");
+        f("ContentsNumber", ContentsNumber, "working: the id shown");
+        f("ContentsInt", ContentsInt, "working: its count");
     }
 
     void onStateBegin() override;

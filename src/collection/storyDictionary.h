@@ -30,18 +30,18 @@ public:
     int ContentsNumber = 0;
 
     template <class F> void fields(F& f) {
-        f("SpriteStoryList", SpriteStoryList);
-        f("SpriteSpritList", SpriteSpritList);
-        f("impoter", impoter);
-        f("Textname", Textname);
-        f("Textmemory", Textmemory);
-        f("TextDay", TextDay);
-        f("Textflavor", Textflavor);
-        f("lineBreaker", lineBreaker);
-        f("targetimage", targetimage);
-        f("targeticon", targeticon);
-        f("intParameter", intParameter);
-        f("ContentsNumber", ContentsNumber);
+        f("SpriteStoryList", SpriteStoryList, "the story pictures, by chapter");
+        f("SpriteSpritList", SpriteSpritList, "the spirit pictures, by a chapter's icon id");
+        f("impoter", impoter, "the object holding the table registry");
+        f("Textname", Textname, "shows the memory's title");
+        f("Textmemory", Textmemory, "shows the memory's body text");
+        f("TextDay", TextDay, "shows the memory's date line");
+        f("Textflavor", Textflavor, "shows the flavour text");
+        f("lineBreaker", lineBreaker, "lays the flavour text out with Japanese line-break rules");
+        f("targetimage", targetimage, "shows the chapter's picture");
+        f("targeticon", targeticon, "shows the chapter's spirit");
+        f("intParameter", intParameter, "the chapter shown");
+        f("ContentsNumber", ContentsNumber, "working: the chapter shown");
     }
 
     void onStateBegin() override;

@@ -77,6 +77,7 @@ TEST(ClassReference, EveryRegisteredClassHasAMeaningForEveryField) {
     registerDataClasses(registry);
     registerStateClasses(registry);
     registerTreeClasses(registry);
+    registerCollectionClasses(registry);
     std::string missing;
     std::function<void(const std::string&, const std::vector<FieldDescription>&)> walk =
         [&](const std::string& at, const std::vector<FieldDescription>& fields) {
