@@ -41,11 +41,15 @@ namespace {
 // Loaded over every screen by boot(): the message when the game is not being saved, and, once a run,
 // what happened while the player was away.
 constexpr const char* kOverlays[] = {"savenotice", "welcomeback"};
+// Loaded by the main screen itself as it starts (the first-run tutorial lies over it): parsed ahead too,
+// or its first frame would wait for the file.
+constexpr const char* kLoadedByTheScreen[] = {"tutorial"};
 }  // namespace
 
 bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& screen) {
     const std::filesystem::path folder = saveDir.empty() ? SaveStore::defaultFolder() : saveDir;
     store_.open(folder, engine_.clock(), log_);
+    if (trace_) trace_->mark("save opened");
     // "MainTime" is the latest time the game has seen: a clock set back since does not count it again.
     DateTime seen;
     if (store_.hasKey(SaveKeys::MainTime) && store_.loadDateTime(SaveKeys::MainTime, seen)) clock_.holdAtLeast(seen);
@@ -55,11 +59,14 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     engine_.provide<PlayerSettings>(&settings_);
     settings_.applyTo(mixer_);
     if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
+    if (trace_) trace_->mark("system scene loaded");
     const SceneLoader loader(classes_, content_.resolve("scenes"));
     screenLoaded_ = fileExists(loader.fileFor(screen)) &&
                     engine_.loadScene(screen, LoadSceneMode::Additive) != nullptr;
+    if (trace_) trace_->mark("screen " + screen + " loaded");
     for (const char* overlay : kOverlays)
         if (fileExists(loader.fileFor(overlay))) engine_.loadScene(overlay, LoadSceneMode::Additive);
+    if (trace_) trace_->mark("overlays loaded");
     return true;
 }
 
@@ -67,6 +74,7 @@ void GameSession::prefetchScenes(const std::string& screen) {
     const SceneLoader loader(classes_, content_.resolve("scenes"));
     std::vector<std::string> names = {"system", screen};
     names.insert(names.end(), std::begin(kOverlays), std::end(kOverlays));
+    if (screen == "main") names.insert(names.end(), std::begin(kLoadedByTheScreen), std::end(kLoadedByTheScreen));
     std::vector<std::string> files;
     for (const std::string& name : names)
         if (fileExists(loader.fileFor(name))) files.push_back(loader.fileFor(name));

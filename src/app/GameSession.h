@@ -23,6 +23,7 @@
 #include "platform/SaveStore.h"
 #include "platform/ScenePrefetch.h"
 #include "platform/SpriteAddressLoader.h"
+#include "app/StartTrace.h"
 
 namespace hm {
 
@@ -42,6 +43,8 @@ public:
     // Starts reading and parsing the scene files boot() will load, on worker threads, so they are ready
     // by the time it runs (the window calls this before it opens).
     void prefetchScenes(const std::string& screen = "main");
+    // Notes boot()'s steps in the trace (--trace-start).
+    void traceTo(StartTrace* trace) { trace_ = trace; }
     // Whether the screen asked of boot() was loaded.
     bool hasScreen() const { return screenLoaded_; }
     // Sets the interface language of the loaded scenes (none: the player's setting, or else the
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<ScenePrefetch> prefetch_;
     PlayerSettings settings_;
     bool screenLoaded_ = false;
+    StartTrace* trace_ = nullptr;
 };
 
 // Sends the log to a stream the way the command line shows it: errors and warnings marked, one a line.

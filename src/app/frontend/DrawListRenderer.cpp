@@ -216,6 +216,19 @@ void DrawListRenderer::draw(const DrawList& list) {
     }
 }
 
+long long DrawListRenderer::textureBytes(bool texts) const {
+    long long bytes = 0;
+    auto add = [&](SDL_Texture* t) {
+        int w = 0, h = 0;
+        if (t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0) bytes += 4LL * w * h;
+    };
+    if (texts)
+        for (auto& [k, t] : texts_) add(t.texture);
+    else
+        for (auto& [a, p] : pictures_) add(p.texture);
+    return bytes;
+}
+
 bool DrawListRenderer::savePng(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -29,6 +29,9 @@ public:
     void draw(const DrawList& list);
     // Pictures held now (for tests and the start-up trace).
     int picturesHeld() const { return int(pictures_.size()); }
+    // Text runs held now, and the bytes of their textures and of the pictures' (for the start-up trace).
+    int textsHeld() const { return int(texts_.size()); }
+    long long textureBytes(bool texts) const;
     // The pixels last drawn, as a PNG file. False (and logged) when it cannot be written.
     bool savePng(const std::string& path);
 

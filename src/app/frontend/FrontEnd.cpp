@@ -171,10 +171,15 @@ void FrontEnd::setUp() {
     updateScreen();
 }
 
-void FrontEnd::drawFrame() {
+void FrontEnd::drawFrame(StartTrace* trace) {
     updateScreen();
     list_ = builder_->build(engine_);
+    if (trace) trace->mark("draw list built (" + std::to_string(list_.items.size()) + " items)");
     renderer_->draw(list_);
+    if (trace)
+        trace->mark("drawn (" + std::to_string(renderer_->picturesHeld()) + " pictures, " +
+                    std::to_string(renderer_->textureBytes(false) >> 10) + " KiB; " + std::to_string(renderer_->textsHeld()) +
+                    " text runs, " + std::to_string(renderer_->textureBytes(true) >> 10) + " KiB)");
     auto captures = std::move(captures_);
     captures_.clear();
     for (auto& path : captures) renderer_->savePng(path);

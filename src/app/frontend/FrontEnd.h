@@ -12,6 +12,7 @@
 
 #include "app/frontend/DrawListRenderer.h"
 #include "app/frontend/Fonts.h"
+#include "app/StartTrace.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/ScreenCapture.h"
@@ -41,7 +42,7 @@ public:
     // False once the app is to end (the window was closed and the engine has quit).
     bool pumpEvents();
     // Draws what the last frame left, writes any screenshots asked for, shows it.
-    void drawFrame();
+    void drawFrame(StartTrace* trace = nullptr);
     // Waits until the display wants the next frame; returns the seconds since the last call.
     double pace();
     // A tap as if a pointer pressed and released at this window point (pushed through SDL's queue).

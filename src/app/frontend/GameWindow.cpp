@@ -36,6 +36,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     trace.mark("window, renderer and fonts open");
     // Sound before the scenes, so the main screen's music is asked of it; it is heard from the second frame.
     SdlSound sound(engine, session.content().resolve("sound"), SdlSound::Opening::Later);
+    session.traceTo(&trace);
     // The window knows its size before anything awakes, so scenes fit the screen from their first frame.
     if (!session.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
@@ -63,11 +64,13 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         engine.step(fe->pace());
         sound.applyVolumes();
         ++frame;
+        StartTrace* frameTrace = frame == 1 && trace.enabled() ? &trace : nullptr;
+        if (frameTrace) trace.mark("first frame stepped");
         const bool last = options.frames > 0 && frame >= options.frames;
         if (last && !options.screenshot.empty()) fe->captureScreenshot(options.screenshot);
-        fe->drawFrame();
+        fe->drawFrame(frameTrace);
         if (frame == 1) {
-            trace.mark("first frame presented (stepped, drawn, shown)");
+            trace.mark("first frame presented");
             trace.print(err);
             sound.open();
             trace.mark("sound open (after the first frame)");
