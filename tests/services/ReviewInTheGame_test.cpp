@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/InReview.h"
 #include "support/ShippedGame.h"
 
 namespace hm {
@@ -50,6 +51,12 @@ TEST_F(ReviewInTheGame, OnlyTheFirstSpiritWelcomedAsksForAReview) {
     ASSERT_EQ(container("Story").getInt("Shikigami"), 1);
     EXPECT_EQ(reviews(), 1);
     EXPECT_EQ(events("SpiritWelcomed"), 1);
+    // The review component is the system scene's, made for the whole run, not one left on a screen.
+    ASSERT_NE(find("system", "/InReview"), nullptr);
+    InReview* review = find("system", "/InReview")->getComponent<InReview>();
+    EXPECT_EQ(InReview::Instance(engine()), review);
+    for (Scene* s : engine().scenes())
+        if (s->name() != "system") EXPECT_EQ(s->findByPath("/InReview"), nullptr) << s->name();
 
     // The next spirit, in this run and after a restart, asks no more.
     run();
