@@ -1,5 +1,7 @@
 #include "platform/AdvertService.h"
 
+#include "platform/AdvertisingIdPermission.h"
+
 namespace hm {
 
 std::string placementStateName(PlacementState state) {
@@ -20,6 +22,15 @@ std::string showResultName(ShowResult result) {
         case ShowResult::Finished: return "Finished";
     }
     return std::to_string(int(result));
+}
+
+std::string advertisingIdAnswerName(AdvertisingIdAnswer answer) {
+    switch (answer) {
+        case AdvertisingIdAnswer::Allowed: return "Allowed";
+        case AdvertisingIdAnswer::Denied: return "Denied";
+        case AdvertisingIdAnswer::Unavailable: return "Unavailable";
+    }
+    return std::to_string(int(answer));
 }
 
 }  // namespace hm

@@ -36,6 +36,9 @@ public:
     virtual void show(const std::string& placementId) = 0;
     // Listeners are held weakly: one that has gone is skipped. The same listener added again is kept once.
     virtual void addListener(std::weak_ptr<AdvertListener> listener) = 0;
+    // Whether adverts may be chosen by the advertising identifier, as the player answered the system's
+    // question; until an answer comes, they may not.
+    virtual void useAdvertisingId(bool allowed) = 0;
 };
 
 // The listeners of a service, held weakly, each once, in the order they were added.

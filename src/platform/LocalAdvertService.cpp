@@ -23,6 +23,12 @@ void LocalAdvertService::configure(std::vector<std::string> placements, int seco
     scene_ = std::move(scene);
 }
 
+void LocalAdvertService::useAdvertisingId(bool allowed) {
+    advertisingIdAllowed_ = allowed;
+    engine_.log().info(allowed ? "advert service: adverts may use the advertising identifier"
+                               : "advert service: adverts do not use the advertising identifier");
+}
+
 void LocalAdvertService::initialize(const std::string& gameId, bool testMode) {
     const bool digits =
         !gameId.empty() && std::all_of(gameId.begin(), gameId.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -34,6 +34,9 @@ public:
     // A placement that is not Ready is reported as an error and a failed finish.
     void show(const std::string& placementId) override;
     void addListener(std::weak_ptr<AdvertListener> listener) override { listeners_.add(std::move(listener)); }
+    // The local adverts are the game's own and track nobody; the answer is kept and logged.
+    void useAdvertisingId(bool allowed) override;
+    bool advertisingIdAllowed() const { return advertisingIdAllowed_; }
 
     // The player on the screen, or none.
     AdvertPlayer* player() const { return player_.get(); }
@@ -48,6 +51,7 @@ private:
     int seconds_ = 5;
     std::string scene_;
     bool initialized_ = false;
+    bool advertisingIdAllowed_ = false;
     std::string gameId_;
     Ref<AdvertPlayer> player_;
     AdvertListenerList listeners_;

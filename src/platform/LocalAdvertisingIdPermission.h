@@ -4,10 +4,12 @@
 
 namespace hm {
 
-// A desktop build has no advertising identifier, so there is nothing to ask.
+// A desktop build has no advertising identifier, so there is nothing to ask: the answer is at once.
 class LocalAdvertisingIdPermission final : public AdvertisingIdPermission {
 public:
-    void request() override {}
+    void request(std::function<void(AdvertisingIdAnswer)> answered) override {
+        if (answered) answered(AdvertisingIdAnswer::Unavailable);
+    }
 };
 
 }  // namespace hm

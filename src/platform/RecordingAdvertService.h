@@ -26,6 +26,9 @@ public:
     // Every call in order: "initialize 1234", "isReady", "state video", "load video", "show video", "listen".
     mutable std::vector<std::string> calls;
     int listens = 0;
+    // The answers passed on from the advertising-identifier question, in order.
+    std::vector<bool> advertisingIdAnswers;
+    void useAdvertisingId(bool allowed) override { advertisingIdAnswers.push_back(allowed); }
 
     void initialize(const std::string& gameId, bool testMode) override {
         initialized.push_back({gameId, testMode});

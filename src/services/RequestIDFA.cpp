@@ -1,12 +1,20 @@
 #include "services/RequestIDFA.h"
 
+#include "platform/AdvertService.h"
 #include "platform/AdvertisingIdPermission.h"
 #include "platform/Engine.h"
 
 namespace hm {
 
 void RequestIDFA::onEnter() {
-    if (auto* permission = engine().service<AdvertisingIdPermission>()) permission->request();
+    if (auto* permission = engine().service<AdvertisingIdPermission>()) {
+        // The engine outlives the services it is given; the command may be gone when the answer comes.
+        Engine* e = &engine();
+        permission->request([e](AdvertisingIdAnswer answer) {
+            e->log().info("advertising identifier: " + advertisingIdAnswerName(answer));
+            if (auto* adverts = e->service<AdvertService>()) adverts->useAdvertisingId(answer == AdvertisingIdAnswer::Allowed);
+        });
+    }
     continueFlow();
 }
 

@@ -1,5 +1,5 @@
-// A flowchart command that asks the system for the advertising identifier and goes on at once, without
-// waiting for the answer. On a build without one the request does nothing.
+// A flowchart command that asks the system for permission to use the advertising identifier and goes on
+// at once, without waiting for the answer. The answer, when it comes, is passed to the advert service.
 #pragma once
 #include "platform/flow/Command.h"
 

@@ -9,6 +9,7 @@
 
 #include "platform/ParameterContainer.h"
 #include "platform/PersistentDataFolder.h"
+#include "platform/RecordingAdvertService.h"
 #include "platform/RecordingAdvertisingIdPermission.h"
 #include "platform/RecordingAnalyticsService.h"
 #include "platform/RecordingShareSheet.h"
@@ -184,11 +185,27 @@ TEST(FlowCommands, ReviewAsksTheStoreAndWarnsWhereThereIsNone) {
     }
 }
 
-TEST(FlowCommands, RequestIdfaGoesOnAtOnce) {
-    FlowWorld w;
-    Flowchart& flow = w.run("{class: RequestIDFA, id: cmd}");
-    EXPECT_TRUE(flow.getBool("after"));
-    EXPECT_EQ(w.permission.requests, 1);
+TEST(FlowCommands, RequestIdfaGoesOnAtOnceAndTheLaterAnswerReachesTheAdvertService) {
+    struct Case {
+        AdvertisingIdAnswer answer;
+        bool allowed;
+    };
+    for (const Case c : {Case{AdvertisingIdAnswer::Allowed, true}, Case{AdvertisingIdAnswer::Denied, false},
+                         Case{AdvertisingIdAnswer::Unavailable, false}}) {
+        SCOPED_TRACE(advertisingIdAnswerName(c.answer));
+        FlowWorld w;
+        RecordingAdvertService adverts;
+        w.t.engine.provide<AdvertService>(&adverts);
+        Flowchart& flow = w.run("{class: RequestIDFA, id: cmd}");
+        EXPECT_TRUE(flow.getBool("after"));
+        EXPECT_EQ(w.permission.requests, 1);
+        EXPECT_TRUE(adverts.advertisingIdAnswers.empty());
+        // The flowchart is gone before the player answers: the answer still arrives.
+        w.t.engine.unloadScene("flow");
+        w.permission.answer(c.answer);
+        EXPECT_EQ(adverts.advertisingIdAnswers, std::vector<bool>{c.allowed});
+        EXPECT_TRUE(w.t.logged.contains("advertising identifier: " + advertisingIdAnswerName(c.answer), LogLevel::Info));
+    }
 }
 
 // ---- the review component ----

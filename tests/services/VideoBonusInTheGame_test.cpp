@@ -198,6 +198,26 @@ TEST_F(VideoBonusInTheGame, ASkippedVideoGivesNoBonusAndTheButtonOffersAnother) 
     EXPECT_TRUE(bonus());
 }
 
+// The advertising identifier is asked for once in each run, at its start, and the advert service hears
+// the answer before any advert can be shown; a screen loaded anew asks nothing more.
+TEST_F(VideoBonusInTheGame, EachRunAsksOnceForTheAdvertisingIdentifierAndTheAdvertsHearTheAnswer) {
+    auto asked = [&] {
+        int n = 0;
+        for (auto& e : logged.entries()) n += e.text == "advertising identifier: Unavailable";
+        return n;
+    };
+    run(start, true);
+    EXPECT_EQ(asked(), 1);
+    EXPECT_TRUE(logged.contains("advert service: adverts do not use the advertising identifier", LogLevel::Info));
+    tap("main", "/UI/Video");
+    frames(advertSeconds() + 1, 1);
+    frames(3, 1.0 / 60);
+    ASSERT_TRUE(controller().TVreward) << "the main screen was loaded anew";
+    EXPECT_EQ(asked(), 1);
+    run(start + TimeSpan::fromSeconds(60));
+    EXPECT_EQ(asked(), 2);
+}
+
 // The music the player hears, as the window's sound takes it from the mixer.
 TEST_F(VideoBonusInTheGame, TheMusicIsSilentWhileAnAdvertPlaysAndComesBackHoweverItEnds) {
     struct Case {
