@@ -23,12 +23,25 @@ std::string SceneProblem::text() const { return fmt::format("{}:{}: {}", file, l
 
 ParsedSceneFile parseSceneFile(const std::string& file) {
     ParsedSceneFile parsed;
+    // A folder opens as a stream that throws on the first read; so does a name that a NUL character
+    // cuts short to a folder's (a reference written "\0x:/Root").
+    if (file.find('\0') != std::string::npos) {
+        parsed.problems.push_back({file.substr(0, file.find('\0')), 0, "a file name may not hold a NUL character"});
+        return parsed;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        parsed.problems.push_back({file, 0, "cannot read the file: it is a folder"});
+        return parsed;
+    }
     try {
         parsed.root = YAML::LoadFile(file);
     } catch (const YAML::BadFile&) {
         parsed.problems.push_back({file, 0, "cannot read the file"});
     } catch (const YAML::Exception& e) {
         parsed.problems.push_back({file, e.mark.is_null() ? 0 : e.mark.line + 1, e.msg});
+    } catch (const std::exception& e) {
+        parsed.problems.push_back({file, 0, std::string("cannot read the file: ") + e.what()});
     }
     return parsed;
 }

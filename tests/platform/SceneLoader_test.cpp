@@ -337,6 +337,10 @@ TEST_F(SceneLoaderTest, UnreadableFilesAndNamesAreReported) {
         {"object without a name", "scene: odd\nobjects:\n  - tag: x\n", "3: an object needs a name"},
         {"two objects of one name", "scene: odd\nobjects:\n  - name: A\n  - name: A\n",
          "4: two objects named \"A\" in one place: paths would be ambiguous"},
+        // Once a crash: the NUL cut the other scene's file name short to the scene folder's.
+        {"a reference into a scene whose name holds a NUL",
+         "scene: odd\nobjects:\n  - name: A\n    components:\n      - {class: Sample, fields: {target: \"\\0x:/B\"}}\n",
+         "5: /A Sample.target: no object at"},
     };
     SceneDir dir("odd");
     for (const auto& c : cases) {
@@ -480,8 +484,11 @@ TEST_F(SceneLoaderTest, BrokenPiecesAreRefusedNamingTheFileAndLineOfTheFault) {
           "ui.yaml:5: /P Sample.target: no object at \"./Gone\""}},
         {"two placements of one name", lib, "objects:\n  - piece: ui:P\n  - piece: ui:P\n",
          {"broken.yaml:4: two objects named \"P\" in one place: paths would be ambiguous"}},
+        {"a library that is a folder", lib, "objects:\n  - {piece: 'shelf:P', name: A}\n",
+         {"shelf.yaml:0: cannot read the file: it is a folder"}},
     };
     SceneDir dir("brokenpieces");
+    std::filesystem::create_directory(dir.path / "shelf.yaml");
     t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
     const std::string folder = dir.path.string() + "/";
     for (const auto& c : cases) {
