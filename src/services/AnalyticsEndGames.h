@@ -16,19 +16,19 @@ public:
     std::string CustomName, CustomName2, CustomName3;
     std::string Key1, Key2, Key3, Key4, Key5, Key6, Key7, Key8, Key9;
     template <class F> void fields(F& f) {
-        f("ParameterContainer", ParameterContainer);
-        f("CustomName", CustomName);
-        f("CustomName2", CustomName2);
-        f("CustomName3", CustomName3);
-        f("Key1", Key1);
-        f("Key2", Key2);
-        f("Key3", Key3);
-        f("Key4", Key4);
-        f("Key5", Key5);
-        f("Key6", Key6);
-        f("Key7", Key7);
-        f("Key8", Key8);
-        f("Key9", Key9);
+        f("ParameterContainer", ParameterContainer, "the container whose integers are reported");
+        f("CustomName", CustomName, "the first event, with Key1 and Key2");
+        f("CustomName2", CustomName2, "the second event, with Key3 to Key7");
+        f("CustomName3", CustomName3, "the third event, with Key8 and Key9");
+        f("Key1", Key1, "an integer of the container, reported under its own name");
+        f("Key2", Key2, "an integer of the container, reported under its own name");
+        f("Key3", Key3, "an integer of the container, reported under its own name");
+        f("Key4", Key4, "an integer of the container, reported under its own name");
+        f("Key5", Key5, "an integer of the container, reported under its own name");
+        f("Key6", Key6, "an integer of the container, reported under its own name");
+        f("Key7", Key7, "an integer of the container, reported under its own name");
+        f("Key8", Key8, "an integer of the container, reported under its own name");
+        f("Key9", Key9, "an integer of the container, reported under its own name");
     }
 
     void onApplicationPause(bool paused) override;

@@ -13,8 +13,8 @@ public:
     std::string CustomName;
     std::string Key;
     template <class F> void fields(F& f) {
-        f("CustomName", CustomName);
-        f("Key", Key);
+        f("CustomName", CustomName, "the event sent");
+        f("Key", Key, "its one key");
     }
 
     void onEnter() override;

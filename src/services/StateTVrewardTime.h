@@ -12,7 +12,9 @@ class StateTVrewardTime : public StateBehaviour {
     HM_CLASS(StateTVrewardTime)
 public:
     Ref<TVrewardController> controller;
-    template <class F> void fields(F& f) { f("controller", controller); }
+    template <class F> void fields(F& f) {
+        f("controller", controller, "the video button's controller, which takes the reward time now");
+    }
 
     void onStateBegin() override;
 };

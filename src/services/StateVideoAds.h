@@ -17,10 +17,10 @@ public:
     BoolParameterReference failurePrameter;
     StateLink nextState;
     template <class F> void fields(F& f) {
-        f("rewardedParameter", rewardedParameter);
-        f("successPrameter", successPrameter);
-        f("failurePrameter", failurePrameter);
-        f("nextState", nextState);
+        f("rewardedParameter", rewardedParameter, "true: show the rewarded video; false: the plain video");
+        f("successPrameter", successPrameter, "set true when an advert was watched to the end");
+        f("failurePrameter", failurePrameter, "set true when no advert could be shown, or it failed or was skipped");
+        f("nextState", nextState, "the state to move to once the outcome is known");
     }
 
     StateVideoAds() = default;

@@ -28,11 +28,11 @@ public:
     GameObjectRef TVbotton;
 
     template <class F> void fields(F& f) {
-        f("waitTime", waitTime);
-        f("bonusTime", bonusTime);
-        f("IntParameter", IntParameter);
-        f("BoolParameter", BoolParameter);
-        f("TVbotton", TVbotton);
+        f("waitTime", waitTime, "hours the button stays locked after a reward, the bonus included");
+        f("bonusTime", bonusTime, "minutes of bonus after a reward");
+        f("IntParameter", IntParameter, "the tutorial progress; the button shows from step 31 on");
+        f("BoolParameter", BoolParameter, "the bonus flag, true while the bonus lasts");
+        f("TVbotton", TVbotton, "the video button, with children infoText, SeeText and TimeText");
     }
 
     // The tutorial step after which the button shows.

@@ -78,6 +78,7 @@ TEST(ClassReference, EveryRegisteredClassHasAMeaningForEveryField) {
     registerStateClasses(registry);
     registerTreeClasses(registry);
     registerCollectionClasses(registry);
+    registerServicesClasses(registry);
     std::string missing;
     std::function<void(const std::string&, const std::vector<FieldDescription>&)> walk =
         [&](const std::string& at, const std::vector<FieldDescription>& fields) {
