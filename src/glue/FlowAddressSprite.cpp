@@ -6,22 +6,22 @@
 
 namespace hm {
 
-void FlowAddressSprite::start() { pending_ = LoadSprite(assetReference); }
+void FlowAddressSprite::start() { running_.pending = LoadSprite(assetReference); }
 
 std::shared_ptr<SpriteRequest> FlowAddressSprite::LoadSprite(const AssetReference& reference) {
     return requestSprite(*this, reference);
 }
 
 void FlowAddressSprite::update() {
-    if (!pending_ || !pending_->poll(engine().frameCount())) return;
+    if (!running_.pending || !running_.pending->poll(engine().frameCount())) return;
     // No test for none and no log line here: whatever arrived is what the command will set.
-    if (pending_->failed()) engine().log().error(pending_->error());
-    sprite = pending_->result();
-    pending_.reset();
+    if (running_.pending->failed()) engine().log().error(running_.pending->error());
+    running_.sprite = running_.pending->result();
+    running_.pending.reset();
 }
 
 void FlowAddressSprite::onEnter() {
-    if (auto* r = spriteRenderer.get()) r->sprite = sprite.value_or(Sprite{});
+    if (auto* r = spriteRenderer.get()) r->sprite = running_.sprite.value_or(Sprite{});
     continueFlow();
 }
 

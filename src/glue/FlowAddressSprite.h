@@ -22,10 +22,6 @@ public:
         f("assetReference", assetReference);
     }
 
-    FlowAddressSprite() = default;
-    FlowAddressSprite(const FlowAddressSprite& other)
-        : Command(other), spriteRenderer(other.spriteRenderer), assetReference(other.assetReference) {}
-
     // Its start routine runs with its object's start, like any scene component's, to wait for the load.
     bool runsInFrameLoop() const override { return true; }
     void start() override;
@@ -33,11 +29,15 @@ public:
     void onEnter() override;
 
     std::shared_ptr<SpriteRequest> LoadSprite(const AssetReference& reference);
-    const std::optional<Sprite>& loadedSprite() const { return sprite; }
+    const std::optional<Sprite>& loadedSprite() const { return running_.sprite; }
 
 private:
-    std::optional<Sprite> sprite;
-    std::shared_ptr<SpriteRequest> pending_;
+    // A clone loads its own sprite.
+    struct Running {
+        std::optional<Sprite> sprite;
+        std::shared_ptr<SpriteRequest> pending;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

@@ -7,8 +7,8 @@
 namespace hm {
 
 void LoadSpriteForAddressble::start() {
-    spriteRenderer = gameObject().getComponent<SpriteRenderer>();
-    pending_ = LoadSprite(assetReference);
+    running_.spriteRenderer = gameObject().getComponent<SpriteRenderer>();
+    running_.pending = LoadSprite(assetReference);
 }
 
 std::shared_ptr<SpriteRequest> LoadSpriteForAddressble::LoadSprite(const AssetReference& reference) {
@@ -16,26 +16,26 @@ std::shared_ptr<SpriteRequest> LoadSpriteForAddressble::LoadSprite(const AssetRe
 }
 
 void LoadSpriteForAddressble::update() {
-    if (pending_ && pending_->poll(engine().frameCount())) arrive();
+    if (running_.pending && running_.pending->poll(engine().frameCount())) arrive();
 }
 
 void LoadSpriteForAddressble::arrive() {
-    auto request = std::move(pending_);
-    pending_.reset();
+    auto request = std::move(running_.pending);
+    running_.pending.reset();
     if (request->failed()) {
         // The load itself failed: the routine ends without touching the renderer.
         engine().log().error(request->error());
         return;
     }
-    sprite = request->result();
-    if (!sprite) engine().log().error("リファレンスがないよ");
-    if (auto* r = spriteRenderer.get()) r->sprite = sprite.value_or(Sprite{});
+    running_.sprite = request->result();
+    if (!running_.sprite) engine().log().error("リファレンスがないよ");
+    if (auto* r = running_.spriteRenderer.get()) r->sprite = running_.sprite.value_or(Sprite{});
 }
 
 void LoadSpriteForAddressble::onDestroy() {
-    if (!sprite) return;
-    if (auto* loader = engine().service<SpriteAddressLoader>()) loader->release(*sprite);
-    sprite.reset();
+    if (!running_.sprite) return;
+    if (auto* loader = engine().service<SpriteAddressLoader>()) loader->release(*running_.sprite);
+    running_.sprite.reset();
 }
 
 }  // namespace hm

@@ -18,25 +18,25 @@ public:
     AssetReference assetReference;
     template <class F> void fields(F& f) { f("assetReference", assetReference); }
 
-    LoadSpriteForAddressble() = default;
-    // A clone loads its own sprite.
-    LoadSpriteForAddressble(const LoadSpriteForAddressble& other) : Component(other), assetReference(other.assetReference) {}
-
     void start() override;
     void update() override;
     void onDestroy() override;
 
     // Starts the load; the result is taken in a later frame.
     std::shared_ptr<SpriteRequest> LoadSprite(const AssetReference& reference);
-    const std::optional<Sprite>& loadedSprite() const { return sprite; }
-    bool waiting() const { return pending_ != nullptr; }
+    const std::optional<Sprite>& loadedSprite() const { return running_.sprite; }
+    bool waiting() const { return running_.pending != nullptr; }
 
 private:
     void arrive();
 
-    Ref<SpriteRenderer> spriteRenderer;
-    std::optional<Sprite> sprite;
-    std::shared_ptr<SpriteRequest> pending_;
+    // A clone loads its own sprite, for the renderer of its own object.
+    struct Running {
+        Ref<SpriteRenderer> spriteRenderer;
+        std::optional<Sprite> sprite;
+        std::shared_ptr<SpriteRequest> pending;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

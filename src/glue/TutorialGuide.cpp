@@ -9,12 +9,12 @@
 namespace hm {
 
 void TutorialGuide::start() {
-    clickedId_ = engine().clicked().subscribe([this](GameObject& hit) { tapped(hit); });
+    running_.clickedId = engine().clicked().subscribe([this](GameObject& hit) { tapped(hit); });
 }
 
 void TutorialGuide::onDestroy() {
-    if (clickedId_ && hasOwner()) engine().clicked().unsubscribe(clickedId_);
-    clickedId_ = 0;
+    if (running_.clickedId && hasOwner()) engine().clicked().unsubscribe(running_.clickedId);
+    running_.clickedId = 0;
 }
 
 bool TutorialGuide::due(const TutorialPage& page) const {
@@ -36,16 +36,16 @@ bool TutorialGuide::due(const TutorialPage& page) const {
 
 void TutorialGuide::update() {
     // Hidden at the first frame's update, not at start, so the labels on the panel took their texts.
-    if (page_ < 0)
+    if (running_.page < 0)
         if (GameObject* p = panel.get(); p && p->activeSelf()) p->setActive(false);
-    if (page_ >= 0 || !progress.valid()) return;
+    if (running_.page >= 0 || !progress.valid()) return;
     if (!holdWhileTag.empty() && engine().findWithTag(holdWhileTag)) return;
     const int done = progress.value();
     for (size_t i = 0; i < pages.size(); ++i) {
         const TutorialPage& p = pages[i];
         if ((done & p.bit) != 0 || p.texts.empty() || !due(p)) continue;
-        page_ = int(i);
-        line_ = 0;
+        running_.page = int(i);
+        running_.line = 0;
         show();
         return;
     }
@@ -60,17 +60,17 @@ void TutorialGuide::show() {
 
 void TutorialGuide::tapped(GameObject& hit) {
     GameObject* p = panel.get();
-    if (page_ < 0 || !p) return;
+    if (running_.page < 0 || !p) return;
     bool onPanel = false;
     for (GameObject* o = &hit; o && !onPanel; o = o->parent()) onPanel = o == p;
     if (!onPanel) return;
-    const TutorialPage& page = pages[size_t(page_)];
-    if (++line_ < page.texts.size()) {
+    const TutorialPage& page = pages[size_t(running_.page)];
+    if (++running_.line < page.texts.size()) {
         show();
         return;
     }
     progress.set(progress.value() | page.bit);
-    page_ = -1;
+    running_.page = -1;
     p->setActive(false);
     if (showingParameter.valid()) showingParameter.set(false);
 }

@@ -70,29 +70,26 @@ public:
         f("showingParameter", showingParameter, "set true while a page is up, false once it is read (optional)");
     }
 
-    TutorialGuide() = default;
-    TutorialGuide(const TutorialGuide& other)
-        : Component(other), progress(other.progress), impoter(other.impoter), panel(other.panel), Text(other.Text),
-          holdWhileTag(other.holdWhileTag), pages(other.pages),
-          showingParameter(other.showingParameter) {}
-
     void start() override;
     void update() override;
     void onDestroy() override;
 
     // The page showing (its index in pages), or -1.
-    int showing() const { return page_; }
+    int showing() const { return running_.page; }
     // The tutorial row on screen, or 0.
-    int textShown() const { return page_ < 0 ? 0 : pages[size_t(page_)].texts[line_]; }
+    int textShown() const { return running_.page < 0 ? 0 : pages[size_t(running_.page)].texts[running_.line]; }
 
 private:
     bool due(const TutorialPage& page) const;
     void show();
     void tapped(GameObject& hit);
 
-    int page_ = -1;
-    size_t line_ = 0;
-    int clickedId_ = 0;
+    struct Running {
+        int page = -1;
+        size_t line = 0;
+        int clickedId = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

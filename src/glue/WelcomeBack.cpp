@@ -27,26 +27,26 @@ WelcomeBack::Seen WelcomeBack::now() const {
 
 void WelcomeBack::start() {
     // The panel starts shown so its labels take their texts; the first update hides it.
-    hideAtUpdate_ = true;
+    running_.hideAtUpdate = true;
     setPending(false);
-    clickedId_ = engine().clicked().subscribe([this](GameObject& hit) { tapped(hit); });
+    running_.clickedId = engine().clicked().subscribe([this](GameObject& hit) { tapped(hit); });
     // A start with a saved game: the save is the "before". A first start has none.
     SaveStore* store = engine().service<SaveStore>();
     if (!store || !store->hasKey(SaveKeys::TentaclesList)) return;
-    before_ = {};
-    before_.at = UserData::dataOfLastMainTime().LastMainTime;
+    running_.before = {};
+    running_.before.at = UserData::dataOfLastMainTime().LastMainTime;
     for (const SceneObjectSeedData& seed : *UserData::listOfSeed().GetSceneObjectSeedsList()) {
-        ++before_.seeds;
-        if (seed.TimeUP) ++before_.grown;
+        ++running_.before.seeds;
+        if (seed.TimeUP) ++running_.before.grown;
     }
-    if (const auto* flag = UserData::listOfMainObject().GetParameterMainObject(bonus.name)) before_.bonus = flag->OnContents;
+    if (const auto* flag = UserData::listOfMainObject().GetParameterMainObject(bonus.name)) running_.before.bonus = flag->OnContents;
     wait();
 }
 
 void WelcomeBack::wait() {
     // A short absence needs no waiting: nothing will be said.
-    if ((engine().utcNow() - before_.at).totalSeconds() < minimumAwaySeconds) return;
-    waiting_ = settleFrames;
+    if ((engine().utcNow() - running_.before.at).totalSeconds() < minimumAwaySeconds) return;
+    running_.waiting = settleFrames;
     setPending(true);
 }
 
@@ -55,45 +55,45 @@ void WelcomeBack::setPending(bool on) {
 }
 
 void WelcomeBack::onDestroy() {
-    if (clickedId_ && hasOwner()) engine().clicked().unsubscribe(clickedId_);
-    clickedId_ = 0;
+    if (running_.clickedId && hasOwner()) engine().clicked().unsubscribe(running_.clickedId);
+    running_.clickedId = 0;
 }
 
 void WelcomeBack::onApplicationPause(bool paused) {
     if (paused) {
-        before_ = now();
-        waiting_ = -1;
-    } else if (before_.at.ticks != 0) {
+        running_.before = now();
+        running_.waiting = -1;
+    } else if (running_.before.at.ticks != 0) {
         wait();
     }
 }
 
 void WelcomeBack::update() {
-    if (hideAtUpdate_) {
-        hideAtUpdate_ = false;
+    if (running_.hideAtUpdate) {
+        running_.hideAtUpdate = false;
         if (GameObject* p = panel.get()) p->setActive(false);
     }
-    if (waiting_ < 0 || waiting_-- > 0) return;
-    waiting_ = -1;
+    if (running_.waiting < 0 || running_.waiting-- > 0) return;
+    running_.waiting = -1;
     setPending(false);
     const Seen after = now();
-    if ((after.at - before_.at).totalSeconds() < minimumAwaySeconds) return;
-    show(before_, after);
+    if ((after.at - running_.before.at).totalSeconds() < minimumAwaySeconds) return;
+    show(running_.before, after);
 }
 
 void WelcomeBack::show(const Seen& before, const Seen& after) {
-    droppedCount_ = std::max(0, after.seeds - before.seeds);
-    grownCount_ = std::max(0, after.grown - before.grown);
-    bonusRanOut_ = before.bonus && !after.bonus;
+    running_.droppedCount = std::max(0, after.seeds - before.seeds);
+    running_.grownCount = std::max(0, after.grown - before.grown);
+    running_.bonusRanOut = before.bonus && !after.bonus;
     const TimeSpan away = after.at - before.at;
     const long long hours = away.ticks / TimeSpan::TicksPerHour;
     engine().log().info(fmt::format("welcome back after {}:{}: {} seeds dropped, {} grown{}", hours, away.format("mm':'ss"),
-                                    droppedCount_, grownCount_, bonusRanOut_ ? ", the video bonus ended" : ""));
-    if (droppedCount_ == 0 && grownCount_ == 0 && !bonusRanOut_) return;
+                                    running_.droppedCount, running_.grownCount, running_.bonusRanOut ? ", the video bonus ended" : ""));
+    if (running_.droppedCount == 0 && running_.grownCount == 0 && !running_.bonusRanOut) return;
     MasterDataImporter* registry = MasterDataImporter::From(impoter);
-    if (RichText* t = dropped.get()) t->setText(fmt::format("{}  {}", selectSheetText(registry, setSheet::UI, 356), droppedCount_));
-    if (RichText* t = grown.get()) t->setText(fmt::format("{}  {}", selectSheetText(registry, setSheet::UI, 357), grownCount_));
-    if (GameObject* b = bonusEnded.get()) b->setActive(bonusRanOut_);
+    if (RichText* t = dropped.get()) t->setText(fmt::format("{}  {}", selectSheetText(registry, setSheet::UI, 356), running_.droppedCount));
+    if (RichText* t = grown.get()) t->setText(fmt::format("{}  {}", selectSheetText(registry, setSheet::UI, 357), running_.grownCount));
+    if (GameObject* b = bonusEnded.get()) b->setActive(running_.bonusRanOut);
     if (GameObject* p = panel.get()) p->setActive(true);
     if (SoundPlayer* player = engine().service<SoundPlayer>()) player->playEffect("welcome");
 }

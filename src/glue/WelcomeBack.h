@@ -57,9 +57,9 @@ public:
     void onApplicationPause(bool paused) override;
 
     bool showing() const;
-    int seedsDropped() const { return droppedCount_; }
-    int seedsGrown() const { return grownCount_; }
-    bool bonusRanOut() const { return bonusRanOut_; }
+    int seedsDropped() const { return running_.droppedCount; }
+    int seedsGrown() const { return running_.grownCount; }
+    bool bonusRanOut() const { return running_.bonusRanOut; }
 
 private:
     struct Seen {
@@ -73,13 +73,16 @@ private:
     void setPending(bool on);
     void wait();
 
-    Seen before_;
-    // Frames left before the summary is read; -1 when none is waited for.
-    int waiting_ = -1;
-    int clickedId_ = 0;
-    int droppedCount_ = 0, grownCount_ = 0;
-    bool bonusRanOut_ = false;
-    bool hideAtUpdate_ = false;
+    struct Running {
+        Seen before;
+        // Frames left before the summary is read; -1 when none is waited for.
+        int waiting = -1;
+        int clickedId = 0;
+        int droppedCount = 0, grownCount = 0;
+        bool bonusRanOut = false;
+        bool hideAtUpdate = false;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

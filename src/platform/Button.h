@@ -29,27 +29,17 @@ public:
     }
 
     // Not copied into clones: listeners belong to whoever subscribed on the original.
-    Button() = default;
-    Button(const Button& other)
-        : Component(other),
-          interactable(other.interactable),
-          normalColor(other.normalColor),
-          pressedColor(other.pressedColor),
-          disabledColor(other.disabledColor),
-          pressedSprite(other.pressedSprite),
-          disabledSprite(other.disabledSprite) {}
-
-    Signal<> onClick;
+    RuntimeOnly<Signal<>> onClick;
     void onPointerClick() override {
         if (interactable) onClick.emit();
     }
 
     // Held down by a pointer: set by the pointer input between press and release.
-    bool pressed() const { return pressed_; }
-    void setPressed(bool on) { pressed_ = on; }
+    bool pressed() const { return pressed_.on; }
+    void setPressed(bool on) { pressed_.on = on; }
 
     enum class Look { Normal, Pressed, Disabled };
-    Look look() const { return !interactable ? Look::Disabled : pressed_ ? Look::Pressed : Look::Normal; }
+    Look look() const { return !interactable ? Look::Disabled : pressed_.on ? Look::Pressed : Look::Normal; }
     Color tint() const {
         switch (look()) {
             case Look::Disabled: return disabledColor;
@@ -68,7 +58,10 @@ public:
     }
 
 private:
-    bool pressed_ = false;
+    struct Pressed {
+        bool on = false;
+    };
+    RuntimeOnly<Pressed> pressed_;
 };
 
 }  // namespace hm

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/FieldVisitor.h"
+#include "platform/RuntimeOnly.h"
 
 namespace hm {
 
@@ -15,8 +16,9 @@ class Engine;
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
-    // A copy (used by clone) carries the field values, never the owner or lifecycle state.
-    Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+    // A copy (used by clone) carries the field values and whether it is enabled, never the owner or
+    // lifecycle state.
+    Component(const Component&) = default;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -25,16 +27,16 @@ public:
     virtual std::shared_ptr<Component> cloneComponent() const = 0;
     template <class F> void fields(F&) {}
 
-    GameObject& gameObject() const { return *owner_; }
-    bool hasOwner() const { return owner_ != nullptr; }
+    GameObject& gameObject() const { return *life_.owner; }
+    bool hasOwner() const { return life_.owner != nullptr; }
     Engine& engine() const;
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
     bool isActiveAndEnabled() const;
-    bool awoken() const { return awoken_; }
-    bool started() const { return started_; }
+    bool awoken() const { return life_.awoken; }
+    bool started() const { return life_.started; }
     // Its object was removed, it was removed itself, or its scene unloaded.
-    bool destroyed() const { return destroyed_; }
+    bool destroyed() const { return life_.destroyed; }
 
     // Whether the scene's frame loop calls start/update/lateUpdate. Graph parts answer false: their
     // graph drives them.
@@ -59,11 +61,14 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    GameObject* owner_ = nullptr;
+    struct Life {
+        GameObject* owner = nullptr;
+        bool awoken = false;
+        bool started = false;
+        bool destroyed = false;
+    };
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool destroyed_ = false;
+    RuntimeOnly<Life> life_;
 };
 
 }  // namespace hm

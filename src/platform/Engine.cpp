@@ -164,9 +164,9 @@ void Engine::destroyTree(GameObject& root) {
         // A copy: onDestroy may add components to its own object.
         auto components = o.components_;
         for (auto& c : components)
-            if (!c->destroyed_) {
-                c->destroyed_ = true;
-                if (c->awoken_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
+            if (!c->life_.destroyed) {
+                c->life_.destroyed = true;
+                if (c->life_.awoken) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
             }
     });
 }
@@ -192,8 +192,8 @@ void Engine::awakeObjectTree(GameObject& object) {
 }
 
 void Engine::awakeComponent(Component& c) {
-    if (c.awoken_ || c.destroyed_) return;
-    c.awoken_ = true;
+    if (c.life_.awoken || c.life_.destroyed) return;
+    c.life_.awoken = true;
     callHook(c, "awake", [&] { c.awake(); });
     if (c.runsInFrameLoop()) pendingStart_.push_back(c.weak_from_this());
 }
@@ -245,9 +245,9 @@ GameObject& Engine::instantiate(const GameObject& original, std::optional<Vector
         auto to = cloneTree(from, map);
         to->activeSelf_ = from.activeSelf_;
         for (auto& c : from.components_) {
-            if (c->destroyed_) continue;
+            if (c->life_.destroyed) continue;
             auto cc = c->cloneComponent();
-            cc->owner_ = to.get();
+            cc->life_.owner = to.get();
             map.components[c.get()] = cc.get();
             to->components_.push_back(cc);
         }
@@ -283,7 +283,7 @@ void Engine::destroy(GameObject& object) {
 }
 
 void Engine::destroy(Component& component) {
-    if (component.destroyed_) return;
+    if (component.life_.destroyed) return;
     destroyedComponents_.push_back(component.weak_from_this());
 }
 
@@ -302,11 +302,11 @@ void Engine::removeDestroyed() {
         destroyedComponents_.clear();
         for (auto& w : components) {
             auto c = w.lock();
-            if (!c || c->destroyed_) continue;
-            c->destroyed_ = true;
-            if (c->awoken_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
-            if (c->owner_) {
-                auto& list = c->owner_->components_;
+            if (!c || c->life_.destroyed) continue;
+            c->life_.destroyed = true;
+            if (c->life_.awoken) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
+            if (c->life_.owner) {
+                auto& list = c->life_.owner->components_;
                 list.erase(std::remove(list.begin(), list.end(), c), list.end());
             }
         }
@@ -353,12 +353,12 @@ void Engine::runStarts() {
         pendingStart_.clear();
         for (auto& w : batch) {
             auto c = w.lock();
-            if (!c || c->destroyed_ || c->started_) continue;
-            if (!c->isActiveAndEnabled() || c->owner_->pendingDestroy_) {
+            if (!c || c->life_.destroyed || c->life_.started) continue;
+            if (!c->isActiveAndEnabled() || c->life_.owner->pendingDestroy_) {
                 waiting.push_back(w);
                 continue;
             }
-            c->started_ = true;
+            c->life_.started = true;
             callHook(*c, "start", [&] { c->start(); });
         }
     }
@@ -380,11 +380,11 @@ void Engine::step(double unscaledDeltaSeconds) {
     runStarts();
     for (auto& w : snapshot(true)) {
         auto c = w.lock();
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) callHook(*c, "update", [&] { c->update(); });
+        if (c && c->life_.started && !c->life_.destroyed && c->isActiveAndEnabled()) callHook(*c, "update", [&] { c->update(); });
     }
     for (auto& w : snapshot(true)) {
         auto c = w.lock();
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled())
+        if (c && c->life_.started && !c->life_.destroyed && c->isActiveAndEnabled())
             callHook(*c, "lateUpdate", [&] { c->lateUpdate(); });
     }
     removeDestroyed();
@@ -395,7 +395,7 @@ bool Engine::click(GameObject& object) {
     if (!inputEnabled_ || !object.activeInHierarchy() || object.pendingDestroy_) return false;
     auto components = object.components_;
     for (auto& c : components)
-        if (c->awoken_ && !c->destroyed_ && c->enabled_) callHook(*c, "onPointerClick", [&] { c->onPointerClick(); });
+        if (c->life_.awoken && !c->life_.destroyed && c->enabled_) callHook(*c, "onPointerClick", [&] { c->onPointerClick(); });
     clicked_.emit(object);
     return true;
 }
@@ -403,7 +403,7 @@ bool Engine::click(GameObject& object) {
 void Engine::sendFocus(bool hasFocus) {
     for (auto& w : snapshot(false)) {
         auto c = w.lock();
-        if (c && c->awoken_ && !c->destroyed_)
+        if (c && c->life_.awoken && !c->life_.destroyed)
             callHook(*c, "onApplicationFocus", [&] { c->onApplicationFocus(hasFocus); });
     }
 }
@@ -411,7 +411,7 @@ void Engine::sendFocus(bool hasFocus) {
 void Engine::sendPause(bool paused) {
     for (auto& w : snapshot(false)) {
         auto c = w.lock();
-        if (c && c->awoken_ && !c->destroyed_)
+        if (c && c->life_.awoken && !c->life_.destroyed)
             callHook(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
     }
 }
@@ -420,7 +420,7 @@ void Engine::quit() {
     if (quit_) return;
     for (auto& w : snapshot(false)) {
         auto c = w.lock();
-        if (c && c->awoken_ && !c->destroyed_) callHook(*c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
+        if (c && c->life_.awoken && !c->life_.destroyed) callHook(*c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
     }
     quit_ = true;
     for (size_t i = scenes_.size(); i-- > 0;) teardown(*scenes_[i]);

@@ -9,11 +9,11 @@
 namespace hm {
 
 Engine& Component::engine() const {
-    assert(owner_ && "a component reaches the engine through its object");
-    return owner_->engine();
+    assert(life_.owner && "a component reaches the engine through its object");
+    return life_.owner->engine();
 }
 
-bool Component::isActiveAndEnabled() const { return owner_ && enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const { return life_.owner && enabled_ && life_.owner->activeInHierarchy(); }
 
 Engine& GameObject::engine() const {
     assert(scene_ && "an object reaches the engine through its scene");
@@ -117,8 +117,8 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
 }
 
 Component& GameObject::addComponent(std::shared_ptr<Component> component) {
-    assert(component && !component->owner_);
-    component->owner_ = this;
+    assert(component && !component->life_.owner);
+    component->life_.owner = this;
     components_.push_back(component);
     if (activeInHierarchy()) engine().awakeComponent(*component);
     return *component;

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/ValuePtr.h"
 
 namespace hm {
 
@@ -44,11 +45,6 @@ struct Parameter {
 class ParameterContainer : public Component {
     HM_CLASS(ParameterContainer)
 public:
-    ParameterContainer() : params_(std::make_shared<std::vector<Parameter>>()) {}
-    // A clone gets its own copy of the parameters.
-    ParameterContainer(const ParameterContainer& other)
-        : Component(other), params_(std::make_shared<std::vector<Parameter>>(*other.params_)) {}
-
     template <class F> void fields(F& f) { f("parameters", *params_, "the container's parameters in order"); }
 
     size_t parameterCount() const { return params_->size(); }
@@ -92,7 +88,8 @@ public:
 
 protected:
     const Parameter* typed(std::string_view name, ParameterType type) const;
-    std::shared_ptr<std::vector<Parameter>> params_;
+    // A clone gets its own copy of the parameters.
+    ValuePtr<std::vector<Parameter>> params_;
 };
 
 // A container whose parameter set is shared by every container of the same key for the whole run,

@@ -7,50 +7,41 @@
 
 namespace hm {
 
-SaveNotice::SaveNotice(const SaveNotice& other)
-    : Component(other),
-      impoter(other.impoter),
-      panel(other.panel),
-      Text(other.Text),
-      savingOffTextID(other.savingOffTextID),
-      saveFailedTextID(other.saveFailedTextID),
-      keptAsideTextID(other.keptAsideTextID) {}
-
 void SaveNotice::start() {
     if (GameObject* p = panel.get()) p->setActive(false);
-    clickedId_ = engine().clicked().subscribe([this](GameObject& hit) { tapped(hit); });
+    running_.clickedId = engine().clicked().subscribe([this](GameObject& hit) { tapped(hit); });
 }
 
 void SaveNotice::onDestroy() {
-    if (clickedId_ && hasOwner()) engine().clicked().unsubscribe(clickedId_);
-    clickedId_ = 0;
+    if (running_.clickedId && hasOwner()) engine().clicked().unsubscribe(running_.clickedId);
+    running_.clickedId = 0;
 }
 
 void SaveNotice::update() {
     const SaveStore* store = engine().service<SaveStore>();
-    if (!store || shown_ != 0) return;
+    if (!store || running_.shown != 0) return;
     if (!store->savingOff().empty()) {
         // Every save of the run fails for the same reason: said once.
-        failuresSeen_ = store->failedSaves();
-        if (!offTold_) {
-            offTold_ = true;
+        running_.failuresSeen = store->failedSaves();
+        if (!running_.offTold) {
+            running_.offTold = true;
             show(savingOffTextID);
         }
         return;
     }
-    if (store->failedSaves() > failuresSeen_) {
-        failuresSeen_ = store->failedSaves();
+    if (store->failedSaves() > running_.failuresSeen) {
+        running_.failuresSeen = store->failedSaves();
         show(saveFailedTextID);
         return;
     }
-    if (!store->movedAside().empty() && !asideTold_) {
-        asideTold_ = true;
+    if (!store->movedAside().empty() && !running_.asideTold) {
+        running_.asideTold = true;
         show(keptAsideTextID);
     }
 }
 
 void SaveNotice::show(int textID) {
-    shown_ = textID;
+    running_.shown = textID;
     if (GameObject* p = panel.get()) p->setActive(true);
     if (RichText* label = Text.get())
         label->setText(selectSheetText(MasterDataImporter::From(impoter), setSheet::UI, textID));
@@ -58,10 +49,10 @@ void SaveNotice::show(int textID) {
 
 void SaveNotice::tapped(GameObject& hit) {
     GameObject* p = panel.get();
-    if (shown_ == 0 || !p) return;
+    if (running_.shown == 0 || !p) return;
     for (GameObject* o = &hit; o; o = o->parent())
         if (o == p) {
-            shown_ = 0;
+            running_.shown = 0;
             p->setActive(false);
             return;
         }

@@ -28,25 +28,25 @@ public:
         f("keptAsideTextID", keptAsideTextID, "UI text id: an unreadable save was kept aside");
     }
 
-    SaveNotice() = default;
-    SaveNotice(const SaveNotice& other);
-
     void start() override;
     void update() override;
     void onDestroy() override;
 
     // The UI text id of the message up now; 0 when none is.
-    int shownTextID() const { return shown_; }
+    int shownTextID() const { return running_.shown; }
 
 private:
     void show(int textID);
     void tapped(GameObject& hit);
 
-    int shown_ = 0;
-    int failuresSeen_ = 0;
-    bool offTold_ = false;
-    bool asideTold_ = false;
-    size_t clickedId_ = 0;
+    struct Running {
+        int shown = 0;
+        int failuresSeen = 0;
+        bool offTold = false;
+        bool asideTold = false;
+        size_t clickedId = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

@@ -42,19 +42,13 @@ public:
         f("sparkFrom", sparkFrom, "where the sparks start, from the target's place");
     }
 
-    TreeTapEffect() = default;
-    TreeTapEffect(const TreeTapEffect& other)
-        : Component(other), tapArea(other.tapArea), target(other.target), groundY(other.groundY), squash(other.squash),
-          seconds(other.seconds), spark(other.spark), sparks(other.sparks), sparkSeconds(other.sparkSeconds),
-          sparkSpeed(other.sparkSpeed), sparkFrom(other.sparkFrom) {}
-
     void start() override;
     void update() override;
     void onDestroy() override;
     void play();
 
-    bool squashing() const { return squashLeft_ > 0; }
-    size_t sparksFlying() const { return flying_.size(); }
+    bool squashing() const { return running_.squashLeft > 0; }
+    size_t sparksFlying() const { return running_.flying.size(); }
 
 private:
     struct Spark {
@@ -64,11 +58,14 @@ private:
     };
     void setSquash(float amount);
 
-    int clickedId_ = 0;
-    double squashLeft_ = 0;
-    Vector3 restPosition_, restScale_{1, 1, 1};
-    std::vector<Spark> flying_;
-    int taps_ = 0;
+    struct Running {
+        int clickedId = 0;
+        double squashLeft = 0;
+        Vector3 restPosition, restScale{1, 1, 1};
+        std::vector<Spark> flying;
+        int taps = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

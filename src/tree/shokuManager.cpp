@@ -31,20 +31,6 @@ shokuManager::shokuManager()
       Randomlist1{1, 4, 7, 9, 12, 15, 17, 20, 23},
       Randomlist2{1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17, 18, 20, 21, 23} {}
 
-shokuManager::shokuManager(const shokuManager& other)
-    : Component(other),
-      woods(other.woods),
-      MaxSeed(other.MaxSeed),
-      RESPAWN_TIME(other.RESPAWN_TIME),
-      seedTemplate(other.seedTemplate),
-      LoadedSeed(other.LoadedSeed),
-      parameterContainer(other.parameterContainer),
-      impoter(other.impoter),
-      sTemplateDataBase(other.sTemplateDataBase),
-      sceneObjectSeedsList(UserData::listOfSeed().GetSceneObjectSeedsList()),
-      Randomlist1(other.Randomlist1),
-      Randomlist2(other.Randomlist2) {}
-
 int shokuManager::currentCount() const {
     int c = 0;
     if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt(kCurrent, c);
@@ -62,15 +48,15 @@ void shokuManager::start() {
     // S3
     CreatDifferenceSeed();
     // S4
-    lastDateTime = engine().utcNow();
+    running_.lastDateTime = engine().utcNow();
     // S5
     if (Camera* camera = Camera::main(engine())) {
         Vector3 lo = camera->viewportToWorld({0, 0});
         Vector3 hi = camera->viewportToWorld({1, 1});
-        min = {lo.x, lo.y};
-        max = {hi.x, hi.y};
+        running_.min = {lo.x, lo.y};
+        running_.max = {hi.x, hi.y};
     }
-    top = {0, 0};
+    running_.top = {0, 0};
 }
 
 void shokuManager::update() {
@@ -79,10 +65,10 @@ void shokuManager::update() {
 }
 
 void shokuManager::GetWoodData() {
-    woodSystem = woods ? woods->getComponent<WoodSystem>() : nullptr;
-    if (!woodSystem) return;
-    MaxSeed = woodSystem->GetWoodsSeedsNumber();
-    RESPAWN_TIME = woodSystem->GetWoodsRepawnTime();
+    running_.woodSystem = woods ? woods->getComponent<WoodSystem>() : nullptr;
+    if (!running_.woodSystem) return;
+    MaxSeed = running_.woodSystem->GetWoodsSeedsNumber();
+    RESPAWN_TIME = running_.woodSystem->GetWoodsRepawnTime();
 }
 
 void shokuManager::RandomItemID() {
@@ -95,27 +81,27 @@ void shokuManager::RandomItemID() {
         id = GetRandom(engine().random(), Randomlist2);
     else
         id = GetRandom(engine().random(), Randomlist1);
-    ItemID = id;
+    running_.ItemID = id;
     if (seedTemplate)
         if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt(SeedParameters::ItemID, id);
 }
 
 void shokuManager::ChoiseImage() {
     InfoOfItem item;
-    item.ItemID = ItemID;
+    item.ItemID = running_.ItemID;
     item.impoter = impoter;
     TemplateOfTentacles templates;
     templates.typeName = item.ItemKind();
     templates.sTemplateDataBase = sTemplateDataBase;
-    ImageTemplate = templates.SeedTemplate();
+    running_.ImageTemplate = templates.SeedTemplate();
     if (seedTemplate)
-        if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setObject(SeedParameters::Image, ImageTemplate.get());
+        if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setObject(SeedParameters::Image, running_.ImageTemplate.get());
 }
 
 GameObject* shokuManager::cloneAt(Vector3 position) {
     if (!seedTemplate) return nullptr;
     GameObject& seed = engine().instantiate(*seedTemplate, position);
-    seed.setName(std::to_string(ItemID));
+    seed.setName(std::to_string(running_.ItemID));
     engine().dontDestroyOnLoad(seed);
     return &seed;
 }
@@ -143,9 +129,9 @@ void shokuManager::LoadSeedFromList() {
                                                sceneObjectSeedsList->size(), kMostSeedsOut));
             break;
         }
-        ItemID = record.ItemID;
+        running_.ItemID = record.ItemID;
         if (seedTemplate)
-            if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt(SeedParameters::ItemID, ItemID);
+            if (auto* p = seedTemplate->getComponent<ParameterContainer>()) p->setInt(SeedParameters::ItemID, running_.ItemID);
         ChoiseImage();
         GameObject* seed = cloneAt(record.vector3);
         if (!seed) continue;
@@ -209,7 +195,7 @@ void shokuManager::onApplicationPause(bool paused) {
     // A phone runs no frame while the app is hidden, so the drops of that time are all due now. Dropped
     // one by one at the next frame they would all start growing now; as at a start, the older come grown.
     if (paused || !started()) return;
-    if (dropMissedSince(lastDateTime) > 0) lastDateTime = engine().utcNow();
+    if (dropMissedSince(running_.lastDateTime) > 0) running_.lastDateTime = engine().utcNow();
 }
 
 void shokuManager::TimeCheckSeed() {
@@ -217,7 +203,7 @@ void shokuManager::TimeCheckSeed() {
     const TimeSpan interval = TimeSpan::fromSeconds(RESPAWN_TIME);
     // A zero interval would drop without end; the tree table never holds one.
     if (interval.ticks <= 0) return;
-    TimeSpan e = engine().utcNow() - lastDateTime;
+    TimeSpan e = engine().utcNow() - running_.lastDateTime;
     if (e < interval) return;
     do {
         CreatNewSeed();
@@ -230,7 +216,7 @@ void shokuManager::TimeCheckSeed() {
 
 void shokuManager::CreatNewSeed() {
     const int c = currentCount();
-    lastDateTime = engine().utcNow();
+    running_.lastDateTime = engine().utcNow();
     if (c < MaxSeed) {
         CreatSeed();
         if (ParameterContainer* p = parameterContainer.get()) p->setInt(kCurrent, addSaturated(c, 1));
@@ -242,8 +228,8 @@ void shokuManager::SeedMoveClanp() {
     Transform& t = seedTemplate->transform();
     Vector3 p = t.localPosition;
     // Low bound first, as a clamp of a value against a range the wrong way round would still settle.
-    if (p.x < min.x) p.x = min.x; else if (p.x > max.x) p.x = max.x;
-    if (p.y < min.y) p.y = min.y; else if (p.y > top.y) p.y = top.y;
+    if (p.x < running_.min.x) p.x = running_.min.x; else if (p.x > running_.max.x) p.x = running_.max.x;
+    if (p.y < running_.min.y) p.y = running_.min.y; else if (p.y > running_.top.y) p.y = running_.top.y;
     p.z = 0;
     t.localPosition = p;
 }

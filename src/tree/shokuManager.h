@@ -23,7 +23,6 @@ class shokuManager : public Component {
     HM_CLASS(shokuManager)
 public:
     shokuManager();
-    shokuManager(const shokuManager& other);
 
     // The most seeds a tree level may have out at once (the woods table's `shokusyu` stays within it).
     static constexpr size_t kMostSeedsOut = 100;
@@ -69,7 +68,7 @@ public:
         return list[size_t(random.rangeInt(0, int(list.size())))];
     }
 
-    DateTime lastDrop() const { return lastDateTime; }
+    DateTime lastDrop() const { return running_.lastDateTime; }
     const std::vector<int>& randomList1() const { return Randomlist1; }
     const std::vector<int>& randomList2() const { return Randomlist2; }
 
@@ -81,14 +80,18 @@ private:
     GameObject* cloneAt(Vector3 position);
     GameObject& cloneAtRandomPlace();
 
-    Ref<WoodSystem> woodSystem;
-    DateTime lastDateTime;
-    int ItemID = 0;
-    GameObjectRef ImageTemplate;
+    // What a running spawner has found and drawn; a clone finds its own when it starts.
+    struct Running {
+        Ref<WoodSystem> woodSystem;
+        DateTime lastDateTime;
+        int ItemID = 0;
+        GameObjectRef ImageTemplate;
+        Vector2 min, max, top;
+    };
+    RuntimeOnly<Running> running_;
     std::shared_ptr<std::vector<SceneObjectSeedData>> sceneObjectSeedsList;
     std::vector<int> Randomlist1;
     std::vector<int> Randomlist2;
-    Vector2 min, max, top;
 };
 
 }  // namespace hm

@@ -4,8 +4,14 @@
 
 #include <string>
 
+#include "GraphFixture.h"
 #include "app/GameClasses.h"
+#include "platform/Button.h"
 #include "platform/ClassRegistry.h"
+#include "platform/flow/Flowchart.h"
+#include "platform/flow/Wait.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/fsm/TapTransition.h"
 
 namespace hm {
 namespace {
@@ -74,6 +80,52 @@ TEST(CloneFields, EveryRegisteredClassClonesEveryDeclaredField) {
         EXPECT_EQ(dump(*copy), before);
         EXPECT_EQ(copy->className(), std::string(original->className()));
     }
+}
+
+struct RunningClone : test::GraphFixture {};
+
+// An object cloned mid-run: held down, listened to, in a state, in a block that waits. The clone starts
+// from its fields alone, and dropping it leaves the original's listeners where they were.
+TEST_F(RunningClone, StartsFromItsFieldsAndLeavesTheOriginalRunning) {
+    Scene& s = load("running", R"(objects:
+  - name: T
+    components:
+      - {class: Button}
+      - {class: TapTransition, id: tap, fields: {button: /T, nextState: Done}}
+      - class: StateMachine
+        fields: {states: [{name: Tap, behaviours: ["#tap"]}, {name: Done, behaviours: []}]}
+      - {class: Wait, id: w, fields: {duration: 5}}
+      - class: Flowchart
+        fields: {blocks: [{name: Main, onStart: true, commands: ["#w"]}]}
+)");
+    GameObject& original = object(s, "/T");
+    int presses = 0;
+    original.getComponent<Button>()->onClick.subscribe([&] { ++presses; });
+    t.frame();
+    t.frame();
+    original.getComponent<Button>()->setPressed(true);
+    ASSERT_EQ(original.getComponent<StateMachine>()->currentStateName(), "Tap");
+    ASSERT_TRUE(original.getComponent<Flowchart>()->isRunning("Main"));
+    ASSERT_GT(original.getComponent<Wait>()->elapsed(), 0);
+
+    GameObject& clone = t.engine.instantiate(original);
+    EXPECT_TRUE(clone.getComponent<Button>()->onClick.empty());
+    EXPECT_FALSE(clone.getComponent<Button>()->pressed());
+    EXPECT_FALSE(clone.getComponent<StateMachine>()->started());
+    EXPECT_EQ(clone.getComponent<StateMachine>()->currentState(), nullptr);
+    EXPECT_FALSE(clone.getComponent<Flowchart>()->anyRunning());
+    EXPECT_EQ(clone.getComponent<Wait>()->elapsed(), 0);
+    EXPECT_EQ(clone.getComponent<Wait>()->duration, 5);
+
+    t.frame();  // the clone starts on its own
+    EXPECT_EQ(clone.getComponent<StateMachine>()->currentStateName(), "Tap");
+    EXPECT_TRUE(clone.getComponent<Flowchart>()->isRunning("Main"));
+
+    t.engine.destroy(clone);
+    t.frame();
+    t.engine.click(original);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(original.getComponent<StateMachine>()->currentStateName(), "Done");
 }
 
 }  // namespace

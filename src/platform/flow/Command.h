@@ -15,10 +15,6 @@ struct BlockRun;
 class Command : public Component {
 public:
     static constexpr const char* kClassName = "Command";
-    Command() = default;
-    // A clone is not running anywhere.
-    Command(const Command& other) : Component(other) {}
-
     bool runsInFrameLoop() const override { return false; }
 
     // The command's turn. The default goes straight on.
@@ -45,8 +41,12 @@ public:
 
 private:
     friend class Flowchart;
-    std::weak_ptr<Component> flowchart_;
-    std::weak_ptr<BlockRun> run_;
+    // Where it runs now; a clone is not running anywhere.
+    struct Running {
+        std::weak_ptr<Component> flowchart;
+        std::weak_ptr<BlockRun> run;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

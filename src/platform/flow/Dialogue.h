@@ -26,32 +26,26 @@ public:
         f("speakerLabel", speakerLabel, "the label that shows the speaker");
     }
 
-    Dialogue() = default;
-    // A clone shows the same line but waits for no command.
-    Dialogue(const Dialogue& other)
-        : Component(other), speaker(other.speaker), text(other.text), visible(other.visible),
-          textLabel(other.textLabel), speakerLabel(other.speakerLabel) {}
-
     // Shows a line; a tap then continues `waiting` (none: the line just stays).
     void show(std::string who, std::string line, Command* waiting) {
         speaker = std::move(who);
         text = std::move(line);
         visible = true;
-        waiting_ = waiting;
-        ++linesShown_;
+        running_.waiting = waiting;
+        ++running_.linesShown;
         showOnLabels();
     }
     void hide() {
         visible = false;
-        waiting_.reset();
+        running_.waiting.reset();
         showOnLabels();
     }
-    bool waitingForTap() const { return waiting_.get() != nullptr; }
-    int linesShown() const { return linesShown_; }
+    bool waitingForTap() const { return running_.waiting.get() != nullptr; }
+    int linesShown() const { return running_.linesShown; }
 
     void onPointerClick() override {
-        Command* c = waiting_.get();
-        waiting_.reset();
+        Command* c = running_.waiting.get();
+        running_.waiting.reset();
         if (c) c->continueFlow();
     }
 
@@ -60,8 +54,12 @@ private:
         if (auto* l = textLabel.get()) l->setText(visible ? text : std::string());
         if (auto* l = speakerLabel.get()) l->setText(visible ? speaker : std::string());
     }
-    Ref<Command> waiting_;
-    int linesShown_ = 0;
+    // A clone shows the same line but waits for no command.
+    struct Running {
+        Ref<Command> waiting;
+        int linesShown = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

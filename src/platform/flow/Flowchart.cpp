@@ -13,15 +13,15 @@ namespace hm {
 
 // ---- Command ----
 
-Flowchart* Command::flowchart() const { return static_cast<Flowchart*>(flowchart_.lock().get()); }
+Flowchart* Command::flowchart() const { return static_cast<Flowchart*>(running_.flowchart.lock().get()); }
 
 bool Command::running() const {
-    auto run = run_.lock();
+    auto run = running_.run.lock();
     return run && !run->stopped && run->current == this;
 }
 
 int Command::commandIndex() const {
-    auto run = run_.lock();
+    auto run = running_.run.lock();
     return run && run->current == this ? run->index : -1;
 }
 
@@ -119,7 +119,7 @@ void Flowchart::start() {
 
 bool Flowchart::isRunning(std::string_view blockName) const {
     const int i = indexOf(blockName);
-    return std::any_of(runs_.begin(), runs_.end(), [i](auto& r) { return r->block == i; });
+    return std::any_of(running_.runs.begin(), running_.runs.end(), [i](auto& r) { return r->block == i; });
 }
 
 bool Flowchart::executeBlock(std::string_view name, std::function<void()> onFinish) {
@@ -132,21 +132,21 @@ bool Flowchart::executeBlock(std::string_view name, std::function<void()> onFini
     auto run = std::make_shared<BlockRun>();
     run->block = i;
     run->onFinish = std::move(onFinish);
-    runs_.push_back(run);
+    running_.runs.push_back(run);
     runFrom(run, 0);
     return true;
 }
 
 void Flowchart::stopBlock(std::string_view name) {
     const int i = indexOf(name);
-    for (auto& r : runs_)
+    for (auto& r : running_.runs)
         if (r->block == i) r->stopped = true;
-    std::erase_if(runs_, [](auto& r) { return r->stopped; });
+    std::erase_if(running_.runs, [](auto& r) { return r->stopped; });
 }
 
 void Flowchart::stopAll() {
-    for (auto& r : runs_) r->stopped = true;
-    runs_.clear();
+    for (auto& r : running_.runs) r->stopped = true;
+    running_.runs.clear();
 }
 
 void Flowchart::receiveMessage(std::string_view message) {
@@ -170,11 +170,11 @@ void Flowchart::call(Command& c, const char* hook, Fn&& fn) {
 
 bool Flowchart::countStep() {
     const long frame = engine().frameCount();
-    if (frame != stepFrame_) {
-        stepFrame_ = frame;
-        stepsThisFrame_ = 0;
+    if (frame != running_.stepFrame) {
+        running_.stepFrame = frame;
+        running_.stepsThisFrame = 0;
     }
-    return ++stepsThisFrame_ <= kMaxStepsPerFrame;
+    return ++running_.stepsThisFrame <= kMaxStepsPerFrame;
 }
 
 void Flowchart::runFrom(const std::shared_ptr<BlockRun>& run, int index) {
@@ -188,7 +188,7 @@ void Flowchart::runFrom(const std::shared_ptr<BlockRun>& run, int index) {
             engine().log().error(fmt::format("Flowchart on {}: block \"{}\" ran more than {} commands in one frame, stopped",
                                              gameObject().path(), blocks[size_t(run->block)].name, kMaxStepsPerFrame));
             run->stopped = true;
-            std::erase(runs_, run);
+            std::erase(running_.runs, run);
             return;
         }
         Command* c = commands[size_t(index)].get();
@@ -199,8 +199,8 @@ void Flowchart::runFrom(const std::shared_ptr<BlockRun>& run, int index) {
         run->index = index;
         run->current = c;
         run->next = -1;
-        c->flowchart_ = weak_from_this();
-        c->run_ = run;
+        c->running_.flowchart = weak_from_this();
+        c->running_.run = run;
         run->entering = true;
         call(*c, "onEnter", [c] { c->onEnter(); });
         run->entering = false;
@@ -210,7 +210,7 @@ void Flowchart::runFrom(const std::shared_ptr<BlockRun>& run, int index) {
 }
 
 void Flowchart::continueCommand(Command& command, int target) {
-    auto run = command.run_.lock();
+    auto run = command.running_.run.lock();
     if (!run || run->stopped || run->current != &command) return;
     if (target < 0) target = run->index + 1;
     run->current = nullptr;
@@ -230,12 +230,12 @@ void Flowchart::continueCommand(Command& command, int target) {
 
 void Flowchart::finish(const std::shared_ptr<BlockRun>& run) {
     run->stopped = true;
-    std::erase(runs_, run);
+    std::erase(running_.runs, run);
     if (run->onFinish) run->onFinish();
 }
 
 void Flowchart::update() {
-    auto runs = runs_;
+    auto runs = running_.runs;
     for (auto& run : runs) {
         if (run->stopped || !run->current || run->entering) continue;
         // The waiting command is fetched through its reference again: it may have been destroyed since
@@ -244,7 +244,7 @@ void Flowchart::update() {
         Command* c = run->index < int(commands.size()) ? commands[size_t(run->index)].get() : nullptr;
         if (c != run->current) {
             run->stopped = true;
-            std::erase(runs_, run);
+            std::erase(running_.runs, run);
             continue;
         }
         call(*c, "onUpdate", [c] { c->onUpdate(); });
@@ -252,7 +252,7 @@ void Flowchart::update() {
 }
 
 const BlockRun* Flowchart::runOf(const Command& command) const {
-    auto run = command.run_.lock();
+    auto run = command.running_.run.lock();
     return run && run->current == &command ? run.get() : nullptr;
 }
 

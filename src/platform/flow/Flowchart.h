@@ -60,10 +60,6 @@ public:
         f("blocks", blocks, "the flowchart's blocks of commands");
     }
 
-    Flowchart() = default;
-    // A clone has the same blocks and variables, and nothing running.
-    Flowchart(const Flowchart& other) : Component(other), variables(other.variables), blocks(other.blocks) {}
-
     void start() override;
     void update() override;
     void onDestroy() override { stopAll(); }
@@ -86,7 +82,7 @@ public:
     // the block reaches its end (not when it is stopped).
     bool executeBlock(std::string_view name, std::function<void()> onFinish = {});
     bool isRunning(std::string_view blockName) const;
-    bool anyRunning() const { return !runs_.empty(); }
+    bool anyRunning() const { return !running_.runs.empty(); }
     void stopBlock(std::string_view name);
     void stopAll();
     // Starts every block that waits for this message.
@@ -110,9 +106,13 @@ private:
     void call(Command& c, const char* hook, Fn&& fn);
     bool countStep();
 
-    std::vector<std::shared_ptr<BlockRun>> runs_;
-    long stepFrame_ = -1;
-    int stepsThisFrame_ = 0;
+    // A clone has the same blocks and variables, and nothing running.
+    struct Running {
+        std::vector<std::shared_ptr<BlockRun>> runs;
+        long stepFrame = -1;
+        int stepsThisFrame = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

@@ -12,17 +12,20 @@ public:
     template <class F> void fields(F& f) { f("duration", duration, "seconds of scaled time to wait before going on"); }
 
     void onEnter() override {
-        elapsed_ = 0;
+        running_.elapsed = 0;
         if (duration <= 0) continueFlow();
     }
     void onUpdate() override {
-        elapsed_ += engine().deltaTime();
-        if (elapsed_ >= double(duration)) continueFlow();
+        running_.elapsed += engine().deltaTime();
+        if (running_.elapsed >= double(duration)) continueFlow();
     }
-    double elapsed() const { return elapsed_; }
+    double elapsed() const { return running_.elapsed; }
 
 private:
-    double elapsed_ = 0;
+    struct Running {
+        double elapsed = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

@@ -8,25 +8,25 @@ namespace hm {
 class Calculator : public Component {
 public:
     static constexpr const char* kClassName = "Calculator";
-    Calculator() = default;
-    Calculator(const Calculator& other) : Component(other) {}
-
     bool runsInFrameLoop() const override { return false; }
 
     // Fills the output slots. Reads its own input slots as it goes; a calculator that is asked again
     // while it calculates (a loop in the graph) keeps the outputs it has.
     void calculate() {
-        if (calculating_) return;
-        calculating_ = true;
+        if (running_.calculating) return;
+        running_.calculating = true;
         onCalculate();
-        calculating_ = false;
+        running_.calculating = false;
     }
 
 protected:
     virtual void onCalculate() {}
 
 private:
-    bool calculating_ = false;
+    struct Running {
+        bool calculating = false;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

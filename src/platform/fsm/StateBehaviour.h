@@ -15,10 +15,6 @@ class StateMachine;
 class StateBehaviour : public Component {
 public:
     static constexpr const char* kClassName = "StateBehaviour";
-    StateBehaviour() = default;
-    // A clone is a fresh behaviour: it has not awoken in a state nor started.
-    StateBehaviour(const StateBehaviour& other) : Component(other) {}
-
     bool runsInFrameLoop() const override { return false; }
 
     // Once, just before the behaviour's state begins for the first time.
@@ -39,10 +35,14 @@ public:
 
 private:
     friend class StateMachine;
-    std::weak_ptr<Component> machine_;
-    bool stateAwoken_ = false;
-    bool behaviourStarted_ = false;
-    bool begun_ = false;  // began in the current run of its state
+    // A clone is a fresh behaviour: it has not awoken in a state nor started.
+    struct Running {
+        std::weak_ptr<Component> machine;
+        bool stateAwoken = false;
+        bool behaviourStarted = false;
+        bool begun = false;  // began in the current run of its state
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

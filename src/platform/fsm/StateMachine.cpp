@@ -9,7 +9,7 @@
 
 namespace hm {
 
-StateMachine* StateBehaviour::stateMachine() const { return static_cast<StateMachine*>(machine_.lock().get()); }
+StateMachine* StateBehaviour::stateMachine() const { return static_cast<StateMachine*>(running_.machine.lock().get()); }
 
 bool StateBehaviour::stateActive() const {
     StateMachine* m = stateMachine();
@@ -46,11 +46,11 @@ std::vector<StateBehaviour*> StateMachine::behavioursOf(int state) const {
 void StateMachine::awake() {
     for (auto& s : states)
         for (auto& ref : s.behaviours)
-            if (StateBehaviour* b = ref.get()) b->machine_ = weak_from_this();
+            if (StateBehaviour* b = ref.get()) b->running_.machine = weak_from_this();
 }
 
 void StateMachine::start() {
-    if (current_ >= 0 || states.empty()) return;
+    if (running_.current >= 0 || states.empty()) return;
     const int first = startState.empty() ? 0 : indexOf(startState);
     if (first < 0) {
         engine().log().error(fmt::format("StateMachine on {}: no start state \"{}\"", gameObject().path(), startState));
@@ -61,8 +61,8 @@ void StateMachine::start() {
 
 template <class Fn>
 bool StateMachine::call(StateBehaviour& b, const char* hook, Fn&& fn) {
-    const long before = moves_;
-    ++hookDepth_;
+    const long before = running_.moves;
+    ++running_.hookDepth;
     // A failing behaviour is reported and the machine goes on, as the engine does for components.
     try {
         fn();
@@ -71,28 +71,28 @@ bool StateMachine::call(StateBehaviour& b, const char* hook, Fn&& fn) {
     } catch (...) {
         engine().log().error(fmt::format("{} on {}: {} failed", b.className(), gameObject().path(), hook));
     }
-    --hookDepth_;
-    if (hookDepth_ == 0 && pending_ && !ending_) {
-        const int next = *pending_;
-        pending_.reset();
+    --running_.hookDepth;
+    if (running_.hookDepth == 0 && running_.pending && !running_.ending) {
+        const int next = *running_.pending;
+        running_.pending.reset();
         moveTo(next);
     }
-    return moves_ != before;
+    return running_.moves != before;
 }
 
 void StateMachine::transition(std::string_view stateName) {
     const bool back = stateName == StateLink::kPrevious;
-    const int next = back ? previous_ : indexOf(stateName);
+    const int next = back ? running_.previous : indexOf(stateName);
     if (next < 0) {
         engine().log().error(back ? fmt::format("StateMachine on {}: no state before \"{}\" to go back to",
                                                 gameObject().path(), currentStateName())
                                   : fmt::format("StateMachine on {}: no state \"{}\"", gameObject().path(), stateName));
         return;
     }
-    if (ending_) return;
-    if (hookDepth_ > 0) {
+    if (running_.ending) return;
+    if (running_.hookDepth > 0) {
         // The first request of a hook wins, as the link it followed is the one the author meant.
-        if (!pending_) pending_ = next;
+        if (!running_.pending) running_.pending = next;
         return;
     }
     moveTo(next);
@@ -100,55 +100,55 @@ void StateMachine::transition(std::string_view stateName) {
 
 void StateMachine::moveTo(int state) {
     const long frame = hasOwner() ? engine().frameCount() : 0;
-    if (frame != moveFrame_) {
-        moveFrame_ = frame;
-        movesThisFrame_ = 0;
+    if (frame != running_.moveFrame) {
+        running_.moveFrame = frame;
+        running_.movesThisFrame = 0;
     }
-    if (++movesThisFrame_ > kMaxTransitionsPerFrame) {
-        if (movesThisFrame_ == kMaxTransitionsPerFrame + 1)
+    if (++running_.movesThisFrame > kMaxTransitionsPerFrame) {
+        if (running_.movesThisFrame == kMaxTransitionsPerFrame + 1)
             engine().log().error(fmt::format("StateMachine on {}: more than {} transitions in one frame, stopped in \"{}\"",
                                              gameObject().path(), kMaxTransitionsPerFrame, currentStateName()));
         return;
     }
-    ++moves_;
-    updated_ = -1;
-    if (current_ >= 0) {
-        ending_ = true;
+    ++running_.moves;
+    running_.updated = -1;
+    if (running_.current >= 0) {
+        running_.ending = true;
         // Only behaviours that began end: a transition in an earlier one's begin skips the rest.
-        for (StateBehaviour* b : behavioursOf(current_))
-            if (b->begun_) {
-                b->begun_ = false;
+        for (StateBehaviour* b : behavioursOf(running_.current))
+            if (b->running_.begun) {
+                b->running_.begun = false;
                 call(*b, "onStateEnd", [b] { b->onStateEnd(); });
             }
-        ending_ = false;
-        pending_.reset();
+        running_.ending = false;
+        running_.pending.reset();
     }
-    previous_ = current_;
+    running_.previous = running_.current;
     enter(state);
 }
 
 void StateMachine::enter(int state) {
-    current_ = state;
-    const long move = moves_;
+    running_.current = state;
+    const long move = running_.moves;
     entered.emit(states[size_t(state)].name);
-    if (moves_ != move) return;
+    if (running_.moves != move) return;
     for (StateBehaviour* b : behavioursOf(state)) {
-        b->machine_ = weak_from_this();
-        if (!b->stateAwoken_) {
-            b->stateAwoken_ = true;
+        b->running_.machine = weak_from_this();
+        if (!b->running_.stateAwoken) {
+            b->running_.stateAwoken = true;
             if (call(*b, "onStateAwake", [b] { b->onStateAwake(); })) return;
         }
-        b->begun_ = true;
+        b->running_.begun = true;
         if (call(*b, "onStateBegin", [b] { b->onStateBegin(); })) return;
     }
 }
 
 void StateMachine::update() {
-    if (current_ < 0) return;
-    updated_ = current_;
-    for (StateBehaviour* b : behavioursOf(current_)) {
-        if (!b->behaviourStarted_) {
-            b->behaviourStarted_ = true;
+    if (running_.current < 0) return;
+    running_.updated = running_.current;
+    for (StateBehaviour* b : behavioursOf(running_.current)) {
+        if (!b->running_.behaviourStarted) {
+            b->running_.behaviourStarted = true;
             if (call(*b, "start", [b] { b->start(); })) return;
         }
         if (call(*b, "onStateUpdate", [b] { b->onStateUpdate(); })) return;
@@ -156,15 +156,15 @@ void StateMachine::update() {
 }
 
 void StateMachine::lateUpdate() {
-    if (current_ < 0 || current_ != updated_) return;
-    updated_ = -1;
-    for (StateBehaviour* b : behavioursOf(current_))
+    if (running_.current < 0 || running_.current != running_.updated) return;
+    running_.updated = -1;
+    for (StateBehaviour* b : behavioursOf(running_.current))
         if (call(*b, "onStateLateUpdate", [b] { b->onStateLateUpdate(); })) return;
 }
 
 void StateMachine::receiveMessage(std::string_view message) {
-    if (current_ < 0) return;
-    for (StateBehaviour* b : behavioursOf(current_))
+    if (running_.current < 0) return;
+    for (StateBehaviour* b : behavioursOf(running_.current))
         if (call(*b, "onStateMessage", [b, message] { b->onStateMessage(message); })) return;
 }
 

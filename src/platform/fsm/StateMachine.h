@@ -51,19 +51,14 @@ public:
         f("states", states, "the machine's states");
     }
 
-    StateMachine() = default;
-    // A clone has the same graph and has not run.
-    StateMachine(const StateMachine& other)
-        : Component(other), MessageReceiver(), LoadCheck(), startState(other.startState), states(other.states) {}
-
     void awake() override;
     void start() override;
     void update() override;
     void lateUpdate() override;
 
     // The current state, or null before the machine starts.
-    const State* currentState() const { return current_ < 0 ? nullptr : &states[size_t(current_)]; }
-    std::string currentStateName() const { return current_ < 0 ? std::string() : states[size_t(current_)].name; }
+    const State* currentState() const { return running_.current < 0 ? nullptr : &states[size_t(running_.current)]; }
+    std::string currentStateName() const { return running_.current < 0 ? std::string() : states[size_t(running_.current)].name; }
     const State* findState(std::string_view name) const;
     // Moves to the named state (see the order above); StateLink::kPrevious moves back to the state
     // before the current one. A name that is not a state (or no state before) is logged and ignored.
@@ -74,7 +69,7 @@ public:
     void checkLoaded(std::vector<LoadProblem>& problems) const override;
 
     // Called with the state's name each time a state is entered, before its behaviours begin.
-    Signal<const std::string&> entered;
+    RuntimeOnly<Signal<const std::string&>> entered;
 
 private:
     int indexOf(std::string_view name) const;
@@ -85,15 +80,19 @@ private:
     void moveTo(int state);
     void enter(int state);
 
-    int current_ = -1;
-    int previous_ = -1;
-    int updated_ = -1;
-    int hookDepth_ = 0;
-    bool ending_ = false;
-    std::optional<int> pending_;
-    long moves_ = 0;
-    long moveFrame_ = -1;
-    int movesThisFrame_ = 0;
+    // A clone has the same graph and has not run.
+    struct Running {
+        int current = -1;
+        int previous = -1;
+        int updated = -1;
+        int hookDepth = 0;
+        bool ending = false;
+        std::optional<int> pending;
+        long moves = 0;
+        long moveFrame = -1;
+        int movesThisFrame = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

@@ -7,13 +7,13 @@ namespace hm {
 
 void TapTransition::onStateBegin() {
     stopListening();
-    taps_ = 0;
+    running_.taps = 0;
     if (Button* b = button.get()) {
-        listenedButton_ = b;
-        buttonId_ = b->onClick.subscribe([this] { tapped(); });
+        running_.listenedButton = b;
+        running_.buttonId = b->onClick.subscribe([this] { tapped(); });
         return;
     }
-    clickedId_ = engine().clicked().subscribe([this](GameObject& hit) {
+    running_.clickedId = engine().clicked().subscribe([this](GameObject& hit) {
         GameObject* wanted = target ? target.get() : &gameObject();
         if (&hit == wanted) tapped();
     });
@@ -23,16 +23,16 @@ void TapTransition::tapped() {
     // A tap that reaches a machine switched off, or a state already left, does nothing.
     StateMachine* m = stateMachine();
     if (!m || !m->isActiveAndEnabled() || !stateActive()) return;
-    ++taps_;
+    ++running_.taps;
     transition(nextState);
 }
 
 void TapTransition::stopListening() {
-    if (clickedId_ && hasOwner()) engine().clicked().unsubscribe(clickedId_);
-    if (buttonId_)
-        if (Button* b = listenedButton_.get()) b->onClick.unsubscribe(buttonId_);
-    clickedId_ = buttonId_ = 0;
-    listenedButton_.reset();
+    if (running_.clickedId && hasOwner()) engine().clicked().unsubscribe(running_.clickedId);
+    if (running_.buttonId)
+        if (Button* b = running_.listenedButton.get()) b->onClick.unsubscribe(running_.buttonId);
+    running_.clickedId = running_.buttonId = 0;
+    running_.listenedButton.reset();
 }
 
 }  // namespace hm

@@ -19,24 +19,23 @@ public:
         f("nextState", nextState, "the state to move to on the tap");
     }
 
-    TapTransition() = default;
-    // Listening belongs to the running original, never to a clone.
-    TapTransition(const TapTransition& other)
-        : StateBehaviour(other), target(other.target), button(other.button), nextState(other.nextState) {}
-
     void onStateBegin() override;
     void onStateEnd() override { stopListening(); }
     void onDestroy() override { stopListening(); }
     // The number of taps taken since the state began.
-    int taps() const { return taps_; }
+    int taps() const { return running_.taps; }
 
 private:
     void tapped();
     void stopListening();
-    int clickedId_ = 0;
-    int buttonId_ = 0;
-    Ref<Button> listenedButton_;
-    int taps_ = 0;
+    // Listening belongs to the running original, never to a clone.
+    struct Running {
+        int clickedId = 0;
+        int buttonId = 0;
+        Ref<Button> listenedButton;
+        int taps = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm
