@@ -160,6 +160,9 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         EXPECT_EQ(g.spawner().RESPAWN_TIME, two.Respawntime());
         EXPECT_EQ(g.at("/UI/Top/Level").getComponent<RichText>()->text, "2");
         GameObject& tree = g.at("/Tree");
+        // The new picture, and the level-up's image of it passing over it for a moment.
+        EXPECT_EQ(tree.children().size(), 2u);
+        g.frames(60, 1.0 / 60);
         ASSERT_EQ(tree.children().size(), 1u);
         EXPECT_EQ(tree.children()[0]->name(), "wood" + std::to_string(two.Graphic()));
 

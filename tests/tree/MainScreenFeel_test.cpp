@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "glue/BackTarget.h"
+#include "platform/Button.h"
+#include "platform/LocalCameraEffects.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/SpriteStripAnimation.h"
+#include "tree/WoodEventImage.h"
 #include "support/ShippedGame.h"
 
 namespace hm {
@@ -35,6 +40,18 @@ struct FeelRun : ::testing::Test, test::ShippedGame {
             if (!grownOnly || s->getComponent<ParameterContainer>()->getBool("TimeUP")) out.push_back(s);
         return out;
     }
+    // A root object of that name in any loaded scene (what outlives a screen sits in a scene of its own).
+    GameObject* root(const std::string& name) {
+        for (Scene* scene : engine().scenes())
+            for (auto& o : scene->roots())
+                if (o->name() == name && !o->pendingDestroy()) return o.get();
+        return nullptr;
+    }
+    float effect(CameraEffect e) {
+        auto* fx = dynamic_cast<LocalCameraEffects*>(engine().service<CameraEffects>());
+        return fx ? fx->level(e, engine().unscaledTime()) : -1;
+    }
+    bool resting(const char* path) { return !find("main", path)->getComponent<Button>()->interactable; }
     void hidden(double seconds) {
         engine().sendPause(true);
         runner->clock().advanceSeconds(seconds);
@@ -112,6 +129,49 @@ TEST_F(FeelRun, TheGamesTimeStandsStillWhileATutorialPageOrAQuestionWaitsAndNoGr
     ASSERT_EQ(engine().findScene("shop"), nullptr);
     EXPECT_EQ(engine().timeScale(), 1);
     EXPECT_EQ(container("Tentacle").getInt("Item1"), 1);
+}
+
+TEST_F(FeelRun, ALevelUpShuddersBurstsWithTheNewTreeOverTheTreeAndRestsTheButtonsAMoment) {
+    container("Scene").setInt("TutorialStep", 31);
+    for (int level = 1; level <= 9; ++level) {
+        SCOPED_TRACE(level);
+        atLevel(level);
+        ParameterContainer& object = container("Object");
+        object.setInt("woodHP", object.getInt("WoodNextValue") - 1);
+        tap("main", "/UI/TreeTap");
+        ASSERT_EQ(object.getInt("WoodsLevel"), level + 1);
+        EXPECT_GT(effect(CameraEffect::Glitch3), 0);
+        ASSERT_NE(root("LevelUpBurst"), nullptr);
+        frames(2, 1.0 / 60);
+        // It shows one frame of its strip at a time.
+        EXPECT_EQ(root("LevelUpBurst")->getComponent<SpriteRenderer>()->sprite.source.width, 256);
+        // The new tree, and its image in gold right over it, as large: wherever the level puts the tree.
+        GameObject* tree = find("main", "/Tree");
+        ASSERT_EQ(tree->children().size(), 2u);
+        GameObject& picture = *tree->children()[0];
+        GameObject& image = *tree->children()[1];
+        EXPECT_EQ(image.name(), picture.name());
+        EXPECT_NEAR(image.worldPosition().x, picture.worldPosition().x, 0.02);
+        EXPECT_NEAR(image.worldPosition().y, picture.worldPosition().y, 0.1);
+        EXPECT_NEAR(image.transform().localScale.x, picture.transform().localScale.x, 0.15 * picture.transform().localScale.x);
+        EXPECT_LT(image.getComponent<SpriteRenderer>()->color.a, 0.7);
+        EXPECT_LT(image.getComponent<SpriteRenderer>()->color.b, 0.7);
+        // The screen buttons rest: a tap on the shop opens nothing yet; the settings stay in reach.
+        for (const char* button : {"/UI/Bottom/ZukanButton", "/UI/Bottom/ShopButton", "/UI/StoryButton"}) EXPECT_TRUE(resting(button)) << button;
+        EXPECT_FALSE(resting("/UI/SettingsButton"));
+        tap("main", "/UI/Bottom/ShopButton");
+        EXPECT_EQ(engine().findScene("shop"), nullptr);
+
+        // A moment later all of it has passed.
+        frames(60, 1.0 / 60);
+        EXPECT_EQ(effect(CameraEffect::Glitch3), 0);
+        EXPECT_EQ(root("LevelUpBurst"), nullptr);
+        EXPECT_EQ(tree->children().size(), 1u);
+        for (const char* button : {"/UI/Bottom/ZukanButton", "/UI/Bottom/ShopButton", "/UI/StoryButton"}) EXPECT_FALSE(resting(button)) << button;
+        tap("main", "/UI/Bottom/ShopButton");
+        EXPECT_NE(engine().findScene("shop"), nullptr);
+        tap("shop", "/UI/Panel/Close");
+    }
 }
 
 }  // namespace

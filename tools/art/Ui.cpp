@@ -1,6 +1,6 @@
 // Interface pieces: frames and buttons meant for 9-slice stretching (insets in content/art/README.md),
 // the spirit-orb icon, the level badge, the close button, tabs, the dialogue bubble and the
-// question mark of things not yet found.
+// question mark of things not yet found; the grown seeds' halo and the level-up burst.
 #include <cmath>
 
 #include "Pictures.h"
@@ -261,6 +261,50 @@ void hatena(Output& out) {
     out.write(c, "ui/hatena.png");
 }
 
+// The halo behind a grown seed when the grown seeds glow together: warm spirit light fading outwards,
+// with a faint ring, so it reads on the meadow's greens and under every family's colour.
+void seedGlow(Output& out) {
+    Canvas c(128, 128);
+    cairo_t* cr = c.cr();
+    glow(cr, 64, 64, 64, hsl(48, 1.0, 0.78), 0.85);
+    cairo_arc(cr, 64, 64, 46, 0, 2 * M_PI);
+    setColor(cr, {1, 0.98, 0.85}, 0.45);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    glow(cr, 64, 64, 26, {1, 1, 0.95}, 0.6);
+    out.write(c, "fx/glow.png");
+}
+
+// The light that bursts from the tree at a level-up: eight frames of a ring growing and thinning, rays
+// turning out from the middle, and a glow that flares then fades.
+void levelBurst(Output& out) {
+    constexpr int kFrame = 256, kFrames = 8;
+    Canvas c(kFrame * kFrames, kFrame);
+    drawStrip(c, kFrame, kFrames, [](cairo_t* cr, int i) {
+        const double t = double(i) / (kFrames - 1);
+        const double fade = 1 - t * t;
+        const double mid = kFrame / 2.0;
+        glow(cr, mid, mid, 40 + 80 * t, hsl(48, 1.0, 0.8), 0.9 * fade);
+        // Rays: twelve wedges turning a little as they go out.
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * M_PI / 6 + t * 0.35;
+            const double inner = 20 + 40 * t, outer = 60 + 66 * t, half = 0.07 * (1 - 0.5 * t);
+            cairo_move_to(cr, mid + inner * std::cos(a), mid + inner * std::sin(a));
+            cairo_line_to(cr, mid + outer * std::cos(a - half), mid + outer * std::sin(a - half));
+            cairo_line_to(cr, mid + outer * std::cos(a + half), mid + outer * std::sin(a + half));
+            cairo_close_path(cr);
+        }
+        setColor(cr, {1, 0.97, 0.8}, 0.75 * fade);
+        cairo_fill(cr);
+        // The ring.
+        cairo_arc(cr, mid, mid, 24 + 98 * t, 0, 2 * M_PI);
+        setColor(cr, {1, 1, 0.92}, 0.9 * fade);
+        cairo_set_line_width(cr, 10 * (1 - t) + 2);
+        cairo_stroke(cr);
+    });
+    out.write(c, "fx/burst.png");
+}
+
 }  // namespace
 
 void drawUi(Output& out) {
@@ -273,6 +317,8 @@ void drawUi(Output& out) {
     tabs(out);
     bubble(out);
     hatena(out);
+    seedGlow(out);
+    levelBurst(out);
 }
 
 }  // namespace art
