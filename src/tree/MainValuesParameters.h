@@ -1,4 +1,6 @@
-// The names the game's code reads and writes on the main screen's unsaved values (main:/MainValues).
+// The welcome's names: the story unlock writes them and the welcome screen reads and ends them. They sit
+// in the object container (system:/Containers/Object), which is saved, so a welcome not yet seen comes
+// back after the app is closed.
 #pragma once
 #include "platform/ParameterNames.h"
 
@@ -9,6 +11,6 @@ inline constexpr ParameterName SpritID{"SpritID", ParameterType::Int};
 inline constexpr ParameterName itemUI{"itemUI", ParameterType::Bool};
 
 inline constexpr ParameterName welcomeList[] = {SpritID, itemUI};
-inline constexpr ParameterNames welcome{"main screen", welcomeList};
+inline constexpr ParameterNames welcome{"object", welcomeList};
 
 }  // namespace hm::MainValuesParameters

@@ -95,6 +95,37 @@ struct StoryScreens : ::testing::Test {
     }
 };
 
+// A purchase's welcome is still to come when the app closes: the next start shows it, and once the
+// player has left it, no later start shows it again. Either way out of it counts as seen.
+TEST_F(StoryScreens, AWelcomeNotYetSeenComesBackAfterTheAppIsClosed) {
+    reach(2, 2);
+    int chapter = 2;
+    for (const char* leave : {"/UI/Panel/Close", "/UI/Panel/Read"}) {
+        ++chapter;
+        container("Object").setInt("Reisyu", 100000);
+        open("shop");
+        tap("shop", "/UI/Panel/Buy");
+        ASSERT_EQ(container("Story").getInt("Shikigami"), chapter) << leave;
+        const int spirit = registry().GetStorys(chapter)->Icon();
+        // Closed at once, before the main screen has had a frame to open the welcome.
+        runner->quit();
+        runner.reset();
+        start();
+        ASSERT_NE(engine().findScene("welcome"), nullptr) << leave << ": the welcome did not come back";
+        EXPECT_EQ(text<RichText>("welcome", "/UI/Panel/Name"), registry().GetSprits(spirit)->Name()) << leave;
+        // Closed again while it is up: it is still owed.
+        restart();
+        ASSERT_NE(engine().findScene("welcome"), nullptr) << leave;
+        tap("welcome", leave);
+        EXPECT_EQ(engine().findScene("welcome"), nullptr) << leave;
+        restart();
+        frames(10);
+        EXPECT_EQ(engine().findScene("welcome"), nullptr) << leave << ": a welcome seen came back";
+        EXPECT_EQ(container("Object").getBool("itemUI"), false) << leave;
+    }
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
 TEST_F(StoryScreens, TheListShowsOpenedChaptersAndLocksTheRest) {
     reach(3, 0);
     open("story");
@@ -304,7 +335,7 @@ TEST_F(StoryScreens, NoLabelOverflowsItsBoxInAnyLanguage) {
             ASSERT_EQ(applyLanguage(engine(), std::string(language)), language);
             // The longest texts: every chapter open, the one read is the longest memory's.
             reach(int(registry().SpritsLists.size()), 0);
-            find("main", "/MainValues")->getComponent<ParameterContainer>()->setInt("SpritID", 5);
+            container("Object").setInt("SpritID", 5);
             find("main", "/MainValues")->getComponent<ParameterContainer>()->setInt("ReadChapter", 5);
             if (std::string(screen.name) == "chapter") {
                 open("story");
