@@ -14,9 +14,9 @@ public:
     float Volume = 0;
     std::string ExposedParameters;
     template <class F> void fields(F& f) {
-        f("audioMixer", audioMixer);
-        f("Volume", Volume);
-        f("ExposedParameters", ExposedParameters);
+        f("audioMixer", audioMixer, "the mixer's name");
+        f("Volume", Volume, "the value the exposed parameter is set to");
+        f("ExposedParameters", ExposedParameters, "the mixer's exposed parameter (a volume) to set");
     }
 
     void onStateBegin() override;

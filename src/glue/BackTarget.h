@@ -19,8 +19,8 @@ public:
     GameObjectRef target;
 
     template <class F> void fields(F& f) {
-        f("order", order);
-        f("target", target);
+        f("order", order, "higher orders lie on top; Back taps the active target of the highest");
+        f("target", target, "the object Back taps; its own object when none is set");
     }
 };
 

@@ -13,9 +13,9 @@ public:
     FlexibleString ChildName;
     OutputSlotGameObject OutputSlotSceneObject;
     template <class F> void fields(F& f) {
-        f("ParentObject", ParentObject);
-        f("ChildName", ChildName);
-        f("OutputSlotSceneObject", OutputSlotSceneObject);
+        f("ParentObject", ParentObject, "the object whose child is wanted");
+        f("ChildName", ChildName, "the child's name");
+        f("OutputSlotSceneObject", OutputSlotSceneObject, "receives that child when the graph reads it");
     }
 
 protected:

@@ -12,9 +12,9 @@ public:
     float width = 0;
     float height = 0;
     template <class F> void fields(F& f) {
-        f("rectTransform", rectTransform);
-        f("width", width);
-        f("height", height);
+        f("rectTransform", rectTransform, "the interface element resized");
+        f("width", width, "its new width");
+        f("height", height, "its new height");
     }
 
     void onStateBegin() override {

@@ -14,9 +14,9 @@ public:
     FlexibleString ChildName;
     FlexibleInt TextID;
     template <class F> void fields(F& f) {
-        f("ParentObject", ParentObject);
-        f("ChildName", ChildName);
-        f("TextID", TextID);
+        f("ParentObject", ParentObject, "the object under which the label is found");
+        f("ChildName", ChildName, "the label's object, a child of ParentObject");
+        f("TextID", TextID, "the text id the label switches to, shown at once");
     }
 
     ConttrolTextDataBase() = default;

@@ -10,7 +10,9 @@ class EventSystemStop : public StateBehaviour {
     HM_CLASS(EventSystemStop)
 public:
     Ref<EventSystem> eventSystem;
-    template <class F> void fields(F& f) { f("eventSystem", eventSystem); }
+    template <class F> void fields(F& f) {
+        f("eventSystem", eventSystem, "the input system, off while the state runs so no tap reaches the interface");
+    }
 
     void onStateBegin() override {
         if (EventSystem* e = eventSystem.get()) e->setInputEnabled(false);

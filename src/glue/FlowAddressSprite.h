@@ -18,8 +18,8 @@ public:
     Ref<SpriteRenderer> spriteRenderer;
     AssetReference assetReference;
     template <class F> void fields(F& f) {
-        f("spriteRenderer", spriteRenderer);
-        f("assetReference", assetReference);
+        f("spriteRenderer", spriteRenderer, "the sprite renderer that gets the picture");
+        f("assetReference", assetReference, "the picture's address, loaded when the flowchart starts");
     }
 
     // Its start routine runs with its object's start, like any scene component's, to wait for the load.

@@ -13,9 +13,9 @@ public:
     bool OFF = false;
     Ref<Button> button;
     template <class F> void fields(F& f) {
-        f("ON", ON);
-        f("OFF", OFF);
-        f("button", button);
+        f("ON", ON, "make the button interactable");
+        f("OFF", OFF, "then make it not interactable; with both, it ends not");
+        f("button", button, "the button");
     }
 
     void onEnter() override {

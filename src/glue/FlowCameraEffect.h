@@ -17,13 +17,13 @@ public:
     bool Thermavision = false;
     float time = 0;
     template <class F> void fields(F& f) {
-        f("drink", drink);
-        f("Glitch", Glitch);
-        f("Glitch2", Glitch2);
-        f("Glitch3", Glitch3);
-        f("Chromatical", Chromatical);
-        f("Thermavision", Thermavision);
-        f("time", time);
+        f("drink", drink, "drunk effect on while it runs");
+        f("Glitch", Glitch, "a glitch for time seconds");
+        f("Glitch2", Glitch2, "the second glitch for time seconds");
+        f("Glitch3", Glitch3, "the third glitch for time seconds");
+        f("Chromatical", Chromatical, "chromatic aberration for time seconds");
+        f("Thermavision", Thermavision, "thermal vision on while it runs");
+        f("time", time, "seconds: how long the timed effects last, and the fade of the others");
     }
 
     void onEnter() override {

@@ -12,8 +12,8 @@ public:
     bool Stop = false;
     Ref<EventSystem> eventSystem;
     template <class F> void fields(F& f) {
-        f("Stop", Stop);
-        f("eventSystem", eventSystem);
+        f("Stop", Stop, "true: input off; false: input back on");
+        f("eventSystem", eventSystem, "the input system");
     }
 
     void onEnter() override {

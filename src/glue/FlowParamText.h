@@ -14,8 +14,8 @@ public:
     Ref<RichText> Text;
     IntParameterReference intParameter;
     template <class F> void fields(F& f) {
-        f("Text", Text);
-        f("intParameter", intParameter);
+        f("Text", Text, "the label that shows the value");
+        f("intParameter", intParameter, "the integer shown");
     }
 
     void onEnter() override {

@@ -14,9 +14,9 @@ public:
     std::string keyword;
     bool Bool = false;
     template <class F> void fields(F& f) {
-        f("ParameterContainer", ParameterContainer);
-        f("keyword", keyword);
-        f("Bool", Bool);
+        f("ParameterContainer", ParameterContainer, "the container whose flag is set");
+        f("keyword", keyword, "the boolean parameter set");
+        f("Bool", Bool, "the value it is set to");
     }
 
     void onEnter() override {

@@ -14,9 +14,9 @@ public:
     bool Add = false;
     std::string SceneName;
     template <class F> void fields(F& f) {
-        f("Single", Single);
-        f("Add", Add);
-        f("SceneName", SceneName);
+        f("Single", Single, "load the scene in place of the loaded ones");
+        f("Add", Add, "(then) load it beside the loaded ones");
+        f("SceneName", SceneName, "the scene loaded");
     }
 
     void onEnter() override;

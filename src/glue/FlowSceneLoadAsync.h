@@ -13,9 +13,9 @@ public:
     bool Add = false;
     std::string SceneName;
     template <class F> void fields(F& f) {
-        f("Single", Single);
-        f("Add", Add);
-        f("SceneName", SceneName);
+        f("Single", Single, "start loading the scene in place of the loaded ones");
+        f("Add", Add, "(then) start loading it beside the loaded ones");
+        f("SceneName", SceneName, "the scene loaded; not waited for");
     }
 
     void onEnter() override;

@@ -15,9 +15,9 @@ public:
     Ref<Flowchart> flowchart;
     std::string keyword;
     template <class F> void fields(F& f) {
-        f("BoolParameter", BoolParameter);
-        f("flowchart", flowchart);
-        f("keyword", keyword);
+        f("BoolParameter", BoolParameter, "the parameter whose value is copied");
+        f("flowchart", flowchart, "the flowchart that gets it");
+        f("keyword", keyword, "the flowchart's boolean variable set");
     }
 
     void onEnter() override {

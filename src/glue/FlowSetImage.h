@@ -13,8 +13,8 @@ public:
     Ref<Image> image;
     Sprite sprite;
     template <class F> void fields(F& f) {
-        f("image", image);
-        f("sprite", sprite);
+        f("image", image, "the interface image");
+        f("sprite", sprite, "the picture it shows");
     }
 
     void onEnter() override {

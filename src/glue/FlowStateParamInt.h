@@ -18,11 +18,11 @@ public:
     // Working: the value last written.
     int number = 0;
     template <class F> void fields(F& f) {
-        f("ParameterContainer", ParameterContainer);
-        f("keyword", keyword);
-        f("Int", Int);
-        f("Add", Add);
-        f("number", number);
+        f("ParameterContainer", ParameterContainer, "the container of the integer");
+        f("keyword", keyword, "the integer parameter changed");
+        f("Int", Int, "the amount");
+        f("Add", Add, "adds when set, takes away otherwise; no lower bound");
+        f("number", number, "working: the value last written");
     }
 
     void onEnter() override {

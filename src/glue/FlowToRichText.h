@@ -14,8 +14,8 @@ public:
     Ref<RichText> Text;
     std::string Tex;
     template <class F> void fields(F& f) {
-        f("Text", Text);
-        f("Tex", Tex);
+        f("Text", Text, "the label");
+        f("Tex", Tex, "the text it shows");
     }
 
     void onEnter() override {

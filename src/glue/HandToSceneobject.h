@@ -16,9 +16,9 @@ public:
     std::string ParamName;
     FlexibleInt value;
     template <class F> void fields(F& f) {
-        f("outputSceneobject", outputSceneobject);
-        f("ParamName", ParamName);
-        f("value", value);
+        f("outputSceneobject", outputSceneobject, "the object whose container is written");
+        f("ParamName", ParamName, "the integer parameter written there");
+        f("value", value, "the value written");
     }
 
     void onStateBegin() override;

@@ -16,7 +16,9 @@ class LoadSpriteForAddressble : public Component {
     HM_CLASS(LoadSpriteForAddressble)
 public:
     AssetReference assetReference;
-    template <class F> void fields(F& f) { f("assetReference", assetReference); }
+    template <class F> void fields(F& f) {
+        f("assetReference", assetReference, "the address of the picture put on this object's sprite renderer");
+    }
 
     void start() override;
     void update() override;

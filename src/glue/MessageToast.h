@@ -20,10 +20,10 @@ public:
     float fadeSeconds = 0.5f;
 
     template <class F> void fields(F& f) {
-        f("Text", Text);
-        f("box", box);
-        f("seconds", seconds);
-        f("fadeSeconds", fadeSeconds);
+        f("Text", Text, "the label that shows the message");
+        f("box", box, "shown with the message (the label's backing), hidden after it");
+        f("seconds", seconds, "how long a message shows");
+        f("fadeSeconds", fadeSeconds, "the last part of seconds in which it fades out");
     }
 
     void start() override;

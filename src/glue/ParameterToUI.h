@@ -13,8 +13,8 @@ public:
     IntParameterReference intParameter;
 
     template <class F> void fields(F& f) {
-        f("Text", Text);
-        f("intParameter", intParameter);
+        f("Text", Text, "the label that shows the value");
+        f("intParameter", intParameter, "the integer shown");
     }
 
     void onStateBegin() override;

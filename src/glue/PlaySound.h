@@ -13,7 +13,9 @@ class PlaySound : public StateBehaviour {
     HM_CLASS(PlaySound)
 public:
     std::string effect;
-    template <class F> void fields(F& f) { f("effect", effect); }
+    template <class F> void fields(F& f) {
+        f("effect", effect, "the sound effect played, by name (harvest: content/sound/harvest.wav)");
+    }
 
     void onStateBegin() override {
         if (SoundPlayer* player = engine().service<SoundPlayer>()) player->playEffect(effect);
@@ -25,7 +27,9 @@ class PlayMusic : public Component {
     HM_CLASS(PlayMusic)
 public:
     std::string music;
-    template <class F> void fields(F& f) { f("music", music); }
+    template <class F> void fields(F& f) {
+        f("music", music, "the music loop played, by name (music: content/sound/music.wav)");
+    }
 
     void start() override {
         if (SoundPlayer* player = engine().service<SoundPlayer>()) player->playMusic(music);

@@ -20,11 +20,11 @@ public:
     // Working: the controller found last.
     Ref<GameObject> GameControllerObj;
     template <class F> void fields(F& f) {
-        f("FindString", FindString);
-        f("Cont", Cont);
-        f("TriggerString", TriggerString);
-        f("Tag", Tag);
-        f("GameControllerObj", GameControllerObj);
+        f("FindString", FindString, "the controller's integer that receives the id (Cont's name)");
+        f("Cont", Cont, "the object whose name is the id, such as a list entry");
+        f("TriggerString", TriggerString, "written to the controller's Trigger: what happened");
+        f("Tag", Tag, "the controller's tag");
+        f("GameControllerObj", GameControllerObj, "working: the controller found last");
     }
 
     void onStateBegin() override;

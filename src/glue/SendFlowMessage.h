@@ -14,8 +14,8 @@ public:
     Ref<Flowchart> flowchart;
     std::string message;
     template <class F> void fields(F& f) {
-        f("flowchart", flowchart);
-        f("message", message);
+        f("flowchart", flowchart, "the flowchart told");
+        f("message", message, "the message sent; the block waiting for it runs");
     }
 
     void onStateBegin() override {

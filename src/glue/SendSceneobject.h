@@ -16,9 +16,9 @@ public:
     // Working: the controller found last.
     Ref<GameObject> GameControllerObj;
     template <class F> void fields(F& f) {
-        f("Tag", Tag);
-        f("ParameterName", ParameterName);
-        f("GameControllerObj", GameControllerObj);
+        f("Tag", Tag, "the controller's tag");
+        f("ParameterName", ParameterName, "the controller's object parameter that receives this object");
+        f("GameControllerObj", GameControllerObj, "working: the controller found last");
     }
 
     void onStateBegin() override;

@@ -28,15 +28,15 @@ public:
     Color chosenColor{1, 0.85f, 0.45f, 1};
 
     template <class F> void fields(F& f) {
-        f("impoter", impoter);
-        f("japanese", japanese);
-        f("chinese", chinese);
-        f("english", english);
-        f("music", music);
-        f("effects", effects);
-        f("nextStartNote", nextStartNote);
-        f("about", about);
-        f("chosenColor", chosenColor);
+        f("impoter", impoter, "the object holding the table registry, for the version line");
+        f("japanese", japanese, "the Japanese button, lit when chosen");
+        f("chinese", chinese, "the Chinese button, lit when chosen");
+        f("english", english, "the English button, lit when chosen");
+        f("music", music, "the music volume bar");
+        f("effects", effects, "the sound effects volume bar");
+        f("nextStartNote", nextStartNote, "shown while the chosen language is not yet the one on screen");
+        f("about", about, "shows the version line");
+        f("chosenColor", chosenColor, "the chosen language button's tint");
     }
 
     void start() override { refresh(); }
@@ -65,10 +65,10 @@ public:
     Ref<SettingsPanel> panel;
 
     template <class F> void fields(F& f) {
-        f("change", change);
-        f("language", language);
-        f("step", step);
-        f("panel", panel);
+        f("change", change, "which setting changes: Language, Music or Effects");
+        f("language", language, "for a language: ja, zh or en");
+        f("step", step, "for a volume: added to it (negative steps down), kept within 0 to 1");
+        f("panel", panel, "the settings display refreshed afterwards");
     }
 
     void onStateBegin() override;

@@ -19,10 +19,10 @@ public:
     BoolParameterReference onlyIf;
 
     template <class F> void fields(F& f) {
-        f("Tag", Tag);
-        f("impoter", impoter);
-        f("textID", textID);
-        f("onlyIf", onlyIf);
+        f("Tag", Tag, "the message toast's tag");
+        f("impoter", impoter, "the object holding the table registry");
+        f("textID", textID, "the UI text said");
+        f("onlyIf", onlyIf, "when set, said only while this flag is true");
     }
 
     void onStateBegin() override;

@@ -13,8 +13,8 @@ public:
     GameObjectRef target;
     bool active = true;
     template <class F> void fields(F& f) {
-        f("target", target);
-        f("active", active);
+        f("target", target, "the object switched");
+        f("active", active, "on (true) or off (false)");
     }
 
     void onStateBegin() override {

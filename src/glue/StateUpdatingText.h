@@ -12,8 +12,8 @@ public:
     StringParameterReference StringParameter;
     Ref<Label> Text;
     template <class F> void fields(F& f) {
-        f("StringParameter", StringParameter);
-        f("Text", Text);
+        f("StringParameter", StringParameter, "the string shown, followed every frame");
+        f("Text", Text, "the label that shows it");
     }
 
     void onStateBegin() override { show(); }

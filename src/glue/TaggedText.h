@@ -15,8 +15,8 @@ public:
     std::string Tag;
     std::string Tex;
     template <class F> void fields(F& f) {
-        f("Tag", Tag);
-        f("Tex", Tex);
+        f("Tag", Tag, "the tag of the label's object, found at each showing");
+        f("Tex", Tex, "the text it shows");
     }
 
     void onStateBegin() override {

@@ -28,9 +28,9 @@ public:
     GameObjectRef impoter;
     int textID = 0;
     template <class F> void fields(F& f) {
-        f("SetSheet", SetSheet);
-        f("impoter", impoter);
-        f("textID", textID);
+        f("SetSheet", SetSheet, "the table the text comes from: UI or tutorial");
+        f("impoter", impoter, "the object holding the table registry");
+        f("textID", textID, "the text id");
     }
 
     void start() override { TextReload(); }

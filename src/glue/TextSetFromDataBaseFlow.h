@@ -22,10 +22,10 @@ public:
     GameObjectRef impoter;
     int ID = 0;
     template <class F> void fields(F& f) {
-        f("SetStory", SetStory);
-        f("Text", Text);
-        f("impoter", impoter);
-        f("ID", ID);
+        f("SetStory", SetStory, "which story text: its Name, Map1 or Map2");
+        f("Text", Text, "the label filled");
+        f("impoter", impoter, "the object holding the table registry");
+        f("ID", ID, "the story id");
     }
 
     TextSetFromDataBaseFlow() = default;

@@ -14,10 +14,10 @@ public:
     GameObjectRef impoter;
     int textID = 0;
     template <class F> void fields(F& f) {
-        f("SetSheet", SetSheet);
-        f("Text", Text);
-        f("impoter", impoter);
-        f("textID", textID);
+        f("SetSheet", SetSheet, "the table the text comes from: UI or tutorial");
+        f("Text", Text, "the label filled, anywhere in the scene");
+        f("impoter", impoter, "the object holding the table registry");
+        f("textID", textID, "the text id");
     }
 
     TextSetFromDataBaseState() = default;

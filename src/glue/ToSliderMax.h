@@ -12,8 +12,8 @@ public:
     Ref<hm::Slider> Slider;
     FlexibleFloat flexibleFloat;
     template <class F> void fields(F& f) {
-        f("Slider", Slider);
-        f("flexibleFloat", flexibleFloat);
+        f("Slider", Slider, "the slider");
+        f("flexibleFloat", flexibleFloat, "its new maximum");
     }
 
     void onStateBegin() override {

@@ -13,8 +13,8 @@ public:
     GameObjectParameterReference sceneObjectParameter;
     Ref<GameObject> myRectTfm;
     template <class F> void fields(F& f) {
-        f("sceneObjectParameter", sceneObjectParameter);
-        f("myRectTfm", myRectTfm);
+        f("sceneObjectParameter", sceneObjectParameter, "the object in the world the element is put over");
+        f("myRectTfm", myRectTfm, "the interface element moved");
     }
 
     void onStateBegin() override;

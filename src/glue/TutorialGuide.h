@@ -36,13 +36,13 @@ struct TutorialPage {
     std::vector<int> texts;
 
     template <class F> void fields(F& f) {
-        f("bit", bit);
-        f("when", when);
-        f("tag", tag);
-        f("name", name);
-        f("container", container);
-        f("screen", screen);
-        f("texts", texts);
+        f("bit", bit, "the page's bit in the progress value; set once it is done");
+        f("when", when, "what makes the page due");
+        f("tag", tag, "TaggedFlag: the tag of the objects looked at");
+        f("name", name, "TaggedFlag: the boolean that must be true; AnyFlag: the start of the names");
+        f("container", container, "AnyFlag: the container looked at");
+        f("screen", screen, "ScreenOpen: the scene that must be loaded");
+        f("texts", texts, "rows of the tutorial table, shown one tap at a time in this order");
     }
 };
 
@@ -61,12 +61,12 @@ public:
     BoolParameterReference showingParameter;
 
     template <class F> void fields(F& f) {
-        f("progress", progress);
-        f("impoter", impoter);
-        f("panel", panel);
-        f("Text", Text);
-        f("holdWhileTag", holdWhileTag);
-        f("pages", pages);
+        f("progress", progress, "the pages done, one bit each (saved with the scene flags)");
+        f("impoter", impoter, "the object holding the table registry");
+        f("panel", panel, "shown while a page is up; a tap anywhere on it goes on");
+        f("Text", Text, "the label that shows the page");
+        f("holdWhileTag", holdWhileTag, "no page starts while an active object carries this tag");
+        f("pages", pages, "the pages, each shown once when due");
         f("showingParameter", showingParameter, "set true while a page is up, false once it is read (optional)");
     }
 

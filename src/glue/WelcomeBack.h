@@ -35,15 +35,15 @@ public:
     int settleFrames = 3;
 
     template <class F> void fields(F& f) {
-        f("impoter", impoter);
-        f("panel", panel);
-        f("dropped", dropped);
-        f("grown", grown);
-        f("bonusEnded", bonusEnded);
-        f("bonus", bonus);
-        f("pending", pending);
-        f("minimumAwaySeconds", minimumAwaySeconds);
-        f("settleFrames", settleFrames);
+        f("impoter", impoter, "the object holding the table registry");
+        f("panel", panel, "shown with the summary; a tap on it puts it away");
+        f("dropped", dropped, "shows how many seeds dropped while away");
+        f("grown", grown, "shows how many seeds grew while away");
+        f("bonusEnded", bonusEnded, "shown only when the video bonus ran out while away");
+        f("bonus", bonus, "the video bonus flag");
+        f("pending", pending, "on while the summary is still to be read (tutorial pages wait for it)");
+        f("minimumAwaySeconds", minimumAwaySeconds, "a shorter absence shows nothing");
+        f("settleFrames", settleFrames, "frames to wait for the catch-up before the summary is read");
     }
 
     WelcomeBack() = default;

@@ -73,12 +73,7 @@ TEST(ClassReference, ListsEachFieldWithItsKindDefaultAndMeaning) {
 // f("name", member, "what it means").
 TEST(ClassReference, EveryRegisteredClassHasAMeaningForEveryField) {
     ClassRegistry registry;
-    registerPlatformClasses(registry);
-    registerDataClasses(registry);
-    registerStateClasses(registry);
-    registerTreeClasses(registry);
-    registerCollectionClasses(registry);
-    registerServicesClasses(registry);
+    registerGameClasses(registry);
     std::string missing;
     std::function<void(const std::string&, const std::vector<FieldDescription>&)> walk =
         [&](const std::string& at, const std::vector<FieldDescription>& fields) {
