@@ -1,6 +1,9 @@
 #include "app/frontend/DrawListRenderer.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "platform/SpriteAddressLoader.h"
 
@@ -62,6 +65,70 @@ TEST(DrawListRendererTest, PicturesDecodedTogetherDrawTheSameAndAreReleasedWhenU
     EXPECT_EQ(w.pixel(32, 32), oneByOne[3]);
     // The orb of the frame before is still held, and the missing picture is held as nothing, not retried each frame.
     EXPECT_EQ(w.renderer->picturesHeld(), 4);
+}
+
+// A picture without alpha may be copied rather than blended where that gives the same pixels; faded,
+// turned, flipped or scaled it must still land as blending draws it (a copy would cover the background).
+TEST(DrawListRendererTest, APictureWithoutAlphaDrawsAsBlendingDrawsItHoweverShown) {
+    struct Case {
+        const char* name;
+        float alpha, rotation;
+        bool flip;
+        SDL_FRect rect;
+    };
+    const Case cases[] = {
+        {"whole at its size", 1, 0, false, {0, 0, 540, 960}},
+        {"faded", 0.5f, 0, false, {0, 0, 540, 960}},
+        {"turned", 1, 20, false, {60, 100, 400, 700}},
+        {"flipped", 1, 0, true, {0, 0, 540, 960}},
+        {"scaled", 1, 0, false, {10, 20, 270, 480}},
+    };
+    Log log;
+    log.setStderr(false);
+    SpriteAddressLoader sprites{std::filesystem::path(HOLLOWMERE_SOURCE_DIR) / "content/art", log};
+    SDL_Surface* picture = IMG_Load((std::filesystem::path(HOLLOWMERE_SOURCE_DIR) / "content/art/bg/main.png").string().c_str());
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->format->Amask, 0u) << "the shipped background is expected without alpha";
+    Fonts fonts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto surface = [] { return SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888); };
+        SDL_Surface* drawn = surface();
+        SDL_Surface* blended = surface();
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(drawn);
+        {
+            DrawListRenderer renderer(sdl, sprites, fonts, log);
+            DrawList list;
+            list.width = 540;
+            list.height = 960;
+            list.clearColor = {0.2f, 0.4f, 0.6f, 1};
+            DrawItem item;
+            item.kind = DrawItem::Kind::Sprite;
+            item.sprite = "bg/main.png";
+            item.rect = {c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+            item.color = {1, 1, 1, c.alpha};
+            item.rotation = c.rotation;
+            item.flipX = c.flip;
+            list.items.push_back(item);
+            renderer.draw(list);
+        }
+        SDL_DestroyRenderer(sdl);
+        // The same, always blended, straight through SDL.
+        SDL_Renderer* reference = SDL_CreateSoftwareRenderer(blended);
+        SDL_SetRenderDrawColor(reference, 51, 102, 153, 255);
+        SDL_RenderClear(reference);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(reference, picture);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(texture, Uint8(std::lround(c.alpha * 255)));
+        const SDL_Rect whole{0, 0, picture->w, picture->h};
+        SDL_RenderCopyExF(reference, texture, &whole, &c.rect, -c.rotation, nullptr, c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(reference);
+        EXPECT_EQ(std::memcmp(drawn->pixels, blended->pixels, size_t(drawn->pitch) * drawn->h), 0);
+        SDL_FreeSurface(drawn);
+        SDL_FreeSurface(blended);
+    }
+    SDL_FreeSurface(picture);
 }
 
 }  // namespace

@@ -34,17 +34,19 @@ DrawListRenderer::~DrawListRenderer() {
 
 void DrawListRenderer::keepPicture(const std::string& address, SDL_Surface* decoded, const std::string& error) {
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     if (decoded) {
+        opaque = decoded->format->Amask == 0 && !SDL_HasColorKey(decoded);
         texture = SDL_CreateTextureFromSurface(renderer_, decoded);
         SDL_FreeSurface(decoded);
     }
     if (!texture && !error.empty() && reported_.insert(address).second)
         log_.warning("sprite \"" + address + "\" cannot be read (" + error + "): drawn as nothing");
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    pictures_[address] = Picture{texture, frame_};
+    pictures_[address] = Picture{texture, frame_, opaque};
 }
 
-SDL_Texture* DrawListRenderer::picture(const std::string& address) {
+DrawListRenderer::Picture* DrawListRenderer::picture(const std::string& address) {
     auto it = pictures_.find(address);
     if (it == pictures_.end()) {
         SDL_Surface* decoded = nullptr;
@@ -57,7 +59,7 @@ SDL_Texture* DrawListRenderer::picture(const std::string& address) {
         it = pictures_.find(address);
     }
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return &it->second;
 }
 
 void DrawListRenderer::preparePictures(const DrawList& list) {
@@ -178,7 +180,8 @@ void DrawListRenderer::draw(const DrawList& list) {
                 SDL_RenderFillRectF(renderer_, &dst);
                 break;
             case DrawItem::Kind::Sprite: {
-                SDL_Texture* t = picture(item.sprite);
+                Picture* p = picture(item.sprite);
+                SDL_Texture* t = p->texture;
                 if (!t) break;
                 int w = 0, h = 0;
                 SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
@@ -187,6 +190,13 @@ void DrawListRenderer::draw(const DrawList& list) {
                 SDL_SetTextureColorMod(t, channel(item.color.r), channel(item.color.g), channel(item.color.b));
                 SDL_SetTextureAlphaMod(t, channel(item.color.a));
                 const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+                // A picture without alpha, shown whole at its own size, unfaded, unturned, blends to the same
+                // pixels as a copy; in software blending costs many times more (a full-screen background).
+                if (p->opaque) {
+                    const bool copy = channel(item.color.a) == 255 && item.rotation == 0 && flip == 0 && src.w == w &&
+                                      src.h == h && std::lround(dst.w) == w && std::lround(dst.h) == h;
+                    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                }
                 // SDL turns clockwise; our rotations are counter-clockwise.
                 SDL_RenderCopyExF(renderer_, t, &src, &dst, -item.rotation, nullptr, SDL_RendererFlip(flip));
                 break;

@@ -44,8 +44,9 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
+        bool opaque = false;  // no alpha channel: drawn unfaded, it is copied rather than blended
     };
-    SDL_Texture* picture(const std::string& address);
+    Picture* picture(const std::string& address);
     // Decodes every picture of the list not yet held, in parallel, before the list is drawn.
     void preparePictures(const DrawList& list);
     void keepPicture(const std::string& address, SDL_Surface* decoded, const std::string& error);

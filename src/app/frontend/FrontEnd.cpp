@@ -183,15 +183,19 @@ void FrontEnd::drawFrame(StartTrace* trace) {
     auto captures = std::move(captures_);
     captures_.clear();
     for (auto& path : captures) renderer_->savePng(path);
-    if (window_) SDL_RenderPresent(sdlRenderer_);
+    if (window_) {
+        SDL_RenderPresent(sdlRenderer_);
+        presented_ = true;
+    }
 }
 
 double FrontEnd::pace() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
     if (lastTick_ == 0) lastTick_ = now;
-    if (!vsync_ && window_) {
-        // Without vertical sync, wait out the display's refresh interval ourselves.
+    if (!vsync_ && window_ && presented_) {
+        // Without vertical sync, wait out the display's refresh interval ourselves (from the first frame
+        // shown on: the first is drawn at once).
         SDL_DisplayMode mode{};
         int rate = 60;
         if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) rate = mode.refresh_rate;

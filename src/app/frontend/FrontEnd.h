@@ -75,7 +75,7 @@ private:
     std::vector<std::string> captures_;
     std::array<int, 4> insets_{0, 0, 0, 0};
     bool paused_ = false;
-    bool vsync_ = false;
+    bool vsync_ = false, presented_ = false;
     bool videoStarted_ = false;
     Uint64 lastTick_ = 0;
 };
