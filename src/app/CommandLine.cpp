@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "app/ContentCommand.h"
+#include "app/UnplacedClasses.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/Language.h"
@@ -128,6 +129,10 @@ const std::vector<CommandDef>& commandTable() {
          "the reference of every class a scene file may name (or of NAME): its fields, their kinds, defaults "
          "and meanings",
          {}, runContentClasses},
+        {"content unplaced", "[DIR]", 0, 1,
+         "the classes the game registers that no shipped scene places, each with its reason from "
+         "unplaced.yaml; exit 1 when one has none, or when one listed there is placed now",
+         {}, runContentUnplaced},
     };
     return commands;
 }

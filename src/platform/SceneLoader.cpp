@@ -881,7 +881,8 @@ Engine::SceneSource SceneLoader::source() const {
     return [copy](Engine& engine, const std::string& name, Scene& scene) { return copy.load(engine, name, scene); };
 }
 
-std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const ClassRegistry& registry) {
+std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const ClassRegistry& registry,
+                                          const std::function<void(const Scene&)>& built) {
     std::vector<SceneProblem> problems;
     std::vector<std::string> files;
     std::error_code ec;
@@ -925,6 +926,7 @@ std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const Cl
     for (auto& file : files) {
         Scene scene(engine, sceneNameOf(file));
         auto found = loader.read(file, scene, otherScene);
+        if (found.empty() && built) built(scene);
         problems.insert(problems.end(), found.begin(), found.end());
     }
     return problems;

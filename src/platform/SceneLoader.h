@@ -51,7 +51,8 @@ private:
 };
 
 // Every problem of every scene file in a folder, in file order. References into another scene are
-// checked against that scene's file.
-std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const ClassRegistry& registry);
+// checked against that scene's file. Each file built without a problem is shown to `built`, if given.
+std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const ClassRegistry& registry,
+                                          const std::function<void(const Scene&)>& built = {});
 
 }  // namespace hm
