@@ -63,15 +63,14 @@ const std::vector<FlagDef>& flagTable() {
          FlagRun::HeadlessOnly, "it is laid out from the offscreen frame"},
         {"--lang", FlagValue::Text, "ja|zh|en", "the language of the interface texts for this run (default: the registry's)"},
         {"--tap", FlagValue::Text, "X,Y|PATH",
-         "test hook: tap the window at pixel X,Y after the tenth frame, or where the object at PATH is drawn "
-         "(the first frame from the tenth on that shows it); with --headless, tap the object at PATH "
-         "(/UI/TreeTap, main:/UI/TreeTap, tag:shoku for every seed, or back for the back key) after the frames, each after a frame of "
-         "its own; may be given more than once with --headless",
-         FlagRun::OnceInWindow, "more taps need --headless"},
+         "test hook: tap the object at PATH (/UI/TreeTap, main:/UI/TreeTap, tag:shoku for every seed, or back for "
+         "the back key); may be given more than once. In the window: where the object is drawn, in order, each on "
+         "the first frame that shows it from the tenth on and ten frames after the one before; a pixel X,Y (one) "
+         "is tapped after the tenth frame. With --headless: after the frames, each after a frame of its own"},
         {"--tap-script", FlagValue::Text, "FILE",
          "with --headless: timed taps, one per line \"SECONDS PATH [TIMES]\", one after each frame from SECONDS "
          "after the start; those not made by the last frame follow it, each after a frame of its own",
-         FlagRun::HeadlessOnly, "timed taps run on the manual clock; the window takes one --tap"},
+         FlagRun::HeadlessOnly, "timed taps run on the manual clock; the window takes --tap in order"},
         {"--scene", FlagValue::Text, "NAME", "the screen to show after the system scene (default main)"},
         {"--content-dir", FlagValue::Folder, "DIR",
          "the content folder (tables, scenes, art) to run on (default: ../share/hollowmere beside the "
@@ -245,8 +244,6 @@ std::string checkRuns(const Invocation& inv) {
         if (headless || !flag) continue;
         if (flag->run == FlagRun::HeadlessOnly)
             return fmt::format("{} needs --headless ({})", name, flag->runReason);
-        if (flag->run == FlagRun::OnceInWindow && values.size() > 1)
-            return fmt::format("the window takes one {} ({})", name, flag->runReason);
     }
     return {};
 }
@@ -478,7 +475,13 @@ int runPlay(const Invocation& inv) {
     }
     std::string pixelTap;
     for (const std::string& t : inv.all("--tap"))
-        if (!isObjectPath(t)) pixelTap = t;
+        if (!isObjectPath(t)) {
+            if (!pixelTap.empty()) {
+                *inv.err << "hollowmere: the window takes one pixel --tap (taps on objects may be more)\n";
+                return kExitUsage;
+            }
+            pixelTap = t;
+        }
     if (!pixelTap.empty()) {
         const std::string t = pixelTap;
         float x = 0, y = 0;
@@ -510,7 +513,7 @@ int runPlay(const Invocation& inv) {
         w.language = language;
         w.frames = inv.integer("--frames", 0);
         w.tap = tap;
-        if (!options.tapPaths.empty()) w.tapObject = options.tapPaths.front();
+        w.tapObjects = options.tapPaths;
         w.screenshot = inv.text("--screenshot");
         w.saveDir = options.saveDir;
         w.trace = &trace;

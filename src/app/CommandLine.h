@@ -29,7 +29,6 @@ enum class FlagValue {
 enum class FlagRun {
     Either,
     HeadlessOnly,  // needs --headless
-    OnceInWindow,  // any number of times with --headless, at most once in the window
 };
 
 struct FlagDef {

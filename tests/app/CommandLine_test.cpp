@@ -89,18 +89,16 @@ TEST(CommandLineTest, EachFlagsRunRuleComesFromItsRowInTheTable) {
         if (f.run == FlagRun::Either) continue;
         ruled.push_back(f.name);
         std::vector<std::string> line = withValue(f);
-        if (f.run == FlagRun::OnceInWindow) line = {line[0], line.back(), line[0], line.back()};
         std::string error;
         EXPECT_FALSE(parseCommandLine(line, error)) << f.name;
-        const std::string wanted = f.run == FlagRun::HeadlessOnly ? f.name + " needs --headless (" + f.runReason + ")"
-                                                                  : "the window takes one " + f.name;
+        const std::string wanted = f.name + " needs --headless (" + f.runReason + ")";
         EXPECT_NE(error.find(wanted), std::string::npos) << f.name << " -> " << error;
         line.push_back("--headless");
         error.clear();
         EXPECT_TRUE(parseCommandLine(line, error)) << f.name << " -> " << error;
     }
-    // The clock flags and the taps carry the rules; a table that lost one would let the window take it.
-    EXPECT_EQ(ruled, (std::vector<std::string>{"--frame-seconds", "--now", "--draw-list", "--tap", "--tap-script", "--pause-every"}));
+    // The clock flags and the timed taps carry the rules; a table that lost one would let the window take it.
+    EXPECT_EQ(ruled, (std::vector<std::string>{"--frame-seconds", "--now", "--draw-list", "--tap-script", "--pause-every"}));
 }
 
 TEST(CommandLineTest, ValuesParseInBothSpellingsAndAnywhereAfterTheCommand) {

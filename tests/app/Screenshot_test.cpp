@@ -154,8 +154,8 @@ TEST(FrontEndCommandLineTest, BadWindowFlagsAreRefusedWithOneLine) {
         {"--headless --tap 1,2", "--tap needs the window"},
         {"--now 2026-01-01T00:00:00Z", "--now needs --headless"},
         {"--tap-script taps.txt", "--tap-script needs --headless"},
-        {"--tap /UI/TreeTap --tap tag:shoku", "the window takes one --tap"},
-        {"--tap 10,10 --tap tag:shoku", "the window takes one --tap"},
+        {"--tap 10,10 --tap 20,20", "the window takes one pixel --tap"},
+        {"--tap 10,10 --tap tag:shoku --tap 5,5", "the window takes one pixel --tap"},
     };
     for (auto& c : cases) {
         std::ostringstream out, err;

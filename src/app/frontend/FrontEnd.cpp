@@ -224,6 +224,19 @@ void FrontEnd::pushTap(Vector2 p) {
     }
 }
 
+void FrontEnd::pushBackKey() {
+    Uint32 id = window_ ? SDL_GetWindowID(window_) : 0;
+    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = id;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        SDL_PushEvent(&e);
+    }
+}
+
 }  // namespace hm
 
 namespace hm {

@@ -47,6 +47,8 @@ public:
     double pace();
     // A tap as if a pointer pressed and released at this window point (pushed through SDL's queue).
     void pushTap(Vector2 windowPoint);
+    // Puts an Escape press and release on SDL's event queue, as the keyboard gives them.
+    void pushBackKey();
     // A tap at a pixel of what was last drawn, straight to the hit test (offscreen runs have no queue).
     // Answers the object it reached, or none.
     GameObject* tap(Vector2 pixel);

@@ -47,9 +47,10 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     trace.mark("save opened, system and screen scenes loaded");
 
     // A scripted run says what its taps reached, so a test can see them arrive.
-    if (options.tap || !options.tapObject.empty())
+    if (options.tap || !options.tapObjects.empty())
         engine.clicked().subscribe([&](GameObject& o) { log.info("clicked " + o.path()); });
-    bool objectTapped = options.tapObject.empty();
+    size_t nextTap = 0;
+    long long nextTapFrame = options.tapFrame;
     // Where a tap reaches the object: the middle of a drawn picture of it that no other object covers.
     auto tapPointOf = [&](GameObject& target) -> std::optional<Vector2> {
         for (const DrawItem* item : fe->lastDrawn().itemsOf(target.path())) {
@@ -82,16 +83,29 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
                      ") lands on " + (target ? target->path() : std::string("nothing")));
             fe->pushTap(*options.tap);
         }
-        if (!objectTapped && frame >= options.tapFrame)
-            for (GameObject* target : resolveTapPath(engine, options.tapObject))
+        if (nextTap < options.tapObjects.size() && frame >= nextTapFrame) {
+            const std::string& path = options.tapObjects[nextTap];
+            bool made = false;
+            if (path == "back") {
+                log.info("scripted key: Escape (back)");
+                fe->pushBackKey();
+                made = true;
+            }
+            for (GameObject* target : made ? std::vector<GameObject*>{} : resolveTapPath(engine, path))
                 if (auto at = tapPointOf(*target)) {
-                    log.info("scripted tap on " + options.tapObject + " at (" + std::to_string(int(at->x)) + ", " +
+                    log.info("scripted tap on " + path + " at (" + std::to_string(int(at->x)) + ", " +
                              std::to_string(int(at->y)) + ") lands on " + target->path());
                     fe->pushTap(*at);
-                    objectTapped = true;
+                    made = true;
                     break;
                 }
-        if (last && !objectTapped) log.warning("scripted tap: " + options.tapObject + " was never drawn where a tap reaches it");
+            if (made) {
+                ++nextTap;
+                nextTapFrame = frame + WindowOptions::kTapGap;
+            }
+        }
+        if (last && nextTap < options.tapObjects.size())
+            log.warning("scripted tap: " + options.tapObjects[nextTap] + " was never drawn where a tap reaches it");
         if (last) engine.quit();
     }
     engine.quit();

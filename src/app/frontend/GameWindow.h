@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/StartTrace.h"
 
@@ -22,10 +23,12 @@ struct WindowOptions {
     long long frames = 0;               // 0: until the window is closed
     std::optional<Vector2> tap;         // a scripted tap, window pixels
     long long tapFrame = 10;            // the frame after which it is made
-    // A scripted tap on an object (a path, or tag:NAME): made at the middle of where the object is
-    // drawn, through the window's event queue, on the first frame from tapFrame on at which it is drawn
-    // and reachable there.
-    std::string tapObject;
+    // Scripted taps on objects (a path, or tag:NAME), made in order through the window's event queue:
+    // each at the middle of where its object is drawn, on the first frame from tapFrame, and from
+    // kTapGap frames after the tap before, at which it is drawn and reachable there. "back" presses
+    // Escape, as the keyboard or the system's back gesture does.
+    std::vector<std::string> tapObjects;
+    static constexpr long long kTapGap = 10;
     std::string screenshot;             // written from the last frame
     std::filesystem::path saveDir;      // empty: the default save folder
     StartTrace* trace = nullptr;        // --trace-start: the phases up to the first frame shown
