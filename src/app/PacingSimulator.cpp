@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <set>
 #include <ostream>
 
 #include <unistd.h>
@@ -90,6 +92,10 @@ public:
     // What the frame just run did: harvests, syntheses, a new level.
     void observe(DateTime now, std::map<const GameObject*, int>& gosei) {
         const std::vector<GameObject*> seeds = engine_.findAllWithTag("shoku");
+        // Seeds are told apart by address: a harvested seed is held on to for the rest of the visit, so
+        // that a new one never takes its address and passes for it: the run would then depend on the heap.
+        for (GameObject* s : seeds)
+            if (held_.insert(s).second) keep_.push_back(s->weak_from_this().lock());
         auto present = [&](const Pending& p) {
             for (GameObject* s : seeds)
                 if (s == p.seed && !s->pendingDestroy() && seedInt(s, "ItemID") == p.id) return true;
@@ -347,6 +353,8 @@ private:
     std::vector<Pending> pending_;
     std::vector<const GameObject*> settled_, newcomers_;  // seeds seen a frame ago, and this frame
     std::vector<const GameObject*> tried_;  // growing seeds already offered food this visit
+    std::set<const GameObject*> held_;      // every seed seen this visit, kept alive by keep_
+    std::vector<std::shared_ptr<GameObject>> keep_;
     int feedChoice_ = 0;
     int shopVisits_ = 0;
     int screenFrames_ = 0;
