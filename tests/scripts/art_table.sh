@@ -24,14 +24,18 @@ content() {
   sed "$1" "$table" >"$work/content/tables/tentacles.csv"
 }
 
-# 1. Creature 4 given rarity 5: its icon changes, its neighbours do not.
-grep -q '^4,white,mushi,2,' "$table" || bad "expected creature 4 as white mushi of rarity 2 in $table"
-content 's/^4,white,mushi,2,/4,white,mushi,5,/'
+# 1. Creature 4 given another rarity than the table's: its icon changes, its neighbours do not.
+row4="$(grep '^4,white,mushi,[1-5],' "$table" || true)"
+[ -n "$row4" ] || bad "expected creature 4 as a white mushi with a rarity from 1 to 5 in $table"
+rare4="$(echo "$row4" | cut -d, -f4)"
+other=5
+[ "$rare4" != 5 ] || other=1
+content "s/^4,white,mushi,$rare4,/4,white,mushi,$other,/"
 if ! "$tool" "$work/out" "$work/content" >/dev/null 2>"$work/err"; then
   bad "a good table was refused: $(cat "$work/err")"
 else
   if "$tool" --same-pixels "$work/out/creatures/4.png" "$src/content/art/creatures/4.png"; then
-    bad "creature 4 drawn the same at rarity 5 as at 2: the table's rarity is not used"
+    bad "creature 4 drawn the same at rarity $other as at $rare4: the table's rarity is not used"
   fi
   for id in 3 5; do
     "$tool" --same-pixels "$work/out/creatures/$id.png" "$src/content/art/creatures/$id.png" ||
