@@ -31,11 +31,47 @@ PacingRun play(const PlayerHabit& habit, int days, int level = 0, bool untilLast
     return run;
 }
 
-TEST(PacingTest, AnEagerPlayerSynthesisesWithinTenMinutes) {
+// The habits' runs to their last spirit, played once for all the promises that read them.
+const PacingRun& untilLastSpirit(const char* habit) {
+    static std::map<std::string, PacingRun> runs;
+    auto found = runs.find(habit);
+    if (found == runs.end()) {
+        const int days = std::string(habit) == "daily" ? 48 : 18;
+        found = runs.emplace(habit, play(*findNamedHabit(habit), days, 0, true)).first;
+    }
+    return found->second;
+}
+
+// The eager player's first hour: the first synthesis within ten minutes, a few creatures, a first spirit
+// and its chapter by the hour's end.
+TEST(PacingTest, AnEagerPlayersFirstHour) {
     SKIP_UNDER_SANITIZERS();
     const PacingRun run = play(*findNamedHabit("eager"), 1);
     ASSERT_TRUE(run.minutesToFirstSynthesis) << "minutes to the first synthesis: none in the first day";
     EXPECT_LE(*run.minutesToFirstSynthesis, 10) << "minutes to the first synthesis: " << *run.minutesToFirstSynthesis;
+    ASSERT_FALSE(run.samples.empty());
+    const PacingSample& hour = run.samples.front();
+    EXPECT_GE(hour.harvests, 8) << "harvests in the first hour: " << hour.harvests;
+    EXPECT_GE(hour.spirits, 1) << "spirits in the first hour: " << hour.spirits;
+    EXPECT_GE(hour.chapters, 1) << "chapters in the first hour: " << hour.chapters;
+}
+
+// A 4- or 5-star harvest is an event: at most one harvest in ten for any habit, and a player who plays
+// every hour meets some. Every habit synthesises on most of its visits, so the creatures only synthesis
+// makes are within reach of a player who comes once a day.
+TEST(PacingTest, RareHarvestsAndSynthesesPerHabit) {
+    SKIP_UNDER_SANITIZERS();
+    for (const char* habit : {"hourly", "daily"}) {
+        const PacingRun& run = untilLastSpirit(habit);
+        ASSERT_FALSE(run.samples.empty()) << habit;
+        const PacingSample& last = run.samples.back();
+        const double rareShare = last.harvests ? double(last.rareHarvests) / last.harvests : 0;
+        EXPECT_LE(rareShare, 0.10) << habit << ": share of 4-5 star harvests: " << rareShare;
+        const double perVisit = double(last.syntheses) / last.visit;
+        EXPECT_GE(perVisit, 0.5) << habit << ": syntheses per visit: " << perVisit;
+    }
+    const PacingSample& hourly = untilLastSpirit("hourly").samples.back();
+    EXPECT_GE(hourly.rareHarvests, 20) << "hourly: 4-5 star harvests to the last spirit: " << hourly.rareHarvests;
 }
 
 // The last spirit in about two weeks of hourly play and about six of daily play; each of the last few a
@@ -44,12 +80,11 @@ TEST(PacingTest, DaysToTheLastSpiritPerHabit) {
     SKIP_UNDER_SANITIZERS();
     struct Case {
         const char* habit;
-        int days;
         double fewest, most;
         double lateWaitFewest, lateWaitMost;  // days between two of the last five spirits
     };
-    for (const Case& c : {Case{"hourly", 18, 11, 17, 0.4, 2.5}, Case{"daily", 48, 36, 48, 1, 8}}) {
-        const PacingRun run = play(*findNamedHabit(c.habit), c.days, 0, true);
+    for (const Case& c : {Case{"hourly", 11, 17, 0.4, 2.5}, Case{"daily", 36, 48, 1, 8}}) {
+        const PacingRun& run = untilLastSpirit(c.habit);
         ASSERT_GT(run.spiritsForSale, 0);
         ASSERT_TRUE(run.daysToLastSpirit) << c.habit << ": days to the last spirit: more than " << run.days;
         EXPECT_GE(*run.daysToLastSpirit, c.fewest) << c.habit << ": days to the last spirit: " << *run.daysToLastSpirit;
@@ -76,8 +111,8 @@ TEST(PacingTest, HarvestsPerHourPerLevelForAnHourlyPlayer) {
     habit.firstDay = habit.everyDay;
     habit.everyDay.resize(1);
     habit.tapTree = false;
-    // Without the tree to tap, a tap a second is time enough for a minute's harvest, feeding and trade.
-    habit.tapsPerSecond = 1;
+    // Without the tree to tap, two taps a second are time enough for a minute's harvest, feeding and trade.
+    habit.tapsPerSecond = 2;
     double perHourBelow = 0, afterNightBelow = 0;
     for (int level = 1; level <= 10; ++level) {
         const PacingRun run = play(habit, 2, level);

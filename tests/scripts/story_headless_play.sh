@@ -8,6 +8,7 @@
 set -euo pipefail
 exec python3 - "$@" <<'PY'
 import csv, json, os, subprocess, sys, tempfile
+from collections import Counter
 from datetime import datetime, timedelta, timezone
 
 bin_, src = sys.argv[1], sys.argv[2]
@@ -77,19 +78,12 @@ if number(save(), "ObjectList", "WoodsLevel") != top:
 # The longest a day's seeds need to be all dropped and grown while the app is closed.
 away = timedelta(seconds=int(woods[top]["shokusyu"]) * int(woods[top]["respawntime"]) + int(woods[top]["timeupper"]) + 60)
 
-def harvests(whole):
-    return [(m["shokuID"], m["goseiID"]) for m in whole["MemoryList"]]
+def seeds(whole):
+    return Counter(r["ItemID"] for r in whole["SeedList"])
 
 def whole_save():
     out = subprocess.run([bin_, "save", "show", "--save-dir", saves], capture_output=True, text=True, check=True).stdout
     return json.loads(out)
-
-def new_harvests(before, after):
-    """The harvests logged by the last run: the log keeps the newest first, up to a length."""
-    for k in range(len(after) + 1):
-        if after[k:] == before[:len(after) - k]:
-            return after[:k]
-    fail("the harvest log lost its older entries")
 
 # Day after day: the grown seeds harvested, every creature of the tree's families traded (a rare one or
 # the last of a kind once the player says yes), then the next spirit welcomed if the orbs reach its
@@ -108,6 +102,9 @@ day.append((at + 1, "welcome:/UI/Panel/Read", 1))
 day += [(at + 2 + 0.3 * k, "chapter:/UI/Panel/Dialogue", 1) for k in range(10)]
 day.append((at + 6, "chapter:/UI/Panel/Back", 1))
 day_frames = int((at + 8) / 0.1)
+# No seed drops while a day's run lasts, so the seeds it takes are those it began with, less those left.
+if day_frames * 0.1 >= int(woods[top]["respawntime"]):
+    fail("a day's run outlasts the top level's drop interval")
 
 # Under the sanitizers every start of the game is slow: the address checks play the first chapters, the
 # default build the whole story.
@@ -120,16 +117,19 @@ for _ in range(400):
     if welcomed == goal:
         break
     clock += away
+    # The start's catch-up, saved at once: the seeds the day begins with (more than the harvest log keeps).
+    run([], frames=2)
+    at_start = seeds(whole_save())
     run(day, frames=day_frames)
     after = whole_save()
     s = {key: {r["Name"]: r for r in after[key]} for key in ("TentaclesList", "StoriesList", "ZukanList", "ObjectList")}
     b = {key: {r["Name"]: r for r in before[key]} for key in ("TentaclesList", "StoriesList", "ZukanList", "ObjectList")}
-    got = new_harvests(harvests(before), harvests(after))
+    got = at_start - seeds(after)
     if not got:
         fail(f"nothing harvested on day {runs}")
     traded = {i: number(b, "TentaclesList", f"Item{i}") - number(s, "TentaclesList", f"Item{i}") for i in rarity}
-    for shoku, _ in got:
-        traded[shoku] += 1
+    for shoku, count in got.items():
+        traded[shoku] += count
     if any(c < 0 for c in traded.values()) or not any(traded.values()):
         fail(f"day {runs}: the trades do not add up: {traded}")
     orbs = number(b, "ObjectList", "Reisyu") + sum(gain.get(rarity[i], 8) * c for i, c in traded.items())
