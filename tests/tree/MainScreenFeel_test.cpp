@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/MasterDataImporter.h"
 #include "glue/BackTarget.h"
 #include "platform/Button.h"
 #include "platform/LocalCameraEffects.h"
@@ -60,11 +61,18 @@ struct FeelRun : ::testing::Test, test::ShippedGame {
 };
 
 TEST_F(FeelRun, SeedsThatGrewWhileTheAppWasHiddenAreGrownAtOnceAsARestartFindsThem) {
-    atLevel(3);  // five seeds at most, one each 1100 s, grown within 420 s
+    atLevel(3);
+    const woodsData* row = find("system", "/Importer")->getComponent<MasterDataImporter>()->Getwoods(3);
+    ASSERT_TRUE(row);
+    const int most = row->Shokusyu(), drop = row->Respawntime(), longest = row->Timeupper();
+    // Hidden past one drop by less than a grow time and less than a second drop, and longer than the
+    // seeds out before need to grow.
+    const double once = drop + std::min(longest, drop) / 2.0;
+    ASSERT_GT(once, longest);
     const std::vector<GameObject*> out = seeds();
-    ASSERT_LT(out.size(), 5u);
-    // 1200 s: one drop, 100 s ago, so still growing; the seeds out before have grown meanwhile.
-    hidden(1200);
+    ASSERT_LT(int(out.size()), most);
+    // One drop, still growing; the seeds out before have grown meanwhile.
+    hidden(once);
     frames(1, 1.0 / 60);
     std::vector<GameObject*> now = seeds();
     ASSERT_EQ(now.size(), out.size() + 1);
@@ -72,16 +80,17 @@ TEST_F(FeelRun, SeedsThatGrewWhileTheAppWasHiddenAreGrownAtOnceAsARestartFindsTh
         const bool old = std::find(out.begin(), out.end(), s) != out.end();
         EXPECT_EQ(s->getComponent<ParameterContainer>()->getBool("TimeUP"), old) << s->name();
     }
-    // 3 h: the tree fills, and every seed missed is older than the longest grow time.
-    hidden(3 * 3600);
+    // Long enough for the tree to fill, every seed missed older than the longest grow time.
+    const double fill = double(most) * drop + longest + 60;
+    hidden(fill);
     frames(1, 1.0 / 60);
-    EXPECT_EQ(seeds().size(), 5u);
-    EXPECT_EQ(seeds(true).size(), 5u);
-    // A restart 3 h after the same moment finds the same.
+    EXPECT_EQ(int(seeds().size()), most);
+    EXPECT_EQ(int(seeds(true).size()), most);
+    // A restart as long after the same moment finds the same.
     atLevel(3);
-    restart(3 * 3600);
-    EXPECT_EQ(seeds().size(), 5u);
-    EXPECT_EQ(seeds(true).size(), 5u);
+    restart(fill);
+    EXPECT_EQ(int(seeds().size()), most);
+    EXPECT_EQ(int(seeds(true).size()), most);
 }
 
 TEST_F(FeelRun, TheGamesTimeStandsStillWhileATutorialPageOrAQuestionWaitsAndNoGrowthIsLost) {
