@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/PacingSimulator.h"
-#include "state/UserData.h"
 
 namespace hm {
 namespace {
@@ -17,7 +16,6 @@ void simulate(benchmark::State& state, const char* habitName) {
         PacingOptions options;
         options.days = days;
         const PacingRun run = simulateHabit(habit, options);
-        UserData::freshRecords();
         visits = int(run.samples.size());
         benchmark::DoNotOptimize(visits);
     }

@@ -433,8 +433,7 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& given) {
             const Visit& visit = visits[v];
             ++visitCount;
             const DateTime at = options.start + TimeSpan::fromSeconds(day * kDay + visit.at);
-            // A new start of the app: nothing of the last visit is left in memory.
-            UserData::freshRecords();
+            // A new start of the app: a new engine, so nothing of the last visit is left in memory.
             Log log;
             log.setStderr(false);
             log.addSink([&run](const LogEntry& e) {

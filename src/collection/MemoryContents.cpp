@@ -10,7 +10,7 @@ void MemoryContents::onStateBegin() {
     ListEntries::destroyChildren(engine(), ParentContents.get());
     Num = 1;
     // The list object itself, so the loop never reads past the records the holder has now.
-    const auto records = UserData::listOfMemory().GetShokuMemorysList();
+    const auto records = UserData::listOfMemory(engine()).GetShokuMemorysList();
     for (int i = 0; i < Max && size_t(i) < records->size(); ++i) {
         const ShokuMemory record = (*records)[size_t(i)];
         InfoOfItem shoku;

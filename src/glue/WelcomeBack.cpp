@@ -34,12 +34,12 @@ void WelcomeBack::start() {
     SaveStore* store = engine().service<SaveStore>();
     if (!store || !store->hasKey(SaveKeys::TentaclesList)) return;
     running_.before = {};
-    running_.before.at = UserData::dataOfLastMainTime().LastMainTime;
-    for (const SceneObjectSeedData& seed : *UserData::listOfSeed().GetSceneObjectSeedsList()) {
+    running_.before.at = UserData::dataOfLastMainTime(engine()).LastMainTime;
+    for (const SceneObjectSeedData& seed : *UserData::listOfSeed(engine()).GetSceneObjectSeedsList()) {
         ++running_.before.seeds;
         if (seed.TimeUP) ++running_.before.grown;
     }
-    if (const auto* flag = UserData::listOfMainObject().GetParameterMainObject(bonus.name)) running_.before.bonus = flag->OnContents;
+    if (const auto* flag = UserData::listOfMainObject(engine()).GetParameterMainObject(bonus.name)) running_.before.bonus = flag->OnContents;
     wait();
 }
 

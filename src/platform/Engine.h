@@ -147,6 +147,16 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // One T per engine, made on first use and kept as long as the engine: what the scenes of one run of
+    // the game share across scene loads (the player's records). A new engine is a new run and starts
+    // with none.
+    template <class T>
+    T& runState() {
+        auto& slot = runStates_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // The shared parameter set of a global parameter container, by key, for the whole run.
     std::shared_ptr<std::vector<Parameter>> globalParameters(const std::string& key,
                                                              const std::vector<Parameter>& initial);
@@ -173,6 +183,8 @@ private:
     Clock& clock_;
     Random& random_;
     Log& log_;
+    // Before the scenes: it outlives every component, whose last hooks may still read it.
+    std::map<std::type_index, std::shared_ptr<void>> runStates_;
     SceneSource source_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<std::unique_ptr<Scene>> retired_;

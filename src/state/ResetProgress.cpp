@@ -15,7 +15,7 @@ void ResetProgress::onStateBegin() {
     for (const StartValue& v : startValues)
         if (ParameterContainer* c = v.container.get()) c->setInt(v.name, v.value);
     for (GameObject* seed : engine().findAllWithTag("shoku")) engine().destroy(*seed);
-    UserData::listOfMemory().GetShokuMemorysList()->clear();
+    UserData::listOfMemory(engine()).GetShokuMemorysList()->clear();
     holder->SaveNow("データを消したので：セーブしました");
     if (!screen.empty()) engine().loadScene(screen, LoadSceneMode::Single);
 }

@@ -7,7 +7,7 @@ namespace hm {
 void SaveMemory::onStateBegin() {
     shokuID = FlexItemID.value();
     goseiID = FlexgoseiID.value();
-    auto& log = *UserData::listOfMemory().GetShokuMemorysList();
+    auto& log = *UserData::listOfMemory(engine()).GetShokuMemorysList();
     ShokuMemory entry;
     entry.shokuID = shokuID;
     entry.goseiID = goseiID;

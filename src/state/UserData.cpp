@@ -10,23 +10,7 @@
 
 namespace hm {
 
-std::unique_ptr<ListOfParameterTentacle> UserData::mlistOfTentacle;
-std::unique_ptr<ListOfParameterStory> UserData::mlistOfStory;
-std::unique_ptr<ListOfParameterScene> UserData::mlistOfScene;
-std::unique_ptr<ListOfParameterZukan> UserData::mlistOfZukan;
-std::unique_ptr<ListOfParameterMainObject> UserData::mlistOfMainObject;
-std::unique_ptr<ListOfSceneObjectSeed> UserData::mlistOfSeed;
-std::unique_ptr<ListOfShokuMemory> UserData::mlistOfMemory;
-std::unique_ptr<LastMainTimeData> UserData::mdataOfMainTime;
-std::unique_ptr<LastTVrewardTimeData> UserData::mdataOfTVrewardTime;
-
 namespace {
-
-template <class T>
-T& lazy(std::unique_ptr<T>& slot) {
-    if (!slot) slot = std::make_unique<T>();
-    return *slot;
-}
 
 // One record per parameter, in authored order; the parameter's type is not consulted.
 template <class Record>
@@ -61,36 +45,16 @@ void copyIntoRecords(std::vector<Record>& list, const ParameterContainer* contai
 
 }  // namespace
 
-ListOfParameterTentacle& UserData::listOfTentacle() { return lazy(mlistOfTentacle); }
-ListOfParameterStory& UserData::listOfStory() { return lazy(mlistOfStory); }
-ListOfParameterScene& UserData::listOfScene() { return lazy(mlistOfScene); }
-ListOfParameterZukan& UserData::listOfZukan() { return lazy(mlistOfZukan); }
-ListOfParameterMainObject& UserData::listOfMainObject() { return lazy(mlistOfMainObject); }
-ListOfSceneObjectSeed& UserData::listOfSeed() { return lazy(mlistOfSeed); }
-ListOfShokuMemory& UserData::listOfMemory() { return lazy(mlistOfMemory); }
-
-void UserData::freshRecords() {
-    listOfTentacle().ParameterTentaclesList = std::make_shared<std::vector<ParameterTentaclesData>>();
-    listOfStory().ParameterStoriesList = std::make_shared<std::vector<ParameterStoryData>>();
-    listOfScene().ParameterScenesList = std::make_shared<std::vector<ParameterSceneData>>();
-    listOfZukan().ParameterZukanList = std::make_shared<std::vector<ParameterZukanData>>();
-    listOfMainObject().ParameterMainObjectList = std::make_shared<std::vector<ParameterMainObjectData>>();
-    listOfSeed().SceneObjectSeedsList = std::make_shared<std::vector<SceneObjectSeedData>>();
-    listOfMemory().ShokumemorysList = std::make_shared<std::vector<ShokuMemory>>();
-    dataOfLastMainTime() = {};
-    dataOfLastTVrewardTime() = {};
-}
-LastMainTimeData& UserData::dataOfLastMainTime() { return lazy(mdataOfMainTime); }
-LastTVrewardTimeData& UserData::dataOfLastTVrewardTime() { return lazy(mdataOfTVrewardTime); }
+PlayerRecords& UserData::records(Engine& engine) { return engine.runState<PlayerRecords>(); }
 
 SaveStore* UserData::store() const { return engine().service<SaveStore>(); }
 
 void UserData::awake() {
-    appendRecords(*listOfTentacle().ParameterTentaclesList, TentacleParameterContainer.get());
-    appendRecords(*listOfStory().ParameterStoriesList, StoryParameterContainer.get());
-    appendRecords(*listOfScene().ParameterScenesList, SceneParameterContainer.get());
-    appendRecords(*listOfZukan().ParameterZukanList, ZukanParameterContainer.get());
-    appendRecords(*listOfMainObject().ParameterMainObjectList, ObjectParameterContainer.get());
+    appendRecords(*listOfTentacle(engine()).ParameterTentaclesList, TentacleParameterContainer.get());
+    appendRecords(*listOfStory(engine()).ParameterStoriesList, StoryParameterContainer.get());
+    appendRecords(*listOfScene(engine()).ParameterScenesList, SceneParameterContainer.get());
+    appendRecords(*listOfZukan(engine()).ParameterZukanList, ZukanParameterContainer.get());
+    appendRecords(*listOfMainObject(engine()).ParameterMainObjectList, ObjectParameterContainer.get());
 
     SaveStore* saved = store();
     if (!saved) {
@@ -103,7 +67,7 @@ void UserData::awake() {
     if (saved->hasKey(SaveKeys::SeedList)) {
         std::vector<SceneObjectSeedData> seeds;
         if (saved->loadList(SaveKeys::SeedList, seeds))
-            listOfSeed().SceneObjectSeedsList = std::make_shared<std::vector<SceneObjectSeedData>>(std::move(seeds));
+            listOfSeed(engine()).SceneObjectSeedsList = std::make_shared<std::vector<SceneObjectSeedData>>(std::move(seeds));
     }
 }
 
@@ -128,42 +92,42 @@ bool replaceFromSave(SaveStore& store, const char* key, std::shared_ptr<std::vec
 UserData::LoadedLists UserData::LoadList(SaveStore& saved) {
     Log& log = engine().log();
     LoadedLists loaded;
-    loaded.tentacle = replaceFromSave(saved, SaveKeys::TentaclesList, listOfTentacle().ParameterTentaclesList, log);
-    loaded.story = replaceFromSave(saved, SaveKeys::StoriesList, listOfStory().ParameterStoriesList, log);
-    loaded.scene = replaceFromSave(saved, SaveKeys::ScenesList, listOfScene().ParameterScenesList, log);
-    loaded.zukan = replaceFromSave(saved, SaveKeys::ZukanList, listOfZukan().ParameterZukanList, log);
-    loaded.object = replaceFromSave(saved, SaveKeys::ObjectList, listOfMainObject().ParameterMainObjectList, log);
-    replaceFromSave(saved, SaveKeys::MemoryList, listOfMemory().ShokumemorysList, log);
+    loaded.tentacle = replaceFromSave(saved, SaveKeys::TentaclesList, listOfTentacle(engine()).ParameterTentaclesList, log);
+    loaded.story = replaceFromSave(saved, SaveKeys::StoriesList, listOfStory(engine()).ParameterStoriesList, log);
+    loaded.scene = replaceFromSave(saved, SaveKeys::ScenesList, listOfScene(engine()).ParameterScenesList, log);
+    loaded.zukan = replaceFromSave(saved, SaveKeys::ZukanList, listOfZukan(engine()).ParameterZukanList, log);
+    loaded.object = replaceFromSave(saved, SaveKeys::ObjectList, listOfMainObject(engine()).ParameterMainObjectList, log);
+    replaceFromSave(saved, SaveKeys::MemoryList, listOfMemory(engine()).ShokumemorysList, log);
     DateTime mainTime;
     if (saved.hasKey(SaveKeys::MainTime) && saved.loadDateTime(SaveKeys::MainTime, mainTime))
-        dataOfLastMainTime().LastMainTime = mainTime;
+        dataOfLastMainTime(engine()).LastMainTime = mainTime;
     else
         log.warning(fmt::format("the saved game has no readable \"{}\"", SaveKeys::MainTime));
     return loaded;
 }
 
 void UserData::LoadParamFromList(const LoadedLists& loaded) {
-    if (loaded.tentacle) applyRecords(*listOfTentacle().ParameterTentaclesList, TentacleParameterContainer.get());
-    if (loaded.story) applyRecords(*listOfStory().ParameterStoriesList, StoryParameterContainer.get());
-    if (loaded.scene) applyRecords(*listOfScene().ParameterScenesList, SceneParameterContainer.get());
-    if (loaded.zukan) applyRecords(*listOfZukan().ParameterZukanList, ZukanParameterContainer.get());
-    if (loaded.object) applyRecords(*listOfMainObject().ParameterMainObjectList, ObjectParameterContainer.get());
+    if (loaded.tentacle) applyRecords(*listOfTentacle(engine()).ParameterTentaclesList, TentacleParameterContainer.get());
+    if (loaded.story) applyRecords(*listOfStory(engine()).ParameterStoriesList, StoryParameterContainer.get());
+    if (loaded.scene) applyRecords(*listOfScene(engine()).ParameterScenesList, SceneParameterContainer.get());
+    if (loaded.zukan) applyRecords(*listOfZukan(engine()).ParameterZukanList, ZukanParameterContainer.get());
+    if (loaded.object) applyRecords(*listOfMainObject(engine()).ParameterMainObjectList, ObjectParameterContainer.get());
 }
 
 void UserData::SaveParamInList() {
     ParameterContainer* tentacle = TentacleParameterContainer.get();
-    copyIntoRecords(*listOfTentacle().ParameterTentaclesList, tentacle, tentacle);
-    copyIntoRecords(*listOfStory().ParameterStoriesList, StoryParameterContainer.get(), StoryParameterContainer.get());
+    copyIntoRecords(*listOfTentacle(engine()).ParameterTentaclesList, tentacle, tentacle);
+    copyIntoRecords(*listOfStory(engine()).ParameterStoriesList, StoryParameterContainer.get(), StoryParameterContainer.get());
     // The scene list takes its booleans from the tentacle container: "LoadedSeed" is saved false and so
     // comes back false at every start, which lets the spawner re-create the saved seeds once per run.
-    copyIntoRecords(*listOfScene().ParameterScenesList, SceneParameterContainer.get(), tentacle);
-    copyIntoRecords(*listOfZukan().ParameterZukanList, ZukanParameterContainer.get(), ZukanParameterContainer.get());
-    copyIntoRecords(*listOfMainObject().ParameterMainObjectList, ObjectParameterContainer.get(),
+    copyIntoRecords(*listOfScene(engine()).ParameterScenesList, SceneParameterContainer.get(), tentacle);
+    copyIntoRecords(*listOfZukan(engine()).ParameterZukanList, ZukanParameterContainer.get(), ZukanParameterContainer.get());
+    copyIntoRecords(*listOfMainObject(engine()).ParameterMainObjectList, ObjectParameterContainer.get(),
                     ObjectParameterContainer.get());
 }
 
 void UserData::SaveObjInList() {
-    auto seeds = listOfSeed().SceneObjectSeedsList;
+    auto seeds = listOfSeed(engine()).SceneObjectSeedsList;
     if (!seeds->empty()) seeds->clear();
     const std::vector<GameObject*> found = engine().findAllWithTag("shoku");
     std::string names;
@@ -191,7 +155,7 @@ void UserData::SaveObjInList() {
     }
 }
 
-void UserData::SaveNowTimeInTimeData() { dataOfLastMainTime().LastMainTime = engine().utcNow(); }
+void UserData::SaveNowTimeInTimeData() { dataOfLastMainTime(engine()).LastMainTime = engine().utcNow(); }
 
 bool UserData::SaveList() {
     SaveStore* saved = store();
@@ -200,14 +164,14 @@ bool UserData::SaveList() {
         return false;
     }
     if (!saved->begin()) return false;
-    saved->saveList(SaveKeys::TentaclesList, *listOfTentacle().ParameterTentaclesList);
-    saved->saveList(SaveKeys::StoriesList, *listOfStory().ParameterStoriesList);
-    saved->saveList(SaveKeys::ScenesList, *listOfScene().ParameterScenesList);
-    saved->saveList(SaveKeys::ZukanList, *listOfZukan().ParameterZukanList);
-    saved->saveList(SaveKeys::ObjectList, *listOfMainObject().ParameterMainObjectList);
-    saved->saveList(SaveKeys::SeedList, *listOfSeed().SceneObjectSeedsList);
-    saved->saveList(SaveKeys::MemoryList, *listOfMemory().ShokumemorysList);
-    saved->saveDateTime(SaveKeys::MainTime, dataOfLastMainTime().LastMainTime);
+    saved->saveList(SaveKeys::TentaclesList, *listOfTentacle(engine()).ParameterTentaclesList);
+    saved->saveList(SaveKeys::StoriesList, *listOfStory(engine()).ParameterStoriesList);
+    saved->saveList(SaveKeys::ScenesList, *listOfScene(engine()).ParameterScenesList);
+    saved->saveList(SaveKeys::ZukanList, *listOfZukan(engine()).ParameterZukanList);
+    saved->saveList(SaveKeys::ObjectList, *listOfMainObject(engine()).ParameterMainObjectList);
+    saved->saveList(SaveKeys::SeedList, *listOfSeed(engine()).SceneObjectSeedsList);
+    saved->saveList(SaveKeys::MemoryList, *listOfMemory(engine()).ShokumemorysList);
+    saved->saveDateTime(SaveKeys::MainTime, dataOfLastMainTime(engine()).LastMainTime);
     return saved->commit();
 }
 
@@ -231,8 +195,8 @@ void UserData::onApplicationPause(bool paused) {
 void UserData::onApplicationQuit() { save("完全終了したので：セーブしました"); }
 
 void UserData::SaveDateTime() {
-    dataOfLastMainTime().LastMainTime = engine().utcNow();
-    if (SaveStore* saved = store()) saved->saveDateTime(SaveKeys::MainTime, dataOfLastMainTime().LastMainTime);
+    dataOfLastMainTime(engine()).LastMainTime = engine().utcNow();
+    if (SaveStore* saved = store()) saved->saveDateTime(SaveKeys::MainTime, dataOfLastMainTime(engine()).LastMainTime);
     else engine().log().error("UserData: no save store; \"MainTime\" not written");
 }
 

@@ -20,7 +20,24 @@
 
 namespace hm {
 
+class Engine;
 class SaveStore;
+
+// The holder's records for one run of the game. The engine keeps one set (Engine::runState), made on
+// first access: every scene of the run sees the same records, whatever loads and unloads, and a new
+// run (a new engine) starts from empty lists and the default times. Nothing replaces a holder; loading
+// replaces the list inside it.
+struct PlayerRecords {
+    ListOfParameterTentacle mlistOfTentacle;
+    ListOfParameterStory mlistOfStory;
+    ListOfParameterScene mlistOfScene;
+    ListOfParameterZukan mlistOfZukan;
+    ListOfParameterMainObject mlistOfMainObject;
+    ListOfSceneObjectSeed mlistOfSeed;
+    ListOfShokuMemory mlistOfMemory;
+    LastMainTimeData mdataOfMainTime;
+    LastTVrewardTimeData mdataOfTVrewardTime;
+};
 
 class UserData : public Component {
     HM_CLASS(UserData)
@@ -41,20 +58,18 @@ public:
           "the object container: the main-screen values (WoodsLevel, Reisyu, ...)");
     }
 
-    // The process-wide records: made on first access, the same instance for every caller, for the
-    // whole process. Nothing replaces a holder; loading replaces the list inside it.
-    static ListOfParameterTentacle& listOfTentacle();
-    static ListOfParameterStory& listOfStory();
-    static ListOfParameterScene& listOfScene();
-    static ListOfParameterZukan& listOfZukan();
-    static ListOfParameterMainObject& listOfMainObject();
-    static ListOfSceneObjectSeed& listOfSeed();
-    static ListOfShokuMemory& listOfMemory();
-    static LastMainTimeData& dataOfLastMainTime();
-    static LastTVrewardTimeData& dataOfLastTVrewardTime();
-    // Puts the records back as a new process finds them, for code that plays several runs of the app
-    // in one process (the pacing simulator, tests).
-    static void freshRecords();
+    // The records of the run the engine plays (see PlayerRecords): the same instance for every caller
+    // of that engine, from the first access to the end of the run.
+    static PlayerRecords& records(Engine& engine);
+    static ListOfParameterTentacle& listOfTentacle(Engine& engine) { return records(engine).mlistOfTentacle; }
+    static ListOfParameterStory& listOfStory(Engine& engine) { return records(engine).mlistOfStory; }
+    static ListOfParameterScene& listOfScene(Engine& engine) { return records(engine).mlistOfScene; }
+    static ListOfParameterZukan& listOfZukan(Engine& engine) { return records(engine).mlistOfZukan; }
+    static ListOfParameterMainObject& listOfMainObject(Engine& engine) { return records(engine).mlistOfMainObject; }
+    static ListOfSceneObjectSeed& listOfSeed(Engine& engine) { return records(engine).mlistOfSeed; }
+    static ListOfShokuMemory& listOfMemory(Engine& engine) { return records(engine).mlistOfMemory; }
+    static LastMainTimeData& dataOfLastMainTime(Engine& engine) { return records(engine).mdataOfMainTime; }
+    static LastTVrewardTimeData& dataOfLastTVrewardTime(Engine& engine) { return records(engine).mdataOfTVrewardTime; }
 
     // Stamps the save time with the current UTC time and writes "MainTime", nothing else. For
     // authored events (a button, a graph's method call).
@@ -81,16 +96,6 @@ private:
     bool SaveList();
     void save(const char* line);
     SaveStore* store() const;
-
-    static std::unique_ptr<ListOfParameterTentacle> mlistOfTentacle;
-    static std::unique_ptr<ListOfParameterStory> mlistOfStory;
-    static std::unique_ptr<ListOfParameterScene> mlistOfScene;
-    static std::unique_ptr<ListOfParameterZukan> mlistOfZukan;
-    static std::unique_ptr<ListOfParameterMainObject> mlistOfMainObject;
-    static std::unique_ptr<ListOfSceneObjectSeed> mlistOfSeed;
-    static std::unique_ptr<ListOfShokuMemory> mlistOfMemory;
-    static std::unique_ptr<LastMainTimeData> mdataOfMainTime;
-    static std::unique_ptr<LastTVrewardTimeData> mdataOfTVrewardTime;
 };
 
 }  // namespace hm

@@ -24,12 +24,13 @@ constexpr const char* kCurrent = "current";
 
 }  // namespace
 
-// The seed list is taken here, once: the player-state holder has loaded the save by the time the main
-// screen is built, and the holder keeps this list object for the rest of the run.
 shokuManager::shokuManager()
-    : sceneObjectSeedsList(UserData::listOfSeed().GetSceneObjectSeedsList()),
-      Randomlist1{1, 4, 7, 9, 12, 15, 17, 20, 23},
+    : Randomlist1{1, 4, 7, 9, 12, 15, 17, 20, 23},
       Randomlist2{1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17, 18, 20, 21, 23} {}
+
+// The seed list is taken here, once, as the spawner is made: the player-state holder has loaded the save
+// by the time the main screen is built, and the holder keeps this list object for the rest of the run.
+void shokuManager::awake() { running_.sceneObjectSeedsList = UserData::listOfSeed(engine()).GetSceneObjectSeedsList(); }
 
 int shokuManager::currentCount() const {
     int c = 0;
@@ -41,7 +42,7 @@ void shokuManager::start() {
     // S1
     GetWoodData();
     // S2: saved seeds come back once per run of the app; later visits to the main screen find them alive.
-    if (sceneObjectSeedsList && !sceneObjectSeedsList->empty() && !LoadedSeed.value()) {
+    if (running_.sceneObjectSeedsList && !running_.sceneObjectSeedsList->empty() && !LoadedSeed.value()) {
         LoadSeedFromList();
         LoadedSeed.set(true);
     }
@@ -123,10 +124,10 @@ void shokuManager::LoadSeedFromList() {
     // No tree holds more seeds than the most a level may have out; a save listing more was not made by
     // this game, and re-creating them all would only eat the machine.
     size_t made = 0;
-    for (const SceneObjectSeedData& record : *sceneObjectSeedsList) {
+    for (const SceneObjectSeedData& record : *running_.sceneObjectSeedsList) {
         if (made++ == kMostSeedsOut) {
             engine().log().warning(fmt::format("the save lists {} seeds; the first {} came back",
-                                               sceneObjectSeedsList->size(), kMostSeedsOut));
+                                               running_.sceneObjectSeedsList->size(), kMostSeedsOut));
             break;
         }
         running_.ItemID = record.ItemID;

@@ -48,6 +48,7 @@ public:
         f("sTemplateDataBase", sTemplateDataBase, "the seed pictures of each family");
     }
 
+    void awake() override;
     void start() override;
     void update() override;
     // Back from the background: the seeds missed meanwhile drop at once, the older ones grown, as at a start.
@@ -87,9 +88,9 @@ private:
         int ItemID = 0;
         GameObjectRef ImageTemplate;
         Vector2 min, max, top;
+        std::shared_ptr<std::vector<SceneObjectSeedData>> sceneObjectSeedsList;
     };
     RuntimeOnly<Running> running_;
-    std::shared_ptr<std::vector<SceneObjectSeedData>> sceneObjectSeedsList;
     std::vector<int> Randomlist1;
     std::vector<int> Randomlist2;
 };

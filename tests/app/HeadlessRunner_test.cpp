@@ -7,7 +7,6 @@
 
 #include "platform/ParameterContainer.h"
 #include "state/SaveLayout.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 #include "state/UserData.h"
 
@@ -30,9 +29,7 @@ struct HeadlessRunnerTest : ::testing::Test {
 
     void SetUp() override {
         log.setStderr(false);
-        test::freshRecords();
     }
-    void TearDown() override { test::freshRecords(); }
     nlohmann::ordered_json show() {
         SaveStore store;
         declareSaveLayout(store);
@@ -67,7 +64,6 @@ TEST_F(HeadlessRunnerTest, ARunOfTheSystemSceneSavesTheEightKeysMirroringTheCont
     EXPECT_EQ(int(save["SeedList"].size()), current);
 
     // One record per parameter of each container, in authored order.
-    test::freshRecords();
     HeadlessRunner again(start, log, 1);
     ASSERT_TRUE(again.boot(saves.path()));
     const std::pair<const char*, const char*> lists[] = {
@@ -92,13 +88,12 @@ TEST_F(HeadlessRunnerTest, AValueChangedBeforeQuittingIsThereAfterARestart) {
         runner.frame(1);
         runner.quit();
     }
-    test::freshRecords();
     HeadlessRunner runner(start + TimeSpan::fromHours(1), log, 2);
     ASSERT_TRUE(runner.boot(saves.path()));
     EXPECT_EQ(container(runner, "Tentacle").getInt("Item12"), 3);
     EXPECT_TRUE(container(runner, "Zukan").getBool("Item12"));
     EXPECT_EQ(container(runner, "Object").getInt("Reisyu"), 480);
-    EXPECT_EQ(UserData::dataOfLastMainTime().LastMainTime, start + TimeSpan::fromSeconds(2));
+    EXPECT_EQ(UserData::dataOfLastMainTime(runner.engine()).LastMainTime, start + TimeSpan::fromSeconds(2));
 }
 
 TEST_F(HeadlessRunnerTest, ReloadingAScreenNeverRunsTheCreationStepAgain) {
@@ -118,7 +113,7 @@ TEST_F(HeadlessRunnerTest, ReloadingAScreenNeverRunsTheCreationStepAgain) {
     HeadlessRunner runner(start, log, 1, ContentFolder(content.path().string()));
     ASSERT_TRUE(runner.boot(saves.path()));
     ASSERT_TRUE(runner.hasMainScene());
-    const size_t records = UserData::listOfTentacle().GetParameterTentaclesList()->size();
+    const size_t records = UserData::listOfTentacle(runner.engine()).GetParameterTentaclesList()->size();
     ASSERT_GT(records, 0u);
     container(runner, "Tentacle").setInt("Item1", 9);
     runner.engine().sendPause(true);
@@ -132,7 +127,7 @@ TEST_F(HeadlessRunnerTest, ReloadingAScreenNeverRunsTheCreationStepAgain) {
         runner.frame(1);
     }
     ASSERT_NE(runner.engine().findScene("system"), nullptr) << "the system scene is resident";
-    EXPECT_EQ(UserData::listOfTentacle().GetParameterTentaclesList()->size(), records) << "no record appended twice";
+    EXPECT_EQ(UserData::listOfTentacle(runner.engine()).GetParameterTentaclesList()->size(), records) << "no record appended twice";
     EXPECT_EQ(container(runner, "Tentacle").getInt("Item1"), 9) << "nothing lost";
     runner.quit();
     EXPECT_EQ(show()["TentaclesList"].size(), records);
@@ -167,7 +162,6 @@ TEST_F(HeadlessRunnerTest, TheClockStandsAtStartPlusFramesTimesTheFrameTimeWitho
         {3000, 1.0 / 60, "2026-06-01T12:00:50.0000000Z"},
     };
     for (auto& c : cases) {
-        test::freshRecords();
         test::TempFolder folder;
         HeadlessOptions options;
         options.frames = c.frames;

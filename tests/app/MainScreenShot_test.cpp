@@ -11,8 +11,8 @@
 #include "app/Language.h"
 #include "app/frontend/FrontEnd.h"
 #include "data/MasterDataImporter.h"
+#include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
 namespace hm {
@@ -68,7 +68,6 @@ TEST(MainScreenShotTest, AFirstStartShowsTheTreeASeedAndTheJapaneseLabels) {
     log.setStderr(false);
     MemoryLog logged{log};
     test::TempFolder saves;
-    test::freshRecords();
     const DateTime start = DateTime::fromCivil(2026, 1, 1);
     HeadlessRunner runner(start, log, uint64_t(start.ticks));
     ASSERT_TRUE(runner.boot(saves.path(), "main"));

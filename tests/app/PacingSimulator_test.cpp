@@ -31,7 +31,6 @@ PacingRun playDaily(int days, uint64_t seed, const fs::path& saves = {}) {
     options.seed = seed;
     options.saveDir = saves;
     PacingRun run = simulateHabit(*findNamedHabit("daily"), options);
-    UserData::freshRecords();
     return run;
 }
 
@@ -130,7 +129,6 @@ TEST(PacingSimulatorTest, TheCommandWritesACsvPerHabitAndThePlot) {
     std::ostringstream out, err;
     const int code = runCommandLine({"simulate", "daily", habit, "--days", "2", "--out", (dir.path / "out").string()},
                                     out, err);
-    UserData::freshRecords();
     ASSERT_EQ(code, 0) << err.str();
     for (const char* name : {"daily", "lazy"}) {
         std::ifstream csv(dir.path / "out" / (std::string("pacing-") + name + ".csv"));

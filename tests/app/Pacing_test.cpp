@@ -26,7 +26,6 @@ PacingRun play(const PlayerHabit& habit, int days, int level = 0, bool untilLast
     options.seed = 11;
     options.level = level;
     PacingRun run = simulateHabit(habit, options);
-    UserData::freshRecords();
     EXPECT_TRUE(run.problems.empty()) << habitName << ": " << (run.problems.empty() ? "" : run.problems.front());
     return run;
 }

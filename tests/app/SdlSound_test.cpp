@@ -12,7 +12,6 @@
 #include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/PlayerSettings.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
 namespace hm {
@@ -24,7 +23,6 @@ TEST(SdlSoundTest, PlaysTheShippedSoundsAtTheMixersVolumesOnTheDummyDriver) {
     log.setStderr(false);
     MemoryLog logged(log);
     test::TempFolder saves;
-    test::freshRecords();
     HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 1);
     ASSERT_TRUE(runner.boot(saves.path()));
     {
@@ -62,7 +60,6 @@ TEST(SdlSoundTest, PlaysTheShippedSoundsAtTheMixersVolumesOnTheDummyDriver) {
     }
     EXPECT_EQ(runner.engine().service<SoundPlayer>(), nullptr);
     runner.quit();
-    test::freshRecords();
 }
 
 // The window opens the sound after its first frame: the music a screen asks for before that starts then.
@@ -71,7 +68,6 @@ TEST(SdlSoundTest, OpenedLaterPlaysTheMusicAskedForBefore) {
     Log log;
     log.setStderr(false);
     test::TempFolder saves;
-    test::freshRecords();
     HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 1);
     ASSERT_TRUE(runner.boot(saves.path()));
     {
@@ -89,7 +85,6 @@ TEST(SdlSoundTest, OpenedLaterPlaysTheMusicAskedForBefore) {
     }
     EXPECT_EQ(runner.engine().service<SoundPlayer>(), nullptr);
     runner.quit();
-    test::freshRecords();
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "platform/ParameterContainer.h"
 #include "platform/ScrollRect.h"
 #include "platform/TextComponent.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
 namespace hm {
@@ -27,8 +26,7 @@ struct ShippedScreens : ::testing::Test {
     std::unique_ptr<DrawListBuilder> builder;
     DrawList list;
 
-    void SetUp() override { log.setStderr(false), test::freshRecords(); }
-    void TearDown() override { test::freshRecords(); }
+    void SetUp() override { log.setStderr(false); }
     // The main screen on a screen of this shape, for a player past the tutorial who has found and
     // holds every creature.
     void boot(Engine::ScreenInfo screen) {

@@ -14,7 +14,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLayout.h"
 #include "platform/flow/Flowchart.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 #include "state/UserData.h"
 
@@ -29,10 +28,8 @@ struct StoryScreens : ::testing::Test {
 
     StoryScreens() {
         log.setStderr(false);
-        test::freshRecords();
         start();
     }
-    ~StoryScreens() override { test::freshRecords(); }
     // A run of the app on the test's save folder, the first-run pages already read.
     void start() {
         runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 3);
@@ -244,7 +241,7 @@ TEST_F(StoryScreens, TheMainScreenShowsTheStorySavedAfterARestart) {
 
 TEST_F(StoryScreens, MemoriesShowTheOpenedChaptersAndTheHarvestLog) {
     reach(5, 5);
-    auto records = UserData::listOfMemory().GetShokuMemorysList();
+    auto records = UserData::listOfMemory(engine()).GetShokuMemorysList();
     records->push_back({12, 0});
     records->push_back({30, 3});
     open("memory");
@@ -326,12 +323,11 @@ TEST_F(StoryScreens, NoLabelOverflowsItsBoxInAnyLanguage) {
         {"memory", {{"memory", "/UI/Tabs/LogTab"}}},
         {"zukan", {{"zukan", "/UI/Tabs/SpiritsTab"}, {"zukan", "/UI/SpiritList/5/Open"}}},
     };
-    UserData::listOfMemory().GetShokuMemorysList()->push_back({44, 29});
+    UserData::listOfMemory(engine()).GetShokuMemorysList()->push_back({44, 29});
     for (const char* language : {"ja", "zh", "en"}) {
         for (const Screen& screen : screens) {
-            test::freshRecords();
             restart();
-            UserData::listOfMemory().GetShokuMemorysList()->push_back({44, 29});
+            UserData::listOfMemory(engine()).GetShokuMemorysList()->push_back({44, 29});
             ASSERT_EQ(applyLanguage(engine(), std::string(language)), language);
             // The longest texts: every chapter open, the one read is the longest memory's.
             reach(int(registry().SpritsLists.size()), 0);

@@ -9,7 +9,7 @@
 #include "collection/StoryContentsCopy.h"
 #include "collection/ZukanContentsCopy.h"
 #include "collection/CollectionWorld.h"
-#include "state/FreshRecords.h"
+#include "state/UserData.h"
 
 namespace hm {
 namespace {
@@ -271,10 +271,8 @@ TEST(StoryContentsCopyTest, UnlockedChapterShowsTitleAndItsSpiritsPicture) {
 struct MemoryWorld : CollectionWorld {
     // The log writes its name into a plain label.
     MemoryWorld() {
-        test::freshRecords();
         scene->createObject("Title", entry).addComponent<Label>();
     }
-    ~MemoryWorld() { test::freshRecords(); }
     MemoryContents& log(int max) {
         auto& b = add<MemoryContents>();
         b.ParentContents = list;
@@ -288,7 +286,7 @@ struct MemoryWorld : CollectionWorld {
         b.Imagename = "Picture";
         return b;
     }
-    void record(int shoku, int gosei) { UserData::listOfMemory().GetShokuMemorysList()->push_back({shoku, gosei}); }
+    void record(int shoku, int gosei) { UserData::listOfMemory(t.engine).GetShokuMemorysList()->push_back({shoku, gosei}); }
 };
 
 TEST(MemoryContentsTest, OneEntryPerRecordUpToMaxNumberedFromOneNamedFromZero) {
@@ -335,7 +333,7 @@ TEST(MemoryContentsTest, ReopeningClearsTheOldEntries) {
     auto& b = w.log(5);
     b.onStateBegin();
     w.t.frame();
-    UserData::listOfMemory().GetShokuMemorysList()->pop_back();
+    UserData::listOfMemory(w.t.engine).GetShokuMemorysList()->pop_back();
     b.onStateBegin();
     w.t.frame();
     EXPECT_EQ(w.entries(), Strings{"0"});

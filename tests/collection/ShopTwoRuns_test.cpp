@@ -7,10 +7,10 @@
 #include "collection/ShopSystem.h"
 #include "data/MasterDataImporter.h"
 #include "platform/Button.h"
+#include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
 #include "platform/flow/Flowchart.h"
 #include "services/TVrewardController.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
 namespace hm {
@@ -28,7 +28,6 @@ struct AppRun {
 
     AppRun(DateTime start, const std::filesystem::path& saves) : runner(start, log, 7) {
         log.setStderr(false);
-        test::freshRecords();
         EXPECT_TRUE(runner.boot(saves));
         Scene& system = *runner.engine().findScene("system");
         GameObject* importer = system.findByPath("/Importer");

@@ -5,8 +5,8 @@
 #include "data/InfoOfItem.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
 namespace hm {
@@ -20,12 +20,10 @@ struct ZukanScreen : ::testing::Test {
 
     ZukanScreen() {
         log.setStderr(false);
-        test::freshRecords();
         runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 3);
         EXPECT_TRUE(runner->boot(saves.path()));
         runner->frame(1.0 / 60);
     }
-    ~ZukanScreen() override { test::freshRecords(); }
     Engine& engine() { return runner->engine(); }
     ParameterContainer& container(const char* name) {
         return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();

@@ -6,8 +6,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
+#include "platform/ParameterContainer.h"
 #include "platform/SaveStore.h"
-#include "state/FreshRecords.h"
 #include "state/SaveLayout.h"
 #include "state/TempFolder.h"
 
@@ -20,7 +20,6 @@ struct Start {
     HeadlessRunner runner;
     Start(const std::filesystem::path& saves, DateTime start) : runner(start, log, 21) {
         log.setStderr(false);
-        test::freshRecords();
         EXPECT_TRUE(runner.boot(saves));
     }
     ParameterContainer& object() {

@@ -5,8 +5,8 @@
 #include <climits>
 
 #include "app/HeadlessRunner.h"
+#include "platform/ParameterContainer.h"
 #include "platform/SaturatedInt.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
 namespace hm {
@@ -30,7 +30,6 @@ struct Game {
     HeadlessRunner runner;
     Game(const std::filesystem::path& saves, DateTime start) : runner(start, log, 31) {
         log.setStderr(false);
-        test::freshRecords();
         EXPECT_TRUE(runner.boot(saves));
     }
     ParameterContainer& container(const char* name) {

@@ -8,7 +8,6 @@
 
 #include "app/HeadlessRunner.h"
 #include "platform/SaveStore.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 #include "state/UserData.h"
 
@@ -49,7 +48,6 @@ struct Game {
     HeadlessRunner runner;
     Game(const fs::path& saves) : runner(DateTime::fromCivil(2026, 1, 1, 9, 7, 0), log, 41) {
         log.setStderr(false);
-        test::freshRecords();
         EXPECT_TRUE(runner.boot(saves));
         runner.frame(0);
     }
@@ -95,7 +93,7 @@ TEST(SaveFormatTest, EachFormatMeetsItsRule) {
             EXPECT_TRUE(g.saidLine(c.logWords)) << c.logWords;
             if (c.levelAfter == 3) {
                 EXPECT_EQ(g.runner.engine().findAllWithTag("shoku").size(), 5u);
-                EXPECT_EQ(UserData::listOfSeed().GetSceneObjectSeedsList()->size(), 5u);
+                EXPECT_EQ(UserData::listOfSeed(g.runner.engine()).GetSceneObjectSeedsList()->size(), 5u);
             }
             EXPECT_EQ(g.runner.saveStore().savingOff().empty(), c.saves);
             g.runner.quit();

@@ -6,7 +6,6 @@
 #include "platform/SaveStore.h"
 #include "platform/flow/Flowchart.h"
 #include "state/FormatDataFlow.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 #include "state/CheckSaveData.h"
 #include "state/FormatData.h"
@@ -148,7 +147,7 @@ TEST(SaveMaintenanceTest, GlobalCopiesBothWays) {
 
 TEST(SaveMaintenanceTest, HarvestLogKeepsSixtyNewestFirst) {
     Maintenance w;
-    auto& log = *UserData::listOfMemory().GetShokuMemorysList();
+    auto& log = *UserData::listOfMemory(w.t.engine).GetShokuMemorysList();
     log.clear();
     auto& b = w.graphObject->addComponent<SaveMemory>();
     b.FlexItemID = FlexibleInt::bound({{w.graph, "Item"}});
@@ -170,7 +169,6 @@ TEST(SaveMaintenanceTest, HarvestLogKeepsSixtyNewestFirst) {
 
 TEST(SaveMaintenanceTest, ResetCommandResetsTheHoldersContainers) {
     test::TempFolder saves;
-    test::freshRecords();
     Log log;
     log.setStderr(false);
     HeadlessRunner runner(DateTime::fromCivil(2026, 1, 1), log, 1);
@@ -197,7 +195,6 @@ TEST(SaveMaintenanceTest, ResetCommandResetsTheHoldersContainers) {
     EXPECT_EQ(container("Story")->getInt("Shikigami"), 0);
     EXPECT_TRUE(container("Scene")->getBool("LoadedSeed"));
     runner.quit();
-    test::freshRecords();
 }
 
 }  // namespace

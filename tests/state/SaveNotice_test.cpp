@@ -8,7 +8,6 @@
 
 #include "app/HeadlessRunner.h"
 #include "platform/SaveStore.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
 namespace hm {
@@ -19,7 +18,6 @@ struct Game {
     HeadlessRunner runner;
     Game(const std::filesystem::path& saves, DateTime start) : runner(start, log, 11) {
         log.setStderr(false);
-        test::freshRecords();
         EXPECT_TRUE(runner.boot(saves));
     }
     SaveNotice& notice() {

@@ -7,7 +7,6 @@
 #include "platform/SaveStore.h"
 #include "state/SaveLayout.h"
 #include "state/SeedTimerValues.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 #include "support/TestEngine.h"
 
@@ -114,14 +113,11 @@ struct UserDataTest : ::testing::Test {
     Authored authored;
     DateTime day = DateTime::fromCivil(2026, 2, 1, 8, 0, 0);
 
-    void SetUp() override { test::freshRecords(); }
-    void TearDown() override { test::freshRecords(); }
     std::unique_ptr<AppRun> start(DateTime now) { return std::make_unique<AppRun>(dir.path(), authored, now); }
     // Ends the run as the app quits, then begins a new process.
     void quit(std::unique_ptr<AppRun>& run) {
         run->t.engine.quit();
         run.reset();
-        test::freshRecords();
     }
     template <class T>
     std::vector<T> saved(const char* key) {
@@ -139,18 +135,18 @@ struct UserDataTest : ::testing::Test {
 
 TEST_F(UserDataTest, FirstStartBuildsOneBlankRecordPerParameterAndTheFirstSaveWritesTheContainers) {
     auto run = start(day);
-    auto& tentacles = *UserData::listOfTentacle().GetParameterTentaclesList();
+    auto& tentacles = *UserData::listOfTentacle(run->t.engine).GetParameterTentaclesList();
     ASSERT_EQ(tentacles.size(), 3u);
     EXPECT_EQ(tentacles[0].Name, "Item1");
     EXPECT_EQ(tentacles[2].Name, "Shared");
     for (auto& r : tentacles) EXPECT_TRUE(r.Number == 0 && !r.OnContents);
     // The type is not consulted: a string parameter gets a record too.
-    ASSERT_EQ(UserData::listOfStory().GetParameterStoriesList()->size(), 3u);
-    EXPECT_EQ(UserData::listOfStory().GetParameterStoriesList()->at(2).Name, "Title");
+    ASSERT_EQ(UserData::listOfStory(run->t.engine).GetParameterStoriesList()->size(), 3u);
+    EXPECT_EQ(UserData::listOfStory(run->t.engine).GetParameterStoriesList()->at(2).Name, "Title");
     EXPECT_EQ(run->object->getInt("Reisyu"), 100);
-    EXPECT_TRUE(UserData::listOfSeed().GetSceneObjectSeedsList()->empty());
-    EXPECT_TRUE(UserData::listOfMemory().GetShokuMemorysList()->empty());
-    EXPECT_EQ(UserData::dataOfLastMainTime().LastMainTime, DateTime());
+    EXPECT_TRUE(UserData::listOfSeed(run->t.engine).GetSceneObjectSeedsList()->empty());
+    EXPECT_TRUE(UserData::listOfMemory(run->t.engine).GetShokuMemorysList()->empty());
+    EXPECT_EQ(UserData::dataOfLastMainTime(run->t.engine).LastMainTime, DateTime());
 
     run->tentacle->setInt("Item2", 4);
     run->zukan->setBool("Item2", true);
@@ -164,7 +160,7 @@ TEST_F(UserDataTest, FirstStartBuildsOneBlankRecordPerParameterAndTheFirstSaveWr
     EXPECT_EQ(o[1].Name, "Reisyu");
     EXPECT_EQ(o[1].Number, 100);
     EXPECT_TRUE(saved<ParameterZukanData>(SaveKeys::ZukanList)[1].OnContents);
-    EXPECT_EQ(UserData::dataOfLastMainTime().LastMainTime, day + TimeSpan::fromSeconds(30));
+    EXPECT_EQ(UserData::dataOfLastMainTime(run->t.engine).LastMainTime, day + TimeSpan::fromSeconds(30));
 }
 
 TEST_F(UserDataTest, ASavedGameComesBackByNameAndMainTimeGivesTheTimeAwayToTheTick) {
@@ -176,7 +172,7 @@ TEST_F(UserDataTest, ASavedGameComesBackByNameAndMainTimeGivesTheTimeAwayToTheTi
     run->story->setString("Title", "changed");
     run->scene->setInt("Visits", 5);
     run->object->setInt("Reisyu", 250);
-    UserData::listOfMemory().GetShokuMemorysList()->push_back({12, 3});
+    UserData::listOfMemory(run->t.engine).GetShokuMemorysList()->push_back({12, 3});
     const DateTime savedAt = day + TimeSpan::fromTicks(123'456'789);
     run->t.clock.set(savedAt);
     quit(run);
@@ -197,13 +193,13 @@ TEST_F(UserDataTest, ASavedGameComesBackByNameAndMainTimeGivesTheTimeAwayToTheTi
     EXPECT_EQ(run->story->getString("Title"), "authored");
     EXPECT_EQ(run->scene->getInt("Visits"), 5);
     EXPECT_EQ(run->object->getInt("Reisyu"), 250);
-    auto memory = UserData::listOfMemory().GetShokuMemorysList();
+    auto memory = UserData::listOfMemory(run->t.engine).GetShokuMemorysList();
     ASSERT_EQ(memory->size(), 1u);
     EXPECT_EQ(memory->at(0).shokuID, 12);
     EXPECT_EQ(memory->at(0).goseiID, 3);
-    EXPECT_EQ(later - UserData::dataOfLastMainTime().LastMainTime, TimeSpan::fromHours(5) + TimeSpan::fromTicks(7));
+    EXPECT_EQ(later - UserData::dataOfLastMainTime(run->t.engine).LastMainTime, TimeSpan::fromHours(5) + TimeSpan::fromTicks(7));
     // The loaded list is the saved one, in its saved order.
-    EXPECT_EQ(UserData::listOfTentacle().GetParameterTentaclesList()->at(0).Name, "Item1");
+    EXPECT_EQ(UserData::listOfTentacle(run->t.engine).GetParameterTentaclesList()->at(0).Name, "Item1");
     EXPECT_EQ(run->t.logged.count(LogLevel::Warning), 0);
 }
 
@@ -272,7 +268,7 @@ TEST_F(UserDataTest, TwoRecordsOfOneNameAreBothAppliedAndTheLaterWins) {
     EXPECT_EQ(run->tentacle->getInt("Item1"), 2);
     EXPECT_TRUE(run->tentacle->getBool("Shared"));
     // The lookup answers the first.
-    EXPECT_EQ(UserData::listOfTentacle().GetParameterTentacle("Item1")->Number, 1);
+    EXPECT_EQ(UserData::listOfTentacle(run->t.engine).GetParameterTentacle("Item1")->Number, 1);
 }
 
 TEST_F(UserDataTest, ASaveWithTentaclesListButMissingKeysKeepsWhatLoadsAndSaysSo) {
@@ -293,8 +289,8 @@ TEST_F(UserDataTest, ASaveWithTentaclesListButMissingKeysKeepsWhatLoadsAndSaysSo
     EXPECT_EQ(run->tentacle->getInt("Item2"), 6);
     // The others keep their authored values and the records built for them, which the next save writes.
     EXPECT_EQ(run->object->getInt("Reisyu"), 77);
-    ASSERT_EQ(UserData::listOfMainObject().GetParameterMainObjectList()->size(), 1u);
-    EXPECT_EQ(UserData::dataOfLastMainTime().LastMainTime, DateTime());
+    ASSERT_EQ(UserData::listOfMainObject(run->t.engine).GetParameterMainObjectList()->size(), 1u);
+    EXPECT_EQ(UserData::dataOfLastMainTime(run->t.engine).LastMainTime, DateTime());
     for (const char* key : {"StoriesList", "ScenesList", "ZukanList", "ObjectList", "MemoryList", "MainTime"})
         EXPECT_TRUE(run->t.logged.contains(std::string("\"") + key + "\"", LogLevel::Warning)) << key;
     quit(run);
@@ -308,12 +304,12 @@ TEST_F(UserDataTest, LiveSeedsAreSavedNumberedFromOneAtEverySaveAndComeBackForTh
     GameObject& second = run->seed("7", {3, 4, 0}, 7, false, day, 45);
     run->seed("30", {0, 0, 0}, 30, false, day, 10).setActive(false);
     // The spawner took the list object before any save.
-    auto kept = UserData::listOfSeed().GetSceneObjectSeedsList();
+    auto kept = UserData::listOfSeed(run->t.engine).GetSceneObjectSeedsList();
 
     run->t.engine.sendFocus(false);
     EXPECT_TRUE(run->t.logged.contains("フォーカスを失ったので：セーブしました", LogLevel::Info));
     EXPECT_TRUE(run->t.logged.contains("shoku: 2 [12, 7]", LogLevel::Info));
-    ASSERT_EQ(kept, UserData::listOfSeed().GetSceneObjectSeedsList()) << "a save keeps the list object";
+    ASSERT_EQ(kept, UserData::listOfSeed(run->t.engine).GetSceneObjectSeedsList()) << "a save keeps the list object";
     ASSERT_EQ(kept->size(), 2u);
     const SceneObjectSeedData& a = kept->at(0);
     EXPECT_EQ(a.ID, 1);
@@ -333,13 +329,13 @@ TEST_F(UserDataTest, LiveSeedsAreSavedNumberedFromOneAtEverySaveAndComeBackForTh
     ASSERT_EQ(kept->size(), 1u);
     EXPECT_EQ(kept->at(0).ID, 1);
     EXPECT_EQ(kept->at(0).ItemID, 7);
-    EXPECT_EQ(UserData::listOfSeed().GetSceneObjectSeed(1)->ItemID, 7);
-    for (int id : {0, -1, 2}) EXPECT_EQ(UserData::listOfSeed().GetSceneObjectSeed(id), nullptr) << id;
+    EXPECT_EQ(UserData::listOfSeed(run->t.engine).GetSceneObjectSeed(1)->ItemID, 7);
+    for (int id : {0, -1, 2}) EXPECT_EQ(UserData::listOfSeed(run->t.engine).GetSceneObjectSeed(id), nullptr) << id;
     (void)second;
     quit(run);
 
     run = start(day);
-    auto loaded = UserData::listOfSeed().GetSceneObjectSeedsList();
+    auto loaded = UserData::listOfSeed(run->t.engine).GetSceneObjectSeedsList();
     ASSERT_EQ(loaded->size(), 1u);
     EXPECT_EQ(loaded->at(0).lastDateTime, day);
     EXPECT_EQ(loaded->at(0).RESPAWN_TIME, 45);
@@ -349,12 +345,12 @@ TEST_F(UserDataTest, LiveSeedsAreSavedNumberedFromOneAtEverySaveAndComeBackForTh
 TEST_F(UserDataTest, ASaveWithoutLiveSeedsStoresAnEmptySeedListThatLoadsEmpty) {
     auto run = start(day);
     // Leftover records from an earlier save go when no seed is out.
-    UserData::listOfSeed().GetSceneObjectSeedsList()->push_back({});
+    UserData::listOfSeed(run->t.engine).GetSceneObjectSeedsList()->push_back({});
     quit(run);
     EXPECT_TRUE(saved<SceneObjectSeedData>(SaveKeys::SeedList).empty());
     run = start(day);
     EXPECT_TRUE(run->store.hasKey(SaveKeys::SeedList));
-    EXPECT_TRUE(UserData::listOfSeed().GetSceneObjectSeedsList()->empty());
+    EXPECT_TRUE(UserData::listOfSeed(run->t.engine).GetSceneObjectSeedsList()->empty());
 }
 
 TEST_F(UserDataTest, EachTriggerSavesWithItsLineAndRegainingFocusOrResumingDoesNot) {
@@ -415,16 +411,18 @@ TEST_F(UserDataTest, SaveDateTimeWritesOnlyMainTime) {
     auto run = start(day);
     run->t.clock.advanceSeconds(90);
     run->holder->SaveDateTime();
-    EXPECT_EQ(UserData::dataOfLastMainTime().LastMainTime, day + TimeSpan::fromSeconds(90));
+    EXPECT_EQ(UserData::dataOfLastMainTime(run->t.engine).LastMainTime, day + TimeSpan::fromSeconds(90));
     DateTime t;
     ASSERT_TRUE(run->store.loadDateTime(SaveKeys::MainTime, t));
     EXPECT_EQ(t, day + TimeSpan::fromSeconds(90));
     EXPECT_FALSE(run->store.hasKey(SaveKeys::TentaclesList));
 }
 
-TEST_F(UserDataTest, AccessorsAnswerOneInstanceAndLookupsFindTheFirstExactName) {
-    EXPECT_EQ(&UserData::listOfZukan(), &UserData::listOfZukan());
-    auto list = UserData::listOfZukan().GetParameterZukanList();
+// One set of records per run: the same instance for every caller of an engine, a fresh one for the next.
+TEST_F(UserDataTest, AccessorsAnswerOneInstancePerRunAndLookupsFindTheFirstExactName) {
+    test::TestEngine t;
+    EXPECT_EQ(&UserData::listOfZukan(t.engine), &UserData::listOfZukan(t.engine));
+    auto list = UserData::listOfZukan(t.engine).GetParameterZukanList();
     list->push_back({});
     list->back().Name = "Item1";
     list->push_back({});
@@ -432,10 +430,15 @@ TEST_F(UserDataTest, AccessorsAnswerOneInstanceAndLookupsFindTheFirstExactName) 
     list->back().OnContents = true;
     list->push_back({});
     list->back().Name = "item2";
-    EXPECT_EQ(UserData::listOfZukan().GetParameterZukan("Item1"), &list->at(0));
-    EXPECT_EQ(UserData::listOfZukan().GetParameterZukan("Item2"), nullptr);
-    EXPECT_EQ(UserData::listOfZukan().GetParameterZukan(""), nullptr);
-    EXPECT_EQ(UserData::listOfZukan().GetParameterZukanList()->size(), 3u);
+    EXPECT_EQ(UserData::listOfZukan(t.engine).GetParameterZukan("Item1"), &list->at(0));
+    EXPECT_EQ(UserData::listOfZukan(t.engine).GetParameterZukan("Item2"), nullptr);
+    EXPECT_EQ(UserData::listOfZukan(t.engine).GetParameterZukan(""), nullptr);
+    EXPECT_EQ(UserData::listOfZukan(t.engine).GetParameterZukanList()->size(), 3u);
+
+    test::TestEngine next;
+    EXPECT_NE(&UserData::records(next.engine), &UserData::records(t.engine));
+    EXPECT_TRUE(UserData::listOfZukan(next.engine).GetParameterZukanList()->empty());
+    EXPECT_EQ(UserData::listOfZukan(t.engine).GetParameterZukanList()->size(), 3u);
 }
 
 TEST_F(UserDataTest, AFailedSaveIsReportedAndNotAnnouncedAsSaved) {

@@ -6,7 +6,6 @@
 
 #include "app/HeadlessRunner.h"
 #include "platform/ParameterContainer.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 
 namespace hm::test {
@@ -20,14 +19,12 @@ struct ShippedGame {
     ShippedGame() { log.setStderr(false); }
     ~ShippedGame() {
         if (runner) runner->quit();
-        freshRecords();
     }
 
     // A new run of the app at `at` on the same save folder, as a restart finds it; the screen as boot() takes it.
     void launch(DateTime at, uint64_t seed, const std::string& screen = "main", ContentFolder content = ContentFolder()) {
         if (runner) runner->quit();
         runner.reset();
-        freshRecords();
         runner = std::make_unique<HeadlessRunner>(at, log, seed, std::move(content));
         if (!runner->boot(saves.path(), screen)) ADD_FAILURE() << "the game did not boot";
     }

@@ -9,8 +9,8 @@
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
 #include "glue/MessageToast.h"
+#include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 #include "tree/TreeTapEffect.h"
 
@@ -24,14 +24,12 @@ struct MainScreen {
 
     explicit MainScreen(uint64_t seed = 3) {
         log.setStderr(false);
-        test::freshRecords();
         runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, seed);
         EXPECT_TRUE(runner->boot(saves.path()));
         // The tutorial read: a page up holds the game's time, and these runs play past it.
         container("Scene").setInt("TutorialStep", 31);
         frames(1, 1.0 / 60);
     }
-    ~MainScreen() { test::freshRecords(); }
     Engine& engine() { return runner->engine(); }
     void frames(int n, double seconds) {
         for (int i = 0; i < n; ++i) runner->frame(seconds);

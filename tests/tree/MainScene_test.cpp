@@ -10,7 +10,6 @@
 #include "data/MasterDataImporter.h"
 #include "platform/RichText.h"
 #include "platform/SpriteRenderer.h"
-#include "state/FreshRecords.h"
 #include "state/TempFolder.h"
 #include "state/UserData.h"
 #include "tree/TimeSeed.h"
@@ -27,7 +26,6 @@ struct Game {
     Game(DateTime start, const std::filesystem::path& saves, uint64_t seed) : runner(start, log, seed) {
         log.setStderr(false);
         // A new process: the holder's records start empty.
-        test::freshRecords();
         EXPECT_TRUE(runner.boot(saves));
         EXPECT_TRUE(runner.hasMainScene());
         // The tutorial read: a page up holds the game's time, and these runs play past it.
@@ -140,9 +138,9 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         g.frames(1, 1.0 / 60);
         EXPECT_EQ(g.container("Tentacle").getInt(item), before + 1);
         EXPECT_TRUE(g.container("Zukan").getBool(item));
-        ASSERT_FALSE(UserData::listOfMemory().GetShokuMemorysList()->empty());
-        EXPECT_EQ(UserData::listOfMemory().GetShokuMemorysList()->front().shokuID, id);
-        EXPECT_EQ(UserData::listOfMemory().GetShokuMemorysList()->front().goseiID, 0);
+        ASSERT_FALSE(UserData::listOfMemory(g.engine()).GetShokuMemorysList()->empty());
+        EXPECT_EQ(UserData::listOfMemory(g.engine()).GetShokuMemorysList()->front().shokuID, id);
+        EXPECT_EQ(UserData::listOfMemory(g.engine()).GetShokuMemorysList()->front().goseiID, 0);
         // The place it left is filled at once: the interval ran out long ago.
         EXPECT_EQ(g.object("current"), one.Shokusyu());
         EXPECT_EQ(int(g.seeds().size()), one.Shokusyu());
@@ -181,7 +179,7 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         EXPECT_EQ(savedCurrent, int(g.seeds().size()));
         quitAt = g.now();
         g.runner.quit();
-        savedSeeds = *UserData::listOfSeed().GetSceneObjectSeedsList();
+        savedSeeds = *UserData::listOfSeed(g.engine()).GetSceneObjectSeedsList();
         EXPECT_EQ(int(savedSeeds.size()), savedCurrent);
     }
 
@@ -280,8 +278,8 @@ TEST(MainSceneTest, FeedingAGrowingSeed) {
     ASSERT_TRUE(Game::grown(seed));
     g.engine().click(*seed);
     EXPECT_EQ(g.container("Tentacle").getInt("Item" + std::to_string(turned)), 1);
-    EXPECT_EQ(UserData::listOfMemory().GetShokuMemorysList()->front().shokuID, turned);
-    EXPECT_EQ(UserData::listOfMemory().GetShokuMemorysList()->front().goseiID, fed);
+    EXPECT_EQ(UserData::listOfMemory(g.engine()).GetShokuMemorysList()->front().shokuID, turned);
+    EXPECT_EQ(UserData::listOfMemory(g.engine()).GetShokuMemorysList()->front().goseiID, fed);
     g.runner.quit();
 }
 
@@ -342,7 +340,7 @@ TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
         ASSERT_EQ(g.seeds().size(), 3u);
         t = g.now();
         g.runner.quit();
-        for (const SceneObjectSeedData& r : *UserData::listOfSeed().GetSceneObjectSeedsList())
+        for (const SceneObjectSeedData& r : *UserData::listOfSeed(g.engine()).GetSceneObjectSeedsList())
             EXPECT_FALSE(r.TimeUP);
     }
     // A copy: the registry the row came from goes with its run.

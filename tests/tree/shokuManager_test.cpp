@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "state/FreshRecords.h"
 #include "state/UserData.h"
 #include "tree/SpawnerWorld.h"
 
@@ -22,8 +21,6 @@ std::set<int> range(int lo, int hi) {
 }
 
 struct SpawnerTest : ::testing::Test {
-    void SetUp() override { test::freshRecords(); }
-    void TearDown() override { test::freshRecords(); }
 };
 
 TEST_F(SpawnerTest, IdListsByLevel) {
@@ -164,8 +161,8 @@ TEST_F(SpawnerTest, PerFrameOneSeedPerInterval) {
 }
 
 TEST_F(SpawnerTest, SavedSeedsComeBackOncePerRun) {
-    auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
     SpawnerWorld w({{1, 100, 1, 1, 5, 30, 600, 0, 60}});
+    auto& saved = *UserData::listOfSeed(w.t.engine).GetSceneObjectSeedsList();
     const DateTime now = w.t.clock.utcNow();
     SceneObjectSeedData ripe;
     ripe.ID = 1;
@@ -232,8 +229,8 @@ TEST_F(SpawnerTest, RecreatedSeedGrownByItsSavedTimer) {
         {"a grow time below zero", false, 400, -1, false, false},
     };
     for (const Case& c : cases) {
-        auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
         SpawnerWorld w;
+        auto& saved = *UserData::listOfSeed(w.t.engine).GetSceneObjectSeedsList();
         SceneObjectSeedData record;
         record.ID = 1;
         record.ItemID = 4;
@@ -252,33 +249,32 @@ TEST_F(SpawnerTest, RecreatedSeedGrownByItsSavedTimer) {
 
 // A save listing more seeds than any tree level holds brings back no more than that.
 TEST_F(SpawnerTest, RecreationStopsAtTheMostSeedsATreeHolds) {
-    auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
+    SpawnerWorld w;
+    auto& saved = *UserData::listOfSeed(w.t.engine).GetSceneObjectSeedsList();
     SceneObjectSeedData record;
     record.ItemID = 4;
     saved.assign(shokuManager::kMostSeedsOut + 50, record);
-    SpawnerWorld w;
     w.object->setInt("current", 5);
     w.buildMain();
     w.t.logged.clear();
     w.t.frame(0);
     EXPECT_EQ(w.seeds().size(), shokuManager::kMostSeedsOut);
     EXPECT_EQ(w.t.logged.count(LogLevel::Warning), 1);
-    saved.clear();
 }
 
 TEST_F(SpawnerTest, NoRecreationWhenFlagSetOrListEmpty) {
-    auto& saved = *UserData::listOfSeed().GetSceneObjectSeedsList();
+    SpawnerWorld w;
+    auto& saved = *UserData::listOfSeed(w.t.engine).GetSceneObjectSeedsList();
     SceneObjectSeedData record;
     record.ItemID = 4;
     saved = {record};
-    SpawnerWorld w;
     w.sceneFlags->setBool("LoadedSeed", true);
     w.buildMain();
     w.t.frame(0);
     EXPECT_TRUE(w.seeds().empty());
     EXPECT_TRUE(w.sceneFlags->getBool("LoadedSeed"));
 
-    saved.clear();
+    // A new run with no saved seeds.
     SpawnerWorld empty;
     empty.buildMain();
     empty.t.frame(0);
