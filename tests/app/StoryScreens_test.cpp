@@ -82,13 +82,21 @@ struct StoryScreens : ::testing::Test {
         container("Story").setInt("StorySave", read);
         container("Tentacle").setInt("Sprit0", chapters);
     }
-    // Plays a chapter from the story list to its end.
+    // Plays a chapter from the story list to its end. Under each line a mark says whether more follow
+    // ("▼") or it is the last ("■").
     void readChapter(int n) {
         open("story");
         tap("story", "/UI/List/" + std::to_string(n) + "/Button");
         ASSERT_NE(engine().findScene("chapter"), nullptr);
-        for (int i = 0; i < 12 && !find("chapter", "/UI/Panel/Memory")->activeSelf(); ++i) tap("chapter", "/UI/Panel/Dialogue");
+        EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Number"), std::to_string(n));
+        std::string marks;
+        for (int i = 0; i < 12 && !find("chapter", "/UI/Panel/Memory")->activeSelf(); ++i) {
+            marks += text<RichText>("chapter", "/UI/Panel/Dialogue/Mark") == "■" ? 'L' : 'M';
+            tap("chapter", "/UI/Panel/Dialogue");
+        }
         ASSERT_TRUE(find("chapter", "/UI/Panel/Memory")->activeSelf()) << "chapter " << n << " never ended";
+        ASSERT_GE(marks.size(), 2u);
+        EXPECT_EQ(marks, std::string(marks.size() - 1, 'M') + "L") << "chapter " << n;
     }
 };
 
@@ -115,6 +123,13 @@ TEST_F(StoryScreens, AWelcomeNotYetSeenComesBackAfterTheAppIsClosed) {
         ASSERT_NE(engine().findScene("welcome"), nullptr) << leave;
         tap("welcome", leave);
         EXPECT_EQ(engine().findScene("welcome"), nullptr) << leave;
+        if (std::string(leave) == "/UI/Panel/Read") {
+            // Read from the welcome, the chapter leads back to the main screen alone.
+            ASSERT_NE(engine().findScene("chapter"), nullptr);
+            tap("chapter", "/UI/Panel/Back");
+            EXPECT_EQ(engine().findScene("chapter"), nullptr);
+            EXPECT_EQ(engine().findScene("story"), nullptr);
+        }
         restart();
         frames(10);
         EXPECT_EQ(engine().findScene("welcome"), nullptr) << leave << ": a welcome seen came back";
@@ -162,9 +177,12 @@ TEST_F(StoryScreens, AChapterReadMovesTheStoryOnOnceAndARereadLeavesItWhereItSta
     EXPECT_GE(chara, 1);
     EXPECT_GE(object, 1) << "the fourth chapter brings the first map object";
 
-    // Back on the main screen, loaded anew: the map and the memory button as the chapter left them.
+    // Back on the main screen, loaded anew: the map and the memory button as the chapter left them,
+    // and the story list the chapter was opened from over it again.
     tap("chapter", "/UI/Panel/Back");
     EXPECT_EQ(engine().findScene("chapter"), nullptr);
+    ASSERT_NE(engine().findScene("story"), nullptr) << "back from a chapter leads to the list it came from";
+    tap("story", "/UI/Close");
     EXPECT_EQ(engine().findScene("story"), nullptr);
     EXPECT_TRUE(find("main", "/UI/Memory")->activeSelf());
     EXPECT_TRUE(find("main", "/Map/Cage")->activeSelf());
@@ -184,7 +202,13 @@ TEST_F(StoryScreens, TheLastChapterEndsTheStory) {
     readChapter(last);
     EXPECT_TRUE(find("chapter", "/UI/Panel/TheEnd")->activeSelf());
     EXPECT_EQ(container("Story").getInt("StorySave"), last);
+    // What comes after: the row past the last chapter gives the picture and the title.
+    EXPECT_TRUE(find("chapter", "/UI/Panel/Beyond")->activeSelf());
+    EXPECT_EQ(find("chapter", "/UI/Panel/Beyond")->getComponent<Image>()->sprite.address,
+              "story/" + std::to_string(last + 1) + ".png");
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Title"), registry().GetStorys(last + 1)->Name());
     tap("chapter", "/UI/Panel/Back");
+    tap("story", "/UI/Close");
     // Nothing left to buy: the main screen says so in place of a price.
     EXPECT_FALSE(find("main", "/UI/Top/Price")->activeSelf());
     EXPECT_EQ(text<RichText>("main", "/UI/Top/PriceCaption"), registry().GetUI(201)->Ja());
