@@ -496,26 +496,27 @@ private:
             GameObject& object = parent ? scene_.createObject(name, parent)
                                  : templates ? scene_.createTemplate(name)
                                              : scene_.createObject(name);
-            readObjectBody(node, object, {});
+            readObjectBody(node, object);
         }
     }
 
     // Everything of an object entry but its name. A placed piece is read first, then what the entry
-    // adds or overrides; placed is the chain of pieces being read, to refuse a piece that places itself.
-    void readObjectBody(const YAML::Node& node, GameObject& object, std::vector<std::string> placed) {
+    // adds or overrides.
+    void readObjectBody(const YAML::Node& node, GameObject& object) {
         KeyedMap keys(node);
         keys.find("name");
         const std::string where = object.path();
         if (auto* k = keys.find("piece")) {
             if (auto piece = findPiece(k->value)) {
-                if (std::find(placed.begin(), placed.end(), piece->id) != placed.end() ||
-                    placed.size() >= size_t(kMaxPieceDepth)) {
+                if (std::find(placing_.begin(), placing_.end(), piece->id) != placing_.end() ||
+                    placing_.size() >= size_t(kMaxPieceDepth)) {
                     problem(k->value, fmt::format("piece \"{}\" places itself", k->value.Scalar()));
                 } else {
                     const std::string saved = currentFile_;
                     currentFile_ = piece->file;
-                    placed.push_back(piece->id);
-                    readObjectBody(piece->node, object, placed);
+                    placing_.push_back(piece->id);
+                    readObjectBody(piece->node, object);
+                    placing_.pop_back();
                     currentFile_ = saved;
                 }
             }
@@ -652,6 +653,9 @@ private:
     Scene& scene_;
     int objectDepth_ = 0;
     int objectCount_ = 0;
+    // The pieces being read, outermost first: a piece met again inside itself, as a placement or below
+    // one of its children, places itself.
+    std::vector<std::string> placing_;
     std::function<Scene*(const std::string&)> otherScene_;
     std::vector<PendingComponent> components_;
     std::map<Component*, size_t> pendingIndex_;
@@ -851,7 +855,12 @@ std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scen
     } catch (const YAML::Exception& e) {
         build.problemAtLine(e.mark.is_null() ? 0 : e.mark.line + 1, e.msg);
     }
-    return build.problems;
+    // A fault inside a piece is met once per placement; a designer needs to read it once.
+    std::set<std::string> seen;
+    std::vector<SceneProblem> once;
+    for (auto& p : build.problems)
+        if (seen.insert(p.text()).second) once.push_back(std::move(p));
+    return once;
 }
 
 bool SceneLoader::load(Engine& engine, const std::string& sceneName, Scene& scene) const {

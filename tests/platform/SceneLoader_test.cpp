@@ -484,6 +484,14 @@ TEST_F(SceneLoaderTest, BrokenPiecesAreRefusedNamingTheFileAndLineOfTheFault) {
           "ui.yaml:5: /P Sample.target: no object at \"./Gone\""}},
         {"two placements of one name", lib, "objects:\n  - piece: ui:P\n  - piece: ui:P\n",
          {"broken.yaml:4: two objects named \"P\" in one place: paths would be ambiguous"}},
+        // Once thousands of copies and problems: the loop went through the piece's children.
+        {"a piece that places itself below one of its children", lib,
+         "pieces:\n  - name: Tree\n    children:\n      - {piece: Tree, name: A}\n      - {piece: Tree, name: B}\n"
+         "objects:\n  - piece: Tree\n",
+         {"broken.yaml:5: piece \"Tree\" places itself", "broken.yaml:6: piece \"Tree\" places itself"}},
+        {"the same fault in each placement of a piece, said once",
+         "pieces:\n  - name: P\n    components:\n      - {class: Nope}\n",
+         "objects:\n  - {piece: ui:P, name: A}\n  - {piece: ui:P, name: B}\n", {"ui.yaml:4: unknown class \"Nope\""}},
         {"a library that is a folder", lib, "objects:\n  - {piece: 'shelf:P', name: A}\n",
          {"shelf.yaml:0: cannot read the file: it is a folder"}},
     };
