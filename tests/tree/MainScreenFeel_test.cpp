@@ -11,6 +11,7 @@
 #include "glue/BackTarget.h"
 #include "platform/Button.h"
 #include "platform/LocalCameraEffects.h"
+#include "data/MasterDataImporter.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/SpriteStripAnimation.h"
 #include "tree/WoodEventImage.h"
@@ -181,6 +182,106 @@ TEST_F(FeelRun, ALevelUpShuddersBurstsWithTheNewTreeOverTheTreeAndRestsTheButton
         EXPECT_NE(engine().findScene("shop"), nullptr);
         tap("shop", "/UI/Panel/Close");
     }
+}
+
+TEST_F(FeelRun, EveryFewSecondsTheGrownSeedsGlowTogetherAndTheGrowingOnesStayDark) {
+    container("Scene").setInt("TutorialStep", 31);
+    atLevel(3);
+    // Some seeds grown, one just dropped and growing.
+    hidden(3 * 3600);
+    frames(1, 1.0 / 60);
+    container("Object").setInt("current", 4);
+    GameObject* young = nullptr;
+    for (GameObject* s : seeds()) young = s;
+    ASSERT_NE(young, nullptr);
+    young->getComponent<ParameterContainer>()->setBool("TimeUP", false);
+    auto halo = [](GameObject* seed) { return seed->findChild("Halo")->activeSelf(); };
+    auto lit = [&] {
+        int n = 0;
+        for (GameObject* s : seeds()) n += halo(s);
+        return n;
+    };
+    // Dark between the glows; then every grown seed lights in the same frame.
+    int frame = 0;
+    while (lit() == 0 && frame < 8 * 60) frames(1, 1.0 / 60), ++frame;
+    ASSERT_LT(frame, 8 * 60);
+    EXPECT_GT(frame, 60);
+    EXPECT_EQ(lit(), int(seeds().size()) - 1);
+    EXPECT_FALSE(halo(young));
+    // A little over a second later all are dark again, until the next glow.
+    frames(80, 1.0 / 60);
+    EXPECT_EQ(lit(), 0);
+    while (lit() == 0 && frame < 16 * 60) frames(1, 1.0 / 60), ++frame;
+    EXPECT_EQ(lit(), int(seeds().size()) - 1);
+}
+
+TEST_F(FeelRun, ARareFindFlickersAndASynthesisSwaysThePictureForAMoment) {
+    container("Scene").setInt("TutorialStep", 31);
+    auto* registry = MasterDataImporter::From(find("system", "/Importer"));
+    auto firstOf = [&](int rarity) {
+        for (auto& row : registry->tentaclesLists)
+            if (row.Rare() == rarity && row.Id() <= 24) return row.Id();
+        return 0;
+    };
+    // A harvest of each rarity: only four stars and more flicker.
+    for (int rarity = 1; rarity <= 5; ++rarity) {
+        SCOPED_TRACE(rarity);
+        const int id = firstOf(rarity);
+        ASSERT_GT(id, 0);
+        frames(120, 1);
+        std::vector<GameObject*> ripe = seeds(true);
+        ASSERT_FALSE(ripe.empty());
+        ripe.front()->getComponent<ParameterContainer>()->setInt("ItemID", id);
+        engine().click(*ripe.front());
+        frames(2, 1.0 / 60);
+        EXPECT_EQ(container("Zukan").getBool("Item" + std::to_string(id)), true);
+        EXPECT_EQ(effect(CameraEffect::ChromaticAberration) > 0, rarity >= 4);
+        frames(40, 1.0 / 60);
+        EXPECT_EQ(effect(CameraEffect::ChromaticAberration), 0);
+    }
+
+    // A growing seed fed a creature of the next family: as it changes, the picture sways and settles.
+    frames(2, 1);
+    GameObject* seed = nullptr;
+    for (int i = 0; i < 400 && !seed; ++i) {
+        for (GameObject* s : seeds())
+            if (!s->getComponent<ParameterContainer>()->getBool("TimeUP") && s->getComponent<ParameterContainer>()->getInt("ItemID") <= 24) seed = s;
+        if (!seed) frames(1, 1);
+    }
+    ASSERT_NE(seed, nullptr);
+    ParameterContainer& p = *seed->getComponent<ParameterContainer>();
+    const int fed = (((p.getInt("ItemID") - 1) / 8 + 1) % 3) * 8 + 1;
+    container("Tentacle").setInt("Item" + std::to_string(fed), 1);
+    EXPECT_EQ(effect(CameraEffect::Drunk), 0);
+    p.setInt("FeedID", fed);
+    frames(3, 1.0 / 60);
+    ASSERT_EQ(p.getInt("goseiID"), fed);
+    EXPECT_GT(effect(CameraEffect::Drunk), 0);
+    EXPECT_GT(effect(CameraEffect::Glitch2), 0);
+    frames(60, 1.0 / 60);
+    EXPECT_EQ(effect(CameraEffect::Drunk), 0);
+    EXPECT_EQ(effect(CameraEffect::Glitch2), 0);
+}
+
+TEST_F(FeelRun, TheVideoButtonRestsWhileItsAdvertPlaysAndWhileItSaysNoBonusCame) {
+    container("Scene").setInt("TutorialStep", 31);
+    restart();
+    ASSERT_FALSE(resting("/UI/Video"));
+    tap("main", "/UI/Video");
+    ASSERT_NE(find("advert", "/Advert"), nullptr);
+    EXPECT_TRUE(resting("/UI/Video"));
+    frames(1, 1);
+    tap("advert", "/Advert/Panel/Skip");
+    ASSERT_TRUE(find("main", "/UI/VideoMissed")->activeInHierarchy());
+    EXPECT_TRUE(resting("/UI/Video"));
+    tap("main", "/UI/Video");
+    EXPECT_EQ(find("advert", "/Advert"), nullptr);
+    // The line goes and the button offers another video.
+    frames(6, 1);
+    EXPECT_FALSE(find("main", "/UI/VideoMissed")->activeInHierarchy());
+    EXPECT_FALSE(resting("/UI/Video"));
+    tap("main", "/UI/Video");
+    EXPECT_NE(find("advert", "/Advert"), nullptr);
 }
 
 }  // namespace
