@@ -67,6 +67,26 @@ TEST(DrawListRendererTest, PicturesDecodedTogetherDrawTheSameAndAreReleasedWhenU
     EXPECT_EQ(w.renderer->picturesHeld(), 4);
 }
 
+// Pictures decoded ahead (while the first step runs) draw as those decoded by the frame; of them only
+// what that frame draws is kept, and a picture that cannot be read is reported as ever.
+TEST(DrawListRendererTest, PicturesDecodedAheadDrawTheSameAndOnlyThoseDrawnAreKept) {
+    Uint32 expected = 0;
+    {
+        RendererWorld w;
+        w.renderer->draw(RendererWorld::listOf({"bg/main.png", "ui/orb.png"}));
+        expected = w.pixel(32, 32);
+    }
+    RendererWorld w;
+    EXPECT_EQ(w.renderer->decodeAhead({"bg/main.png", "ui/orb.png", "wood/wood3.png", "ui/orb.png", "missing/none.png"}), 4);
+    EXPECT_EQ(w.renderer->picturesHeld(), 0);
+    w.renderer->draw(RendererWorld::listOf({"bg/main.png", "ui/orb.png", "missing/none.png"}));
+    EXPECT_EQ(w.pixel(32, 32), expected);
+    EXPECT_EQ(w.renderer->picturesHeld(), 3);  // the missing one held as nothing; wood3 given back
+    EXPECT_EQ(w.logged.count(LogLevel::Warning), 1);
+    // Held already, nothing is decoded again.
+    EXPECT_EQ(w.renderer->decodeAhead({"bg/main.png"}), 0);
+}
+
 // A picture without alpha may be copied rather than blended where that gives the same pixels; faded,
 // turned, flipped or scaled it must still land as blending draws it (a copy would cover the background).
 TEST(DrawListRendererTest, APictureWithoutAlphaDrawsAsBlendingDrawsItHoweverShown) {

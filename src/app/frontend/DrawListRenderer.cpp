@@ -20,12 +20,38 @@ Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 25
 constexpr long kKeepFrames = 120;
 }  // namespace
 
+// A picture decoding on an SDL thread (SDL keeps per-thread state that only its own threads give back).
+struct DrawListRenderer::Decoding {
+    std::string address, file;
+    SDL_Surface* surface = nullptr;
+    std::string error;
+    SDL_Thread* thread = nullptr;
+    void start() {
+        auto decode = [](void* data) -> int {
+            auto* job = static_cast<Decoding*>(data);
+            job->surface = IMG_Load(job->file.c_str());
+            if (!job->surface) job->error = IMG_GetError();
+            return 0;
+        };
+        thread = SDL_CreateThread(decode, "decode", this);
+        if (!thread) decode(this);
+    }
+    void finish() {
+        if (thread) SDL_WaitThread(thread, nullptr);
+        thread = nullptr;
+    }
+};
+
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteAddressLoader& sprites, Fonts& fonts, Log& log)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts), log_(log) {
     IMG_Init(IMG_INIT_PNG);
 }
 
 DrawListRenderer::~DrawListRenderer() {
+    for (auto& job : ahead_) {
+        job->finish();
+        if (job->surface) SDL_FreeSurface(job->surface);
+    }
     for (auto& [a, p] : pictures_)
         if (p.texture) SDL_DestroyTexture(p.texture);
     for (auto& [k, t] : texts_)
@@ -62,7 +88,44 @@ DrawListRenderer::Picture* DrawListRenderer::picture(const std::string& address)
     return &it->second;
 }
 
+int DrawListRenderer::decodeAhead(const std::vector<std::string>& addresses) {
+    const size_t before = ahead_.size();
+    for (const std::string& address : addresses) {
+        if (pictures_.count(address)) continue;
+        if (std::any_of(ahead_.begin(), ahead_.end(), [&](auto& d) { return d->address == address; })) continue;
+        auto path = sprites_.resolve(address);
+        if (!path) continue;
+        auto job = std::make_unique<Decoding>();
+        job->address = address;
+        job->file = path->string();
+        job->start();
+        ahead_.push_back(std::move(job));
+    }
+    return int(ahead_.size() - before);
+}
+
+void DrawListRenderer::takeDecodedAhead() {
+    for (auto& job : ahead_) job->finish();
+    for (auto& job : ahead_)
+        if (job->surface || !job->error.empty()) keepPicture(job->address, job->surface, job->error);
+    ahead_.clear();
+}
+
 void DrawListRenderer::preparePictures(const DrawList& list) {
+    if (!ahead_.empty()) {
+        // Only what this frame draws is kept of what was decoded ahead.
+        std::set<std::string> drawn;
+        for (auto& item : list.items)
+            if (item.kind == DrawItem::Kind::Sprite) drawn.insert(item.sprite);
+        for (auto& job : ahead_) job->finish();
+        for (auto& job : ahead_)
+            if (!drawn.count(job->address) && job->surface) {
+                SDL_FreeSurface(job->surface);
+                job->surface = nullptr;
+                job->error.clear();
+            }
+        takeDecodedAhead();
+    }
     std::vector<std::pair<std::string, std::filesystem::path>> missing;
     for (auto& item : list.items) {
         if (item.kind != DrawItem::Kind::Sprite || pictures_.count(item.sprite)) continue;
@@ -73,29 +136,15 @@ void DrawListRenderer::preparePictures(const DrawList& list) {
     }
     if (missing.size() < 2) return;
     // Decoding is most of a screen's first frame; the files are independent, so decode them side by side
-    // and make the textures here, on the thread that owns the renderer. SDL's own threads, because SDL
-    // keeps per-thread state that only its threads give back when they end.
-    struct Job {
-        std::string file;
-        SDL_Surface* surface = nullptr;
-        std::string error;
-    };
-    std::vector<Job> jobs(missing.size());
-    std::vector<SDL_Thread*> threads;
+    // and make the textures here, on the thread that owns the renderer.
+    std::vector<Decoding> jobs(missing.size());
     for (size_t i = 0; i < missing.size(); ++i) {
+        jobs[i].address = missing[i].first;
         jobs[i].file = missing[i].second.string();
-        auto decode = [](void* data) -> int {
-            auto* job = static_cast<Job*>(data);
-            job->surface = IMG_Load(job->file.c_str());
-            if (!job->surface) job->error = IMG_GetError();
-            return 0;
-        };
-        SDL_Thread* t = SDL_CreateThread(decode, "decode", &jobs[i]);
-        if (t) threads.push_back(t);
-        else decode(&jobs[i]);
+        jobs[i].start();
     }
-    for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
-    for (size_t i = 0; i < missing.size(); ++i) keepPicture(missing[i].first, jobs[i].surface, jobs[i].error);
+    for (auto& job : jobs) job.finish();
+    for (auto& job : jobs) keepPicture(job.address, job.surface, job.error);
 }
 
 DrawListRenderer::TextTexture* DrawListRenderer::textRun(const TextRun& run) {

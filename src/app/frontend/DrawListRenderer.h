@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/frontend/Fonts.h"
 #include "platform/DrawList.h"
@@ -27,6 +29,11 @@ public:
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
     void draw(const DrawList& list);
+    // Starts decoding these pictures on worker threads, before any list names them, so the frame that
+    // draws them does not wait for the files (the first frame's, decoded while the game takes its first
+    // step). What the next draw does not use is dropped then.
+    // Answers how many it started.
+    int decodeAhead(const std::vector<std::string>& addresses);
     // Pictures held now (for tests and the start-up trace).
     int picturesHeld() const { return int(pictures_.size()); }
     // Text runs held now, and the bytes of their textures and of the pictures' (for the start-up trace).
@@ -52,6 +59,10 @@ private:
     void keepPicture(const std::string& address, SDL_Surface* decoded, const std::string& error);
     TextTexture* textRun(const TextRun& run);
     void drawText(const DrawItem& item);
+
+    struct Decoding;
+    std::vector<std::unique_ptr<Decoding>> ahead_;
+    void takeDecodedAhead();
 
     SDL_Renderer* renderer_;
     SpriteAddressLoader& sprites_;

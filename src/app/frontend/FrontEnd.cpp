@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "glue/BackTarget.h"
+#include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
 
 namespace hm {
 
@@ -169,6 +171,22 @@ void FrontEnd::setUp() {
     engine_.provide<ScreenCapture>(this);
     engine_.provide<TextMeasurer>(measurer_.get());
     updateScreen();
+}
+
+int FrontEnd::decodeShownPictures() {
+    std::vector<std::string> addresses;
+    for (Scene* scene : engine_.scenes()) {
+        if (!scene->isLoaded()) continue;
+        for (auto& root : scene->roots())
+            root->forEachInTree([&](GameObject& o) {
+                if (!o.activeInHierarchy()) return;
+                for (auto* r : o.getComponents<SpriteRenderer>())
+                    if (r->enabled() && !r->sprite.empty()) addresses.push_back(r->sprite.address);
+                if (auto* image = o.getComponent<Image>(); image && image->enabled() && !image->sprite.empty())
+                    addresses.push_back(image->sprite.address);
+            });
+    }
+    return renderer_->decodeAhead(addresses);
 }
 
 void FrontEnd::drawFrame(StartTrace* trace) {

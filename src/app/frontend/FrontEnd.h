@@ -43,6 +43,9 @@ public:
     bool pumpEvents();
     // Draws what the last frame left, writes any screenshots asked for, shows it.
     void drawFrame(StartTrace* trace = nullptr);
+    // Starts decoding the pictures of every shown sprite and image of the loaded scenes, so that the first
+    // frame finds them decoded (the window calls it after the boot, before the first step).
+    int decodeShownPictures();
     // Waits until the display wants the next frame; returns the seconds since the last call.
     double pace();
     // A tap as if a pointer pressed and released at this window point (pushed through SDL's queue).

@@ -44,7 +44,9 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     }
     if (!session.hasScreen()) log.warning("no screen \"" + options.scene + "\" to show");
     fe->fonts().setLanguage(session.setLanguage(options.language));
-    trace.mark("save opened, system and screen scenes loaded");
+    // The pictures on show decode while the first step runs.
+    const int decoding = fe->decodeShownPictures();
+    trace.mark("save opened, system and screen scenes loaded; " + std::to_string(decoding) + " pictures decoding");
 
     // A scripted run says what its taps reached, so a test can see them arrive.
     if (options.tap || !options.tapObjects.empty())
