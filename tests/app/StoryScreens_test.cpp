@@ -207,6 +207,7 @@ TEST_F(StoryScreens, TheLastChapterEndsTheStory) {
     EXPECT_EQ(find("chapter", "/UI/Panel/Beyond")->getComponent<Image>()->sprite.address,
               "story/" + std::to_string(last + 1) + ".png");
     EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Title"), registry().GetStorys(last + 1)->Name());
+    EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Lead"), registry().GetStorys(last + 1)->Map2());
     tap("chapter", "/UI/Panel/Back");
     tap("story", "/UI/Close");
     // Nothing left to buy: the main screen says so in place of a price.
