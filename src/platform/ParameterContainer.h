@@ -99,7 +99,7 @@ class GlobalParameterContainer : public ParameterContainer {
 public:
     std::string key;
     template <class F> void fields(F& f) {
-        f("key", key, "the save key the parameters are kept under");
+        f("key", key, "the name its shared set goes by: every container of this key shares one set for the run (not saved)");
         ParameterContainer::fields(f);
     }
     void awake() override;
