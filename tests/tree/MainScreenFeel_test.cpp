@@ -218,9 +218,10 @@ TEST_F(FeelRun, EveryFewSecondsTheGrownSeedsGlowTogetherAndTheGrowingOnesStayDar
 TEST_F(FeelRun, ARareFindFlickersAndASynthesisSwaysThePictureForAMoment) {
     container("Scene").setInt("TutorialStep", 31);
     auto* registry = MasterDataImporter::From(find("system", "/Importer"));
+    // The tree's own creatures have at most three stars; the rarer ones come of syntheses.
     auto firstOf = [&](int rarity) {
         for (auto& row : registry->tentaclesLists)
-            if (row.Rare() == rarity && row.Id() <= 24) return row.Id();
+            if (row.Rare() == rarity) return row.Id();
         return 0;
     };
     // A harvest of each rarity: only four stars and more flicker.
