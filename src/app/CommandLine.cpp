@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/ContentBundle.h"
 #include "app/ContentCommand.h"
 #include "app/UnplacedClasses.h"
 #include "app/GameSession.h"
@@ -132,6 +133,10 @@ const std::vector<CommandDef>& commandTable() {
          "the classes the game registers that no shipped scene places, each with its reason from "
          "unplaced.yaml; exit 1 when one has none, or when one listed there is placed now",
          {}, runContentUnplaced},
+        {"content bundle", "FILE", 1, 1,
+         "check the content (--content-dir, or the game's content folder) and write it to FILE as the browser "
+         "build reads it: tables, scene trees, picture sizes and line breaks",
+         {"--content-dir"}, runContentBundle},
     };
     return commands;
 }

@@ -3,6 +3,9 @@
 # Noto Sans CJK faces cut down to the characters the content uses, and frames drawn by the game itself
 # (draw lists written by a headless run of the shipped content, laid out with the desktop's fonts and
 # line breaking). The content is checked first: a broken table or scene stops here, not in the browser.
+# Where clang-19's WebAssembly pieces are installed, the game itself is built for the browser too
+# (tools/web/wasm, into wasm/ beside the binary) with its content bundle (content.json); the page then
+# runs the game, and shows the desktop's frames with ?frames. Without them it shows only those frames.
 # Usage: build_web.sh <hollowmere-binary> <source-dir> <out-dir> [<reference-dir>]
 # With a reference folder, the desktop's own picture of each frame is written there too (for the tests).
 set -euo pipefail
@@ -22,22 +25,46 @@ if ! check=$("$bin" content check "$content" 2>&1); then
 fi
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/frames"
-cp "$src/src/app/web/index.html" "$src/src/app/web/hollowmere.js" "$out/"
+cp "$src/src/app/web/index.html" "$src/src/app/web/hollowmere.js" "$src/src/app/web/game.js" "$src/src/app/web/wasi.js" "$out/"
+if bash "$src/tools/web/wasm/present.sh"; then
+  wasm_build="$(dirname "$bin")/wasm"
+  { cmake -S "$src/tools/web/wasm" -B "$wasm_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/tools/web/wasm/wasm32-wasi.cmake" &&
+    cmake --build "$wasm_build"; } >"$out/wasm-build.log" 2>&1 || { cat "$out/wasm-build.log" >&2; echo "build_web: the WebAssembly module did not build" >&2; exit 1; }
+  rm -f "$out/wasm-build.log"
+  cp "$wasm_build/hollowmere.wasm" "$out/"
+  "$bin" content bundle "$out/content.json" --content-dir "$content" >/dev/null
+else
+  echo "build_web: no WebAssembly toolchain (tools/setup.sh installs it): the page shows the desktop's frames only" >&2
+fi
 cp -r "$content/art" "$out/art"
 rm -f "$out/art/README.md"
 
 # Every character a table or scene can show, and printable ASCII for numbers and times.
 chars="$out/fonts/chars.txt"
 { cat "$content"/tables/*.csv "$content"/scenes/*.yaml; printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'; } >"$chars"
+# Cutting the faces down takes most of the time here: the cuts are kept beside the binary, by the
+# characters they hold, and a later build with the same characters takes them from there.
+cuts="$(dirname "$bin")/web-fonts/$(sha256sum "$chars" | cut -c1-16)"
 subset() {  # collection face output
-  "$py" -m fontTools.subset "$fonts/$1" --font-number="$2" --text-file="$chars" --layout-features='*' \
-    --flavor=woff2 --output-file="$out/fonts/$3" 2>/dev/null
+  if [ ! -s "$cuts/$3" ]; then
+    mkdir -p "$cuts"
+    "$py" -m fontTools.subset "$fonts/$1" --font-number="$2" --text-file="$chars" --layout-features='*' \
+      --flavor=woff2 --output-file="$cuts/$3.new" 2>/dev/null
+    mv "$cuts/$3.new" "$cuts/$3"
+  fi
+  cp "$cuts/$3" "$out/fonts/$3"
 }
 subset NotoSansCJK-Regular.ttc 0 jp-regular.woff2
 subset NotoSansCJK-Bold.ttc 0 jp-bold.woff2
 subset NotoSansCJK-Regular.ttc 2 sc-regular.woff2
 subset NotoSansCJK-Bold.ttc 2 sc-bold.woff2
 rm -f "$chars"
+
+# HM_WEB_FRAMES=0 leaves the desktop's frames out (the game's own test needs none).
+if [ "${HM_WEB_FRAMES:-1}" = 0 ]; then
+  echo "build_web: $(du -sh "$out" | cut -f1) in $out (no desktop frames)"
+  exit 0
+fi
 
 # Frames of the main screen, in each language at two screens (a phone with a notch and a home bar, and
 # the desktop window): a first start whose greeting is read, then three hours on, the page about grown

@@ -1,7 +1,15 @@
 // The browser front end: draws a frame's draw list (written by the game, see DrawListJson.h) on a canvas
-// the way the SDL front end draws it, fitted to the screen inside its safe area, and hit-tests taps and
-// clicks against the list's tap areas. ?frame=NAME picks frames/NAME.json; by default the page takes the
-// frame of ?lang= (ja) made for the screen nearest in shape to this one.
+// the way the SDL front end draws it, fitted to the screen inside its safe area.
+//
+// Where the game's WebAssembly module was built (hollowmere.wasm, see game.js) the page runs the game:
+// each animation frame steps it and draws the list it lays out for this screen, and pointer presses,
+// moves and releases go to it. ?lang= picks the language for the run (default: the player's setting);
+// ?now=ISO-TIME starts the game's clock there instead of at the real time (to try a day later).
+//
+// Without the module, or with ?frames, the page shows frames the desktop wrote (frames/NAME.json) and
+// hit-tests taps against their tap areas: ?frame=NAME picks one; by default the frame of ?lang= (ja)
+// made for the screen nearest in shape to this one.
+import { loadGame } from "./game.js";
 
 const canvas = document.getElementById("game");
 const ctx = canvas.getContext("2d");
@@ -51,9 +59,7 @@ function fontFor(run, family) {
 // (the game has kept its interface out of the notch and the home bar); any other is drawn as large as
 // fits inside the safe area, centred there.
 function fitting(list) {
-  const safe = getComputedStyle(document.getElementById("safe"));
-  const inset = (side) => parseFloat(safe["padding" + side]) || 0;
-  const insets = [inset("Left"), inset("Top"), inset("Right"), inset("Bottom")];
+  const insets = safeInsets();
   const made = state.laidOutFor;
   if (made && made.safe && list.width === window.innerWidth && list.height === window.innerHeight &&
       made.safe.every((v, i) => Math.abs(v - insets[i]) < 0.5))
@@ -154,10 +160,11 @@ function hitTest(pageX, pageY) {
 }
 state.hitTest = hitTest;
 
-// A press and a release on the same object make a tap, as on the desktop.
+// On a desktop frame, a press and a release on the same object make a tap, as on the desktop.
 let pressed = null;
-canvas.addEventListener("pointerdown", (e) => { pressed = hitTest(e.clientX, e.clientY); });
+canvas.addEventListener("pointerdown", (e) => { if (!state.game) pressed = hitTest(e.clientX, e.clientY); });
 canvas.addEventListener("pointerup", (e) => {
+  if (state.game) return;
   const target = hitTest(e.clientX, e.clientY);
   if (target && target === pressed) state.taps.push(target);
   pressed = null;
@@ -176,7 +183,79 @@ async function nearestFrame() {
   return best;
 }
 
+function safeInsets() {
+  const safe = getComputedStyle(document.getElementById("safe"));
+  return ["Left", "Top", "Right", "Bottom"].map((side) => parseFloat(safe["padding" + side]) || 0);
+}
+
+// The game itself, stepped and drawn once per animation frame.
+async function startGame(wasmResponse) {
+  const started = performance.now();
+  const params = new URLSearchParams(location.search);
+  const [wasm, bundle] = await Promise.all([
+    wasmResponse.arrayBuffer(),
+    fetch("content.json").then((r) => {
+      if (!r.ok) throw new Error(`content.json: ${r.status}`);
+      return r.json();
+    }),
+    ...["HM JP", "HM SC"].flatMap((f) => [document.fonts.load(`400 16px "${f}"`), document.fonts.load(`700 16px "${f}"`)]),
+  ]);
+  let family = "HM JP";
+  const measuring = document.createElement("canvas").getContext("2d");
+  const measure = (text, size, bold) => {
+    measuring.font = fontFor({ size, bold, italic: false }, family);
+    return measuring.measureText(text).width;
+  };
+  const game = await loadGame({ wasm, bundle, storage: localStorage, measure });
+  const clockStart = params.has("now") ? Date.parse(params.get("now")) : Date.now();
+  if (Number.isNaN(clockStart)) throw new Error(`?now=${params.get("now")} is not a time (e.g. 2026-01-01T09:00:00Z)`);
+  const now = () => clockStart + (performance.now() - started);
+  let insets = safeInsets();
+  const language = game.start(now(), window.innerWidth, window.innerHeight, insets, params.get("lang") || "");
+  family = language === "zh" ? "HM SC" : "HM JP";
+  document.documentElement.lang = language === "zh" ? "zh-Hans" : language;
+  state.game = game;
+  state.language = language;
+  state.frames = 0;
+  state.laidOutFor = { safe: insets };
+  window.addEventListener("resize", () => {
+    insets = safeInsets();
+    state.laidOutFor = { safe: insets };
+    game.resize(window.innerWidth, window.innerHeight, insets);
+  });
+  const toList = (e) => {
+    const { fit } = state;
+    return fit ? [(e.clientX - fit.x) / fit.scale, (e.clientY - fit.y) / fit.scale] : [e.clientX, e.clientY];
+  };
+  canvas.addEventListener("pointerdown", (e) => {
+    canvas.setPointerCapture(e.pointerId);
+    game.press(...toList(e));
+  });
+  canvas.addEventListener("pointermove", (e) => { if (e.buttons) game.move(...toList(e)); });
+  canvas.addEventListener("pointerup", (e) => { if (game.release(...toList(e))) state.taps.push(toList(e)); });
+  window.addEventListener("pagehide", () => game.quit());
+  let last = performance.now();
+  const tick = async (t) => {
+    // A tab in the background gets no frames; the game catches up on its clock, not on its steps.
+    const seconds = Math.min(0.1, Math.max(0, (t - last) / 1000));
+    last = t;
+    state.list = game.frame(now(), seconds);
+    await draw(state.list, family);
+    state.frames++;
+    if (!state.ready) {
+      state.firstFrameMs = performance.now() - started;
+      state.ready = true;
+    }
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+}
+
 async function start() {
+  if (!new URLSearchParams(location.search).has("frames")) {
+    const wasm = await fetch("hollowmere.wasm");
+    if (wasm.ok) return startGame(wasm);
+  }
   const started = performance.now();
   const asked = new URLSearchParams(location.search).get("frame");
   const frame = asked ? { name: asked } : await nearestFrame();

@@ -6,35 +6,13 @@
 // frame, region by region (mean colours of small squares, not pixels: the two text renderers smooth
 // glyph edges differently).
 // Usage: node browser_test.mjs WEB_DIR SHOT_DIR DESKTOP_DIR
-import { chromium } from "playwright-core";
-import { createServer } from "node:http";
-import { readFile, stat } from "node:fs/promises";
-import { execFileSync } from "node:child_process";
+import { stat } from "node:fs/promises";
 import path from "node:path";
+import { serveFolders, launchChromium } from "./serve.mjs";
 
 const [webDir, shotDir, desktopDir] = process.argv.slice(2);
-const types = { ".html": "text/html", ".js": "text/javascript", ".json": "application/json", ".png": "image/png",
-                ".woff2": "font/woff2" };
-const server = createServer(async (req, res) => {
-  const url = new URL(req.url, "http://localhost");
-  const desktop = url.pathname.startsWith("/desktop/");
-  const root = path.resolve(desktop ? desktopDir : webDir);
-  const asked = desktop ? url.pathname.slice("/desktop".length) : url.pathname === "/" ? "/index.html" : url.pathname;
-  const file = path.join(root, path.normalize(decodeURIComponent(asked)));
-  if (!file.startsWith(root)) { res.writeHead(403).end(); return; }
-  try {
-    const body = await readFile(file);
-    res.writeHead(200, { "content-type": types[path.extname(file)] || "application/octet-stream" }).end(body);
-  } catch { res.writeHead(404).end(); }
-});
-await new Promise((r) => server.listen(0, "127.0.0.1", r));
-const base = `http://127.0.0.1:${server.address().port}/`;
-
-const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync"];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await chromium.launch({ executablePath, headless: true, args });
+const { server, base } = await serveFolders(webDir, { "/desktop/": desktopDir });
+const browser = await launchChromium();
 
 const problems = [];
 const check = (ok, what) => { if (!ok) problems.push(what); };
@@ -51,7 +29,7 @@ async function visit(width, height, lang, frameSize = `${width}x${height}`, safe
   const asked = new Set();
   page.on("request", (r) => asked.add(new URL(r.url()).pathname));
   const opened = Date.now();
-  await page.goto(`${base}?lang=${lang}`);
+  await page.goto(`${base}?frames&lang=${lang}`);
   await page.waitForFunction(() => window.hollowmere.ready || window.hollowmere.error, null, { timeout: 20000 });
   const result = await page.evaluate(() => {
     const s = window.hollowmere;

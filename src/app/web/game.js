@@ -1,0 +1,83 @@
+// The game's WebAssembly module (hollowmere.wasm) with what it imports: the WASI system of wasi.js over
+// the content bundle (content.json, made by `hollowmere content bundle`), the page's storage for the
+// save, and text measured the way the page draws it.
+import { WasiFiles } from "./wasi.js";
+
+const SAVES = "/saves";
+
+function base64Bytes(text) {
+  const raw = atob(text);
+  const out = new Uint8Array(raw.length);
+  for (let i = 0; i < raw.length; i++) out[i] = raw.charCodeAt(i);
+  return out;
+}
+
+// storage: localStorage (or the like); measure(text, pixelSize, bold) -> width in pixels.
+export async function loadGame({ wasm, bundle, storage, measure }) {
+  const encoder = new TextEncoder();
+  const files = new Map();
+  for (const [path, text] of Object.entries(bundle.text)) files.set("/" + path, encoder.encode(text));
+  for (const [path, data] of Object.entries(bundle.binary)) files.set("/" + path, base64Bytes(data));
+  files.set("/bundle/breaks.json", encoder.encode(JSON.stringify(bundle.breaks)));
+  const fs = new WasiFiles(files, SAVES, storage);
+  let memory = null;
+  const bytes = (ptr, len) => new Uint8Array(memory.buffer, ptr, len);
+  const text = (ptr, len) => new TextDecoder().decode(bytes(ptr, len));
+  const hm = {
+    measure_text: (ptr, len, size, bold) => measure(text(ptr, len), size, bold !== 0),
+    storage_get: (keyPtr, keyLen, out, capacity) => {
+      const value = storage.getItem(text(keyPtr, keyLen));
+      if (value === null) return -1;
+      const data = encoder.encode(value);
+      if (capacity > 0) bytes(out, Math.min(capacity, data.length)).set(data.subarray(0, capacity));
+      return data.length;
+    },
+    storage_set: (keyPtr, keyLen, valuePtr, valueLen) => {
+      try {
+        storage.setItem(text(keyPtr, keyLen), text(valuePtr, valueLen));
+        return 1;
+      } catch (e) {
+        console.warn(`the browser's storage refused the save: ${e}`);
+        return 0;
+      }
+    },
+    storage_remove: (keyPtr, keyLen) => storage.removeItem(text(keyPtr, keyLen)),
+  };
+  const { instance } = await WebAssembly.instantiate(wasm, { wasi_snapshot_preview1: fs.imports(), hm });
+  const x = instance.exports;
+  memory = x.memory;
+  fs.memory = memory;
+  x._initialize();
+  const passString = (s) => {
+    const data = encoder.encode(s);
+    const ptr = x.hm_alloc(data.length);
+    bytes(ptr, data.length + 1).set([...data, 0]);
+    return ptr;
+  };
+  const cString = (ptr) => {
+    const view = new Uint8Array(memory.buffer, ptr);
+    return new TextDecoder().decode(view.subarray(0, view.indexOf(0)));
+  };
+  return {
+    // Starts the game at nowMs (ms since 1970) on a screen of width × height pixels with its safe area
+    // insets [left, top, right, bottom]; language "ja", "zh", "en" or "" (the player's own setting).
+    start(nowMs, width, height, insets, language) {
+      const lang = passString(language || ""), folder = passString(SAVES);
+      const failed = x.hm_start(nowMs, width, height, ...insets.map(Math.round), lang, folder);
+      x.hm_free(lang);
+      x.hm_free(folder);
+      if (failed) throw new Error("the game could not start (its log is on the console)");
+      return cString(x.hm_language());
+    },
+    resize: (width, height, insets) => x.hm_resize(width, height, ...insets.map(Math.round)),
+    // One frame: the game stepped by `seconds` at nowMs; answers its draw list.
+    frame(nowMs, seconds) {
+      const ptr = x.hm_frame(nowMs, seconds);
+      return JSON.parse(text(ptr, x.hm_frame_length()));
+    },
+    press: (px, py) => x.hm_pointer(0, px, py),
+    move: (px, py) => x.hm_pointer(1, px, py),
+    release: (px, py) => x.hm_pointer(2, px, py) === 1,
+    quit: () => x.hm_quit(),
+  };
+}

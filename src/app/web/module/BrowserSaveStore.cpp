@@ -1,0 +1,291 @@
+// The save store of the browser build: the whole save is one value of the page's localStorage, under
+// "hollowmere:" + the save folder + "/save.db", a JSON object {"format": N, "entries": {key: {"kind",
+// "value"}}} with the values as the desktop keeps them. Every write outside a group, and every group at
+// its commit, stores the whole object with one setItem: the browser stores it whole or not at all, and
+// a write it refuses (storage full, storage off) leaves the last good save and is reported as failed.
+//
+// A stored save that does not read back whole is never written over: it is kept under the same key with
+// ".unreadable-" and a time stamp after it, one error in the log names that key and what is wrong, and a
+// new game starts. Backups, restore, export and import are the desktop's commands and not offered here.
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "platform/SaveRecordJson.h"
+#include "platform/SaveStore.h"
+
+extern "C" {
+// The page's storage: get answers the value's length (-1 when there is none) and copies at most
+// `capacity` bytes of it; set answers 0 when the browser refused the value.
+__attribute__((import_module("hm"), import_name("storage_get"))) int hm_storage_get(const char* key, int keyLength,
+                                                                                      char* out, int capacity);
+__attribute__((import_module("hm"), import_name("storage_set"))) int hm_storage_set(const char* key, int keyLength,
+                                                                                      const char* value,
+                                                                                      int valueLength);
+__attribute__((import_module("hm"), import_name("storage_remove"))) void hm_storage_remove(const char* key,
+                                                                                            int keyLength);
+}
+
+namespace hm {
+
+namespace fs = std::filesystem;
+using namespace saverecord;
+
+namespace {
+
+struct Entry {
+    std::string kind, value;
+};
+using Entries = std::map<std::string, Entry>;
+
+// Everything open, one store at a time per page (the game makes one).
+struct Stored {
+    std::string key;
+    Entries entries;        // as last stored
+    Entries pending;        // with the writes of the group not yet committed
+    bool open = false;
+};
+Stored stored;
+
+std::optional<std::string> storageGet(const std::string& key) {
+    const int length = hm_storage_get(key.data(), int(key.size()), nullptr, 0);
+    if (length < 0) return std::nullopt;
+    std::string value(size_t(length), '\0');
+    hm_storage_get(key.data(), int(key.size()), value.data(), length);
+    return value;
+}
+
+bool storageSet(const std::string& key, const std::string& value) {
+    return hm_storage_set(key.data(), int(key.size()), value.data(), int(value.size())) != 0;
+}
+
+std::string encode(const Entries& entries) {
+    Json j = Json::object();
+    j["format"] = SaveStore::kFormatVersion;
+    Json e = Json::object();
+    for (const auto& [key, entry] : entries) e[key] = {{"kind", entry.kind}, {"value", entry.value}};
+    j["entries"] = std::move(e);
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string stampForKey(DateTime t) {
+    std::string iso = t.toIso();
+    for (char& c : iso)
+        if (c == ':') c = '-';
+    return iso;
+}
+
+}  // namespace
+
+SaveStore::SaveStore() = default;
+SaveStore::~SaveStore() { close(); }
+
+namespace {
+
+// The stored object's entries, or what is wrong with its shape.
+void readStored(const std::string& text, Entries& out, std::vector<std::string>& problems, int& version) {
+    const Json j = parseValue(text);
+    if (j.is_discarded() || !j.is_object()) {
+        problems.push_back("not a save (a JSON object)");
+        return;
+    }
+    if (!j.contains("format") || !j["format"].is_number_integer()) {
+        problems.push_back("\"format\": missing or not a whole number");
+        return;
+    }
+    version = j["format"].get<int>();
+    if (!j.contains("entries") || !j["entries"].is_object()) {
+        problems.push_back("\"entries\": missing or not an object");
+        return;
+    }
+    for (const auto& [key, e] : j["entries"].items()) {
+        if (!e.is_object() || !e.contains("kind") || !e["kind"].is_string() || !e.contains("value") ||
+            !e["value"].is_string()) {
+            problems.push_back(fmt::format("\"{}\": not an entry with a kind and a value", key));
+            continue;
+        }
+        out[key] = {e["kind"].get<std::string>(), e["value"].get<std::string>()};
+    }
+}
+
+}  // namespace
+
+bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
+    close();
+    log_ = &log;
+    clock_ = &clock;
+    path_ = folder / kFileName;
+    savingOff_.clear();
+    movedAside_.clear();
+    stored = Stored{};
+    stored.key = "hollowmere:" + path_.string();
+    const std::optional<std::string> text = storageGet(stored.key);
+    std::vector<std::string> problems;
+    if (text) {
+        int version = 0;
+        readStored(*text, stored.entries, problems, version);
+        if (problems.empty() && version > kFormatVersion) {
+            savingOff_ = fmt::format("the save '{}' was made by a newer version of the game (save format {}; this one "
+                                     "reads up to {}) and is left as it is",
+                                     stored.key, version, kFormatVersion);
+            log.error(savingOff_ + "; the game will not be saved");
+            stored.entries.clear();
+            return false;
+        }
+        // Each declared key must read back as what it is declared to be, as the desktop checks a file.
+        bool anyList = false;
+        for (const Declared& d : layout_) {
+            auto it = stored.entries.find(d.key);
+            if (it == stored.entries.end()) continue;
+            const std::string where = "\"" + d.key + "\"";
+            if (it->second.kind != kindName(d.kind)) {
+                problems.push_back(fmt::format("{}: holds a {}, wants a {}", where, it->second.kind, kindName(d.kind)));
+                continue;
+            }
+            const Json value = parseValue(it->second.value);
+            if (value.is_discarded()) {
+                problems.push_back(where + ": not JSON, or nested too deep");
+            } else if (d.kind == SaveKind::DateTime) {
+                if (!decodeDateTime(value)) problems.push_back(where + ": not a time stamp");
+            } else {
+                anyList = true;
+                auto list = d.makeList();
+                std::vector<std::string> warnings;
+                decodeList(value, list->slot(), where, problems, &warnings);
+            }
+        }
+        if (problems.empty() && anyList && !marker_.empty() && !stored.entries.count(marker_))
+            problems.push_back(fmt::format("\"{}\" is missing: part of a save was lost", marker_));
+    }
+    if (!problems.empty()) {
+        std::string aside = stored.key + ".unreadable-" + stampForKey(clock.utcNow());
+        for (int n = 1; storageGet(aside); ++n) aside = fmt::format("{}.unreadable-{}-{}", stored.key, stampForKey(clock.utcNow()), n);
+        if (!storageSet(aside, *text)) {
+            savingOff_ = fmt::format("the save '{}' cannot be read ({}) nor kept aside (the browser's storage "
+                                     "refused it)",
+                                     stored.key, problems.front());
+            log.error(savingOff_ + "; the game will not be saved");
+            stored.entries.clear();
+            return false;
+        }
+        hm_storage_remove(stored.key.data(), int(stored.key.size()));
+        movedAside_ = aside;
+        std::string what = problems.front();
+        if (problems.size() > 1) what += fmt::format(", and {} more", problems.size() - 1);
+        log.error(fmt::format("save '{}' cannot be read ({}); kept it as '{}' and starting a new game", stored.key,
+                              what, aside));
+        stored.entries.clear();
+    }
+    stored.pending = stored.entries;
+    stored.open = true;
+    db_ = reinterpret_cast<sqlite3*>(&stored);  // open; the desktop's handle is not used here
+    return true;
+}
+
+void SaveStore::close() {
+    if (inTransaction_) rollback();
+    db_ = nullptr;
+    stored.open = false;
+}
+
+bool SaveStore::hasKey(const std::string& key) const { return db_ && stored.pending.count(key) > 0; }
+
+void SaveStore::writeFailed(const std::string& what) const {
+    lastFailure_ = what;
+    if (log_) log_->error(fmt::format("save '{}': {}", stored.key, what));
+}
+
+bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& value) {
+    if (!db_) {
+        writeFailed(fmt::format("\"{}\" not written: {}", key, savingOff_.empty() ? "no save is open" : savingOff_));
+        transactionFailed_ = true;
+        if (!inTransaction_) ++failedSaves_;
+        return false;
+    }
+    stored.pending[key] = {kindName(kind), value};
+    if (inTransaction_) return true;
+    if (!storageSet(stored.key, encode(stored.pending))) {
+        stored.pending = stored.entries;
+        writeFailed(fmt::format("\"{}\" not written: the browser's storage refused the save", key));
+        ++failedSaves_;
+        return false;
+    }
+    stored.entries = stored.pending;
+    return true;
+}
+
+bool SaveStore::read(const std::string& key, SaveKind kind, std::string& value) const {
+    if (!db_) return false;
+    auto it = stored.pending.find(key);
+    if (it == stored.pending.end()) return false;
+    if (it->second.kind != kindName(kind)) {
+        if (log_) log_->error(fmt::format("save '{}': \"{}\" does not hold a {}", stored.key, key, kindName(kind)));
+        return false;
+    }
+    value = it->second.value;
+    return true;
+}
+
+bool SaveStore::begin() {
+    if (!db_) {
+        writeFailed(savingOff_.empty() ? "no save is open" : savingOff_);
+        ++failedSaves_;
+        return false;
+    }
+    if (inTransaction_) return false;
+    inTransaction_ = true;
+    transactionFailed_ = false;
+    return true;
+}
+
+bool SaveStore::commit() {
+    if (!inTransaction_) return false;
+    if (transactionFailed_ || !storageSet(stored.key, encode(stored.pending))) {
+        if (!transactionFailed_) writeFailed("save not written: the browser's storage refused it");
+        rollback();
+        ++failedSaves_;
+        return false;
+    }
+    stored.entries = stored.pending;
+    inTransaction_ = false;
+    return true;
+}
+
+void SaveStore::rollback() {
+    if (!inTransaction_) return;
+    stored.pending = stored.entries;
+    inTransaction_ = false;
+    transactionFailed_ = false;
+}
+
+SaveStore::Inspection SaveStore::inspect(const fs::path&) const {
+    Inspection in;
+    in.unavailable = "a save in the browser is looked at by the game itself";
+    return in;
+}
+
+std::vector<SaveStore::SavedCopy> SaveStore::copies(const fs::path&) { return {}; }
+
+namespace {
+constexpr const char* kNotInBrowser = "backups, restore, export and import are the desktop game's commands";
+}
+
+bool SaveStore::backUp(std::string& why) {
+    why = kNotInBrowser;
+    return false;
+}
+bool SaveStore::restore(const std::string&, std::string& why) {
+    why = kNotInBrowser;
+    return false;
+}
+bool SaveStore::exportSave(const fs::path&, const fs::path&, std::string& why) const {
+    why = kNotInBrowser;
+    return false;
+}
+bool SaveStore::importFrom(const fs::path&, std::string& why) {
+    why = kNotInBrowser;
+    return false;
+}
+
+}  // namespace hm

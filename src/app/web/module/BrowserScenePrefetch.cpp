@@ -1,0 +1,14 @@
+// The browser has no threads for the game: nothing is parsed ahead, and every scene file is read when
+// it is loaded (the bundled trees are quick to read).
+#include "platform/ScenePrefetch.h"
+
+namespace hm {
+
+struct ScenePrefetch::Pending {};
+
+ScenePrefetch::ScenePrefetch() = default;
+ScenePrefetch::~ScenePrefetch() = default;
+void ScenePrefetch::start(const std::vector<std::string>&) {}
+std::optional<ParsedSceneFile> ScenePrefetch::take(const std::string&) { return std::nullopt; }
+
+}  // namespace hm

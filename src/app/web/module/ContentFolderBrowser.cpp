@@ -1,0 +1,8 @@
+// In the browser the content is the page's bundle, laid out under /content by its file system.
+#include "platform/ContentFolder.h"
+
+namespace hm {
+
+std::string ContentFolder::sourceTreeRoot() { return "/content"; }
+
+}  // namespace hm

@@ -1,0 +1,139 @@
+// The game as a WebAssembly module: the page (src/app/web/hollowmere.js) starts it, then once per
+// animation frame steps it with the time and reads the frame's draw list, and passes pointer presses,
+// moves and releases on. Text is measured by the canvas, through the page's "hm" imports.
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "platform/DrawList.h"
+#include "platform/DrawListJson.h"
+#include "platform/TextMeasurer.h"
+
+#define HM_IMPORT(name) __attribute__((import_module("hm"), import_name(#name)))
+#define HM_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+extern "C" {
+HM_IMPORT(measure_text) float hm_measure_text(const char* utf8, int length, float pixelSize, int bold);
+}
+
+namespace hm {
+
+void setBundledLineBreaks(const nlohmann::json& breaks);
+
+namespace {
+
+// Where the page puts the line breaks the desktop worked out for the content's texts.
+constexpr const char* kBreaksFile = "/bundle/breaks.json";
+
+class CanvasTextMeasurer final : public TextMeasurer {
+public:
+    float width(std::string_view utf8, float pixelSize, bool bold) override {
+        return hm_measure_text(utf8.data(), int(utf8.size()), pixelSize, bold ? 1 : 0);
+    }
+    // The desktop's line height for the same faces (Noto Sans CJK's ascent and descent).
+    float lineHeight(float pixelSize) override { return pixelSize * 1.45f; }
+};
+
+// Everything one page keeps while the game runs.
+struct WebGame {
+    Log log;
+    ManualClock clock;
+    std::unique_ptr<GameSession> session;
+    CanvasTextMeasurer measurer;
+    std::unique_ptr<DrawListBuilder> builder;
+    std::unique_ptr<PointerInput> pointer;
+    DrawList list;
+    std::string frameJson;
+    std::string language;
+    bool quit = false;
+};
+
+WebGame* game = nullptr;
+
+DateTime fromUnixMilliseconds(double ms) { return DateTime::fromUnixNanoseconds(int64_t(ms) * 1000000); }
+
+}  // namespace
+}  // namespace hm
+
+using namespace hm;
+
+// Room for the page to write a string into before it passes it on.
+HM_EXPORT(hm_alloc) char* hm_alloc(int size) { return static_cast<char*>(std::malloc(size_t(size) + 1)); }
+HM_EXPORT(hm_free) void hm_free(char* p) { std::free(p); }
+
+// Starts the game at the page's time (milliseconds since 1970) on a screen of width × height pixels
+// losing left/top/right/bottom to the safe area; language is "ja", "zh", "en" or empty (the player's
+// setting). The save is kept under saveFolder in the browser's storage. 0 when it started; 1 when the
+// system scene could not be loaded (the log, on the console, says why).
+HM_EXPORT(hm_start)
+int hm_start(double nowMs, int width, int height, int left, int top, int right, int bottom, const char* language,
+             const char* saveFolder) {
+    if (game) return 0;
+    game = new WebGame();
+    logTo(game->log, std::cerr);
+    {
+        std::ifstream in(kBreaksFile, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const nlohmann::json breaks = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!in || breaks.is_discarded()) game->log.warning(std::string(kBreaksFile) + ": no line breaks from the bundle; "
+                                                            "lines break by the simple rules");
+        else setBundledLineBreaks(breaks);
+    }
+    game->clock.set(fromUnixMilliseconds(nowMs));
+    game->session = std::make_unique<GameSession>(game->clock, uint64_t(nowMs), game->log, ContentFolder("/content"));
+    Engine& engine = game->session->engine();
+    engine.setScreen(Engine::ScreenInfo::of(width, height, left, top, right, bottom));
+    if (!game->session->boot(saveFolder)) return 1;
+    game->language = game->session->setLanguage(language && *language ? std::optional<std::string>(language)
+                                                                       : std::nullopt);
+    game->builder = std::make_unique<DrawListBuilder>(&game->session->sprites(), game->measurer);
+    game->pointer = std::make_unique<PointerInput>(engine);
+    return 0;
+}
+
+HM_EXPORT(hm_resize) void hm_resize(int width, int height, int left, int top, int right, int bottom) {
+    if (game) game->session->engine().setScreen(Engine::ScreenInfo::of(width, height, left, top, right, bottom));
+}
+
+// One frame: the clock to the page's time, the game stepped by seconds, the frame laid out. Answers the
+// frame's draw list as JSON (valid until the next frame), its length in hm_frame_length().
+HM_EXPORT(hm_frame) const char* hm_frame(double nowMs, double seconds) {
+    if (!game || !game->builder) return "";
+    if (game->quit) return game->frameJson.c_str();
+    game->clock.set(fromUnixMilliseconds(nowMs));
+    game->session->engine().step(seconds);
+    game->list = game->builder->build(game->session->engine());
+    game->frameJson = drawListToJson(game->list).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return game->frameJson.c_str();
+}
+HM_EXPORT(hm_frame_length) int hm_frame_length() { return game ? int(game->frameJson.size()) : 0; }
+
+// A pointer at a pixel of the last frame: 0 pressed, 1 moved while down, 2 released. A release answers
+// 1 when it tapped an object.
+HM_EXPORT(hm_pointer) int hm_pointer(int what, float x, float y) {
+    if (!game || !game->pointer || game->quit) return 0;
+    const Vector2 at{x, y};
+    if (what == 0) game->pointer->press(game->list, at);
+    else if (what == 1) game->pointer->move(game->list, at);
+    else return game->pointer->release(game->list, at) ? 1 : 0;
+    return 0;
+}
+
+// The language in force, for the page's fonts.
+HM_EXPORT(hm_language) const char* hm_language() { return game ? game->language.c_str() : ""; }
+
+// The page is going away: the quit event, so the game saves as it does when the app closes. Once only;
+// the last frame stays as it was.
+HM_EXPORT(hm_quit) void hm_quit() {
+    if (!game || game->quit) return;
+    game->quit = true;
+    game->session->quit();
+}

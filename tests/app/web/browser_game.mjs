@@ -1,0 +1,166 @@
+// The game itself in Debian's chromium, compiled to WebAssembly, at a phone's size with a notch and at
+// 540 × 960: the first start draws the main screen and its greeting; three hours later (?now=) a tap on
+// a grown seed harvests it (the seed leaves the frame, the save holds one creature); a reload plays on
+// from that save; a stored save broken on purpose is kept aside under its own key and a fresh game
+// starts; a save the browser's storage refuses leaves the last good one as it was.
+// Usage: node browser_game.mjs WEB_DIR SHOT_DIR
+import { stat } from "node:fs/promises";
+import path from "node:path";
+import { serveFolders, launchChromium } from "./serve.mjs";
+
+const [webDir, shotDir] = process.argv.slice(2);
+const { server, base } = await serveFolders(webDir);
+const browser = await launchChromium();
+const SAVE = "hollowmere:/saves/save.db";
+const START = Date.parse("2026-01-01T00:00:00Z");
+const at = (hours) => new Date(START + hours * 3600e3).toISOString();
+
+const problems = [];
+const check = (ok, what) => { if (!ok) problems.push(what); return ok; };
+
+// Waits until the page has drawn `count` more frames (the game steps once a frame).
+async function frames(page, count) {
+  const from = await page.evaluate(() => window.hollowmere.frames);
+  await page.waitForFunction((n) => window.hollowmere.frames >= n, from + count, { timeout: 10000 });
+}
+
+async function open(page, hours, lang = "ja") {
+  await page.goto(`${base}?lang=${lang}&now=${at(hours)}`);
+  await page.waitForFunction(() => window.hollowmere.ready || window.hollowmere.error, null, { timeout: 20000 });
+  const error = await page.evaluate(() => window.hollowmere.error);
+  if (error) throw new Error(`the page failed: ${error}`);
+  await frames(page, 3);
+}
+
+const hits = (page) => page.evaluate(() => window.hollowmere.list.hits.map((h) => h.path));
+// The seeds a finger can reach: the topmost tap area at the middle of each is the seed's own.
+const reachableSeeds = (page) => page.evaluate(() => {
+  const list = window.hollowmere.list;
+  const topmost = (px, py) => list.hits.find(({ rect: [x, y, w, h] }) => px >= x && px < x + w && py >= y && py < y + h);
+  return list.hits.filter((h) => /^\/\d+$/.test(h.path)).filter(({ path, rect: [x, y, w, h] }) =>
+    topmost(x + w / 2, y + h / 2)?.path === path).map((h) => h.path);
+});
+const text = (page, object) => page.evaluate((p) => {
+  const item = window.hollowmere.list.items.find((i) => i.kind === "text" && i.path === p);
+  return item ? item.lines.map((l) => l.runs.map((r) => r.text).join("")).join("") : null;
+}, object);
+
+// A tap as a finger makes it, at the middle of the object's tap area on the page.
+async function tap(page, object) {
+  const point = await page.evaluate((p) => {
+    const s = window.hollowmere, hit = s.list.hits.find((h) => h.path === p);
+    if (!hit) return null;
+    const [x, y, w, h] = hit.rect;
+    return [s.fit.x + (x + w / 2) * s.fit.scale, s.fit.y + (y + h / 2) * s.fit.scale];
+  }, object);
+  if (!point) return false;
+  await page.mouse.move(...point);
+  await page.mouse.down();
+  await page.mouse.up();
+  await frames(page, 5);
+  return true;
+}
+
+// Reads every page over the screen (the greeting, the page on grown seeds).
+async function readPages(page) {
+  for (let i = 0; i < 12 && (await hits(page)).includes("/UI/Panel"); i++) await tap(page, "/UI/Panel");
+  return !(await hits(page)).includes("/UI/Panel");
+}
+
+// The creatures the stored save holds, or null when there is none (or it does not read).
+const held = (page) => page.evaluate((key) => {
+  try {
+    const entry = JSON.parse(localStorage.getItem(key)).entries.TentaclesList;
+    return JSON.parse(entry.value).filter((p) => p.Name.startsWith("Item")).reduce((n, p) => n + p.Number, 0);
+  } catch { return null; }
+}, SAVE);
+
+async function play(width, height, safe) {
+  const where = `${width}x${height}`;
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true });
+  const page = await context.newPage();
+  const log = [];
+  page.on("console", (m) => log.push(m.text()));
+  const asked = new Set();
+  page.on("request", (r) => asked.add(new URL(r.url()).pathname));
+  if (safe) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { left: safe[0], top: safe[1], right: safe[2], bottom: safe[3] } });
+  }
+  try {
+    // First start: the main screen, laid out for this screen, with its greeting over it.
+    await open(page, 0);
+    const first = await page.evaluate(() => ({ w: window.hollowmere.list.width, h: window.hollowmere.list.height,
+                                                fit: window.hollowmere.fit }));
+    check(first.w === width && first.h === height && first.fit.scale === 1,
+          `${where}: the game laid out ${first.w}x${first.h} at scale ${first.fit.scale}, not the screen 1:1`);
+    check((await text(page, "/UI/Top/OrbsCaption")) === "霊珠", `${where}: no orbs caption on the main screen`);
+    check((await hits(page)).includes("/UI/Panel"), `${where}: no greeting on the first start`);
+    await page.screenshot({ path: path.join(shotDir, `game-first-${where}.png`) });
+    // What a first visit costs: the time from the script's start to the first frame, and the bytes.
+    let bytes = 0;
+    for (const p of asked) bytes += (await stat(path.join(path.resolve(webDir), p === "/" ? "index.html" : decodeURIComponent(p))).catch(() => ({ size: 0 }))).size;
+    const ms = await page.evaluate(() => window.hollowmere.firstFrameMs);
+    console.log(`browser_game: ${where}: first frame ${Math.round(ms)} ms after the script started, ${(bytes / 1e6).toFixed(2)} MB fetched`);
+    check(await readPages(page), `${where}: the greeting did not go away when tapped`);
+    // Three hours on the seeds have grown; the page about them is read, then one is harvested.
+    await open(page, 3);
+    check(await readPages(page), `${where}: the page on grown seeds did not go away`);
+    const seeds = await reachableSeeds(page);
+    if (!check(seeds.length > 0, `${where}: no seed to tap three hours on`)) return;
+    await page.screenshot({ path: path.join(shotDir, `game-grown-${where}.png`) });
+    const before = await page.evaluate(() => JSON.stringify(window.hollowmere.list.items));
+    await tap(page, seeds[0]);
+    await frames(page, 30);
+    check(!(await hits(page)).includes(seeds[0]), `${where}: the seed ${seeds[0]} is still there after its tap`);
+    check(before !== (await page.evaluate(() => JSON.stringify(window.hollowmere.list.items))),
+          `${where}: the frame did not change with the harvest`);
+    await page.screenshot({ path: path.join(shotDir, `game-harvested-${where}.png`) });
+    // A reload plays on from the save: the harvest is kept, the seed does not come back.
+    await open(page, 3.1);
+    check((await held(page)) === 1, `${where}: the save holds ${await held(page)} creatures after the harvest, not 1`);
+    check(!(await hits(page)).includes(seeds[0]), `${where}: the harvested seed is back after a reload`);
+    await open(page, 3.2);
+    check((await held(page)) === 1, `${where}: a second reload holds ${await held(page)} creatures, not 1`);
+
+    // A save the storage refuses: the game goes on, the last good save stays as it was.
+    const good = await page.evaluate((key) => localStorage.getItem(key), SAVE);
+    await page.evaluate(() => {
+      window.realSetItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };
+    });
+    for (const s of (await reachableSeeds(page)).slice(0, 1)) await tap(page, s);
+    await page.evaluate(() => window.hollowmere.game.quit());
+    check((await page.evaluate((key) => localStorage.getItem(key), SAVE)) === good,
+          `${where}: a refused save changed the stored one`);
+    check(log.some((l) => l.includes("the browser's storage refused")), `${where}: a refused save was not reported`);
+    await page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
+
+    // A broken save is kept aside under a key that names it, and a fresh game starts.
+    const broken = '{"format":2,"entries":{"TentaclesList":{"kind":"list","value":"[{\\"Name\\": 7"}}}';
+    await page.evaluate(([key, value]) => localStorage.setItem(key, value), [SAVE, broken]);
+    log.length = 0;
+    await open(page, 5);
+    const kept = await page.evaluate((key) => Object.keys(localStorage).filter((k) => k.startsWith(key + ".unreadable-")), SAVE);
+    check(kept.length === 1, `${where}: ${kept.length} keys kept the broken save aside, not 1`);
+    if (kept.length === 1) {
+      check((await page.evaluate((k) => localStorage.getItem(k), kept[0])) === broken, `${where}: ${kept[0]} does not hold the broken save`);
+      check(log.some((l) => l.includes(`kept it as '${kept[0]}'`) && l.includes('"TentaclesList"')),
+            `${where}: no message naming the broken entry and where it was kept: ${log.join(" | ")}`);
+    }
+    check((await hits(page)).includes("/UI/Panel"), `${where}: no greeting: the broken save did not give a fresh game`);
+    await page.evaluate(() => window.hollowmere.game.quit());
+    check((await held(page)) === 0, `${where}: the fresh game's save holds ${await held(page)} creatures`);
+  } catch (e) {
+    problems.push(`${where}: ${e.message}`);
+  } finally {
+    await context.close();
+  }
+}
+
+await play(390, 844, [0, 47, 0, 34]);
+await play(540, 960, null);
+await browser.close();
+server.close();
+for (const p of problems) console.error("browser_game:", p);
+process.exit(problems.length ? 1 : 0);
