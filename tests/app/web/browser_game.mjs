@@ -96,6 +96,21 @@ async function play(width, height, safe) {
           `${where}: the game laid out ${first.w}x${first.h} at scale ${first.fit.scale}, not the screen 1:1`);
     check((await text(page, "/UI/Top/OrbsCaption")) === "霊珠", `${where}: no orbs caption on the main screen`);
     check((await hits(page)).includes("/UI/Panel"), `${where}: no greeting on the first start`);
+    // Lines break where the desktop's ICU allows (the bundle's breaks for the text), not elsewhere.
+    const wrapped = await page.evaluate(async () => {
+      const breaks = (await (await fetch("content.json")).json()).breaks;
+      const bytes = (t) => new TextEncoder().encode(t).length;
+      return window.hollowmere.list.items.filter((i) => i.kind === "text" && i.lines.length > 1).map((i) => {
+        const lines = i.lines.map((l) => l.runs.map((r) => r.text).join(""));
+        const whole = lines.join("");
+        const ends = lines.slice(0, -1).map((_, n) => bytes(lines.slice(0, n + 1).join("")));
+        const allowed = Object.values(breaks).map((b) => b[whole]).filter(Boolean);
+        return { path: i.path, known: allowed.length > 0, ok: allowed.some((a) => ends.every((e) => a.includes(e))) };
+      });
+    });
+    const known = wrapped.filter((w) => w.known);
+    check(known.length > 0, `${where}: no wrapped text of the content on the first screen`);
+    for (const w of known) check(w.ok, `${where}: ${w.path} breaks its lines where ICU does not allow`);
     await page.screenshot({ path: path.join(shotDir, `game-first-${where}.png`) });
     // What a first visit costs: the time from the script's start to the first frame, and the bytes.
     let bytes = 0;
