@@ -1,6 +1,6 @@
 // The game itself in Debian's chromium, compiled to WebAssembly, at a phone's size with a notch and at
 // 540 × 960: the first start draws the main screen and its greeting; three hours later (?now=) a tap on
-// a grown seed harvests it (the seed leaves the frame, the save holds one creature); a reload plays on
+// a grown seed harvests it (one seed fewer in the frame, the save holds one creature); a reload plays on
 // from that save; a stored save broken on purpose is kept aside under its own key and a fresh game
 // starts; a save the browser's storage refuses leaves the last good one as it was.
 // Usage: node browser_game.mjs WEB_DIR SHOT_DIR
@@ -124,19 +124,22 @@ async function play(width, height, safe) {
     const seeds = await reachableSeeds(page);
     if (!check(seeds.length > 0, `${where}: no seed to tap three hours on`)) return;
     await page.screenshot({ path: path.join(shotDir, `game-grown-${where}.png`) });
-    const before = await page.evaluate(() => JSON.stringify(window.hollowmere.list.items));
+    const shown = () => page.evaluate(() => window.hollowmere.list.items.filter((i) => i.kind === "text")
+      .map((i) => i.lines.map((l) => l.runs.map((r) => r.text).join("")).join("")));
+    const before = await shown();
     await tap(page, seeds[0]);
     await frames(page, 30);
-    check(!(await hits(page)).includes(seeds[0]), `${where}: the seed ${seeds[0]} is still there after its tap`);
-    check(before !== (await page.evaluate(() => JSON.stringify(window.hollowmere.list.items))),
-          `${where}: the frame did not change with the harvest`);
+    // The harvest says so on the screen: the word of a new creature, and the page about where it went.
+    // (The seeds are no proof: the tree drops a new one as one is taken, named by its creature.)
+    const news = (await shown()).filter((t) => !before.includes(t));
+    check(news.some((t) => t.includes("触手")), `${where}: nothing on the screen tells of the harvest (new texts: ${news.join(" / ")})`);
     await page.screenshot({ path: path.join(shotDir, `game-harvested-${where}.png`) });
-    // A reload plays on from the save: the harvest is kept, the seed does not come back.
+    // A reload plays on from the save: the page going away saved the harvest, and the game that reads
+    // it back writes it again as it goes (a fresh game would write none).
     await open(page, 3.1);
     check((await held(page)) === 1, `${where}: the save holds ${await held(page)} creatures after the harvest, not 1`);
-    check(!(await hits(page)).includes(seeds[0]), `${where}: the harvested seed is back after a reload`);
     await open(page, 3.2);
-    check((await held(page)) === 1, `${where}: a second reload holds ${await held(page)} creatures, not 1`);
+    check((await held(page)) === 1, `${where}: after a second reload the save holds ${await held(page)} creatures, not 1`);
 
     // A save the storage refuses: the game goes on, the last good save stays as it was.
     const good = await page.evaluate((key) => localStorage.getItem(key), SAVE);
