@@ -79,5 +79,7 @@ export async function loadGame({ wasm, bundle, storage, measure }) {
     move: (px, py) => x.hm_pointer(1, px, py),
     release: (px, py) => x.hm_pointer(2, px, py) === 1,
     quit: () => x.hm_quit(),
+    // The language in force (the player may change it in the game's settings).
+    language: () => cString(x.hm_language()),
   };
 }

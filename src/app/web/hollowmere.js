@@ -198,7 +198,6 @@ async function startGame(wasmResponse) {
       if (!r.ok) throw new Error(`content.json: ${r.status}`);
       return r.json();
     }),
-    ...["HM JP", "HM SC"].flatMap((f) => [document.fonts.load(`400 16px "${f}"`), document.fonts.load(`700 16px "${f}"`)]),
   ]);
   let family = "HM JP";
   const measuring = document.createElement("canvas").getContext("2d");
@@ -212,8 +211,10 @@ async function startGame(wasmResponse) {
   const now = () => clockStart + (performance.now() - started);
   let insets = safeInsets();
   const language = game.start(now(), window.innerWidth, window.innerHeight, insets, params.get("lang") || "");
+  // Only the faces of the language in force are fetched, before the first frame measures its text.
   family = language === "zh" ? "HM SC" : "HM JP";
   document.documentElement.lang = language === "zh" ? "zh-Hans" : language;
+  await Promise.all([document.fonts.load(`400 16px "${family}"`), document.fonts.load(`700 16px "${family}"`)]);
   state.game = game;
   state.language = language;
   state.frames = 0;
@@ -240,6 +241,13 @@ async function startGame(wasmResponse) {
     const seconds = Math.min(0.1, Math.max(0, (t - last) / 1000));
     last = t;
     state.list = game.frame(now(), seconds);
+    if (state.frames % 30 === 0 && game.language() !== state.language) {
+      // Chosen in the settings: the next frames are measured and drawn in that language's faces.
+      state.language = game.language();
+      family = state.language === "zh" ? "HM SC" : "HM JP";
+      document.documentElement.lang = state.language === "zh" ? "zh-Hans" : state.language;
+      await Promise.all([document.fonts.load(`400 16px "${family}"`), document.fonts.load(`700 16px "${family}"`)]);
+    }
     await draw(state.list, family);
     state.frames++;
     if (!state.ready) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "app/Language.h"
 #include "platform/DrawList.h"
 #include "platform/DrawListJson.h"
 #include "platform/TextMeasurer.h"
@@ -127,8 +128,12 @@ HM_EXPORT(hm_pointer) int hm_pointer(int what, float x, float y) {
     return 0;
 }
 
-// The language in force, for the page's fonts.
-HM_EXPORT(hm_language) const char* hm_language() { return game ? game->language.c_str() : ""; }
+// The language in force (the player may change it in the settings), for the page's fonts.
+HM_EXPORT(hm_language) const char* hm_language() {
+    if (!game) return "";
+    if (!game->quit) game->language = applyLanguage(game->session->engine(), std::nullopt);
+    return game->language.c_str();
+}
 
 // The page is going away: the quit event, so the game saves as it does when the app closes. Once only;
 // the last frame stays as it was.
