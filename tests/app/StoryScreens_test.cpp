@@ -257,6 +257,23 @@ TEST_F(StoryScreens, TheMainScreenShowsTheStorySavedAfterARestart) {
             EXPECT_EQ(find("main", "/Map/MapChara")->getComponent<SpriteRenderer>()->sprite.address,
                       "map/chara" + std::to_string(c.mapChara) + ".png") << at;
         }
+        if (c.awake) {
+            // The hit points sit over the angel's head as the screen shows it.
+            std::string error;
+            auto fe = FrontEnd::offscreen(engine(), runner->sprites(), 540, 960, error);
+            ASSERT_TRUE(fe) << error;
+            fe->drawFrame();
+            const Rect* angel = nullptr;
+            const Rect* bar = nullptr;
+            for (const DrawItem& item : fe->lastDrawn().items) {
+                if (!angel && item.path == "/Map/EngelSytem/engel-f") angel = &item.rect;
+                if (!bar && item.path.rfind("/UI/EngelInspector/engelHP", 0) == 0) bar = &item.rect;
+            }
+            ASSERT_TRUE(angel && bar) << at;
+            EXPECT_NEAR(bar->x + bar->width / 2, angel->x + angel->width / 2, 3) << at;
+            EXPECT_LT(bar->y + bar->height, angel->y + angel->height / 2) << at << ": the bar is not above the angel";
+            EXPECT_GT(bar->y + bar->height, angel->y - 60) << at << ": the bar is far from the angel";
+        }
         if (c.angelSystem) {
             EXPECT_EQ(text<RichText>("main", "/UI/EngelInspector/HP"), std::to_string(c.engelHP));
             EXPECT_EQ(find("main", "/UI/EngelInspector/engelHP")->getComponent<Slider>()->value, float(c.engelHP));
