@@ -40,6 +40,7 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     // The scene files are parsed while the save opens.
     runner.session().prefetchScenes(options.scene);
     trace.mark("session made (classes, content, services)");
+    runner.session().traceTo(&trace);
     if (!runner.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
         return 1;
