@@ -5,7 +5,6 @@
 #include <exception>
 #include <unordered_map>
 
-#include "platform/ParameterContainer.h"
 
 namespace hm {
 
@@ -424,13 +423,6 @@ void Engine::quit() {
     }
     quit_ = true;
     for (size_t i = scenes_.size(); i-- > 0;) teardown(*scenes_[i]);
-}
-
-std::shared_ptr<std::vector<Parameter>> Engine::globalParameters(const std::string& key,
-                                                                 const std::vector<Parameter>& initial) {
-    auto& slot = globals_[key];
-    if (!slot) slot = std::make_shared<std::vector<Parameter>>(initial);
-    return slot;
 }
 
 }  // namespace hm

@@ -36,8 +36,6 @@
 
 namespace hm {
 
-struct Parameter;
-
 enum class LoadSceneMode { Single, Additive };
 
 // How the device is held; Unknown when the system cannot tell.
@@ -157,10 +155,6 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
-    // The shared parameter set of a global parameter container, by key, for the whole run.
-    std::shared_ptr<std::vector<Parameter>> globalParameters(const std::string& key,
-                                                             const std::vector<Parameter>& initial);
-
     // Internal, for GameObject and Scene.
     void awakeObjectTree(GameObject& object);
     void awakeComponent(Component& component);
@@ -193,7 +187,6 @@ private:
     std::vector<std::weak_ptr<GameObject>> destroyedObjects_;
     std::vector<std::weak_ptr<Component>> destroyedComponents_;
     std::map<std::type_index, void*> services_;
-    std::map<std::string, std::shared_ptr<std::vector<Parameter>>> globals_;
     float timeScale_ = 1;
     double deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0;
     long frameCount_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/ParameterContainer.h"
 
+#include <map>
+
 #include "platform/Engine.h"
 
 namespace hm {
@@ -135,8 +137,20 @@ Component* ParameterContainer::getComponentValue(std::string_view name) const {
     return v;
 }
 
+namespace {
+
+// The parameter sets of one run's global containers, by key.
+struct GlobalParameterSets {
+    std::map<std::string, std::shared_ptr<std::vector<Parameter>>> byKey;
+};
+
+}  // namespace
+
 void GlobalParameterContainer::awake() {
-    if (!key.empty()) params_ = engine().globalParameters(key, *params_);
+    if (key.empty()) return;
+    auto& set = engine().runState<GlobalParameterSets>().byKey[key];
+    if (!set) set = std::make_shared<std::vector<Parameter>>(*params_);
+    params_ = set;
 }
 
 }  // namespace hm
