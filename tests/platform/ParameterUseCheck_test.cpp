@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/GameClasses.h"
 #include "platform/SceneLoader.h"
 
@@ -30,9 +32,10 @@ int lineOf(const std::string& text, const std::string& needle) {
     return 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
 }
 
-// The shipped scenes, copied so that one case can break one name.
+// The shipped scenes, copied so that one case can break one name; a folder of this process's own, as
+// other runs of the suite on the machine copy theirs at the same time.
 struct ShippedScenes {
-    fs::path dir = fs::path(::testing::TempDir()) / "parameter_names_scenes";
+    fs::path dir = fs::path(::testing::TempDir()) / ("parameter_names_scenes_" + std::to_string(getpid()));
     ShippedScenes() {
         fs::remove_all(dir);
         fs::create_directories(dir);
