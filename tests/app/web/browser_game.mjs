@@ -95,6 +95,10 @@ async function play(width, height, safe) {
     check(first.w === width && first.h === height && first.fit.scale === 1,
           `${where}: the game laid out ${first.w}x${first.h} at scale ${first.fit.scale}, not the screen 1:1`);
     check((await text(page, "/UI/Top/OrbsCaption")) === "霊珠", `${where}: no orbs caption on the main screen`);
+    // What the canvas got: every picture of the list found and drawn, and its text.
+    const stats = await page.evaluate(() => window.hollowmere.stats);
+    check(stats.missing.length === 0, `${where}: pictures not found: ${stats.missing.join(", ")}`);
+    check(stats.sprites >= 10 && stats.runs >= 10, `${where}: only ${stats.sprites} pictures and ${stats.runs} text runs drawn`);
     check((await hits(page)).includes("/UI/Panel"), `${where}: no greeting on the first start`);
     // Lines break where the desktop's ICU allows (the bundle's breaks for the text), not elsewhere.
     const wrapped = await page.evaluate(async () => {

@@ -39,14 +39,16 @@ struct Entry {
 };
 using Entries = std::map<std::string, Entry>;
 
-// Everything open, one store at a time per page (the game makes one).
+// What each open store holds; SaveStore's own members are the desktop's, so this is kept beside it.
 struct Stored {
     std::string key;
     Entries entries;        // as last stored
     Entries pending;        // with the writes of the group not yet committed
-    bool open = false;
 };
-Stored stored;
+std::map<const SaveStore*, Stored>& openStores() {
+    static std::map<const SaveStore*, Stored> stores;
+    return stores;
+}
 
 std::optional<std::string> storageGet(const std::string& key) {
     const int length = hm_storage_get(key.data(), int(key.size()), nullptr, 0);
@@ -118,6 +120,7 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
     path_ = folder / kFileName;
     savingOff_.clear();
     movedAside_.clear();
+    Stored& stored = openStores()[this];
     stored = Stored{};
     stored.key = "hollowmere:" + path_.string();
     const std::optional<std::string> text = storageGet(stored.key);
@@ -178,25 +181,31 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
         stored.entries.clear();
     }
     stored.pending = stored.entries;
-    stored.open = true;
-    db_ = reinterpret_cast<sqlite3*>(&stored);  // open; the desktop's handle is not used here
+    // Marks the store open for isOpen(); the desktop's handle itself is never used here.
+    db_ = reinterpret_cast<sqlite3*>(&stored);
     return true;
 }
 
 void SaveStore::close() {
     if (inTransaction_) rollback();
     db_ = nullptr;
-    stored.open = false;
+    openStores().erase(this);
 }
 
-bool SaveStore::hasKey(const std::string& key) const { return db_ && stored.pending.count(key) > 0; }
+namespace {
+Stored& of(const SaveStore* store) { return openStores()[store]; }
+}  // namespace
+
+bool SaveStore::hasKey(const std::string& key) const { return db_ && of(this).pending.count(key) > 0; }
 
 void SaveStore::writeFailed(const std::string& what) const {
+    Stored& stored = of(this);
     lastFailure_ = what;
     if (log_) log_->error(fmt::format("save '{}': {}", stored.key, what));
 }
 
 bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& value) {
+    Stored& stored = of(this);
     if (!db_) {
         writeFailed(fmt::format("\"{}\" not written: {}", key, savingOff_.empty() ? "no save is open" : savingOff_));
         transactionFailed_ = true;
@@ -216,6 +225,7 @@ bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& 
 }
 
 bool SaveStore::read(const std::string& key, SaveKind kind, std::string& value) const {
+    Stored& stored = of(this);
     if (!db_) return false;
     auto it = stored.pending.find(key);
     if (it == stored.pending.end()) return false;
@@ -240,6 +250,7 @@ bool SaveStore::begin() {
 }
 
 bool SaveStore::commit() {
+    Stored& stored = of(this);
     if (!inTransaction_) return false;
     if (transactionFailed_ || !storageSet(stored.key, encode(stored.pending))) {
         if (!transactionFailed_) writeFailed("save not written: the browser's storage refused it");
@@ -253,6 +264,7 @@ bool SaveStore::commit() {
 }
 
 void SaveStore::rollback() {
+    Stored& stored = of(this);
     if (!inTransaction_) return;
     stored.pending = stored.entries;
     inTransaction_ = false;
