@@ -16,20 +16,24 @@ public:
 
     void onStateBegin() override {
         if (EventSystem* e = eventSystem.get()) e->setInputEnabled(false);
-        holding_ = true;
+        running_.holding = true;
     }
     void onStateEnd() override {
-        holding_ = false;
+        running_.holding = false;
         if (EventSystem* e = eventSystem.get()) e->setInputEnabled(true);
     }
     // A screen unloaded while the state is still current (a closing screen's last state) ends its
     // machine without ending the state: taps come back all the same.
     void onDestroy() override {
-        if (holding_) onStateEnd();
+        if (running_.holding) onStateEnd();
     }
 
 private:
-    bool holding_ = false;
+    // A clone holds nothing, so it lets nothing go.
+    struct Running {
+        bool holding = false;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

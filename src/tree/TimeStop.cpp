@@ -5,18 +5,18 @@
 namespace hm {
 
 void TimeStop::onStateBegin() {
-    stopped_ = true;
+    running_.stopped = true;
     engine().setTimeScale(0);
 }
 
 void TimeStop::onStateEnd() {
-    stopped_ = false;
+    running_.stopped = false;
     engine().setTimeScale(1);
 }
 
 void TimeStop::onDestroy() {
-    if (stopped_ && hasOwner()) engine().setTimeScale(1);
-    stopped_ = false;
+    if (running_.stopped && hasOwner()) engine().setTimeScale(1);
+    running_.stopped = false;
 }
 
 }  // namespace hm

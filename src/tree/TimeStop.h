@@ -15,7 +15,11 @@ public:
     void onDestroy() override;
 
 private:
-    bool stopped_ = false;
+    // A clone has stopped nothing, so it starts nothing again.
+    struct Running {
+        bool stopped = false;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

@@ -28,36 +28,36 @@ void WoodEventImage::SetWoodImage() {
     Vector3 at = gameObject().worldPosition();
     if (alongTree) at = at + t->worldPosition();
     GameObject& made = engine().instantiate(*t, at, woods.get());
-    placed_ = &made;
-    from_ = made.transform().localPosition;
-    scale_ = made.transform().localScale;
-    elapsed_ = 0;
+    running_.placed = &made;
+    running_.from = made.transform().localPosition;
+    running_.scale = made.transform().localScale;
+    running_.elapsed = 0;
     if (auto* r = made.getComponent<SpriteRenderer>()) r->color = r->color * tint;
 }
 
 void WoodEventImage::update() {
-    GameObject* made = placed_.get();
+    GameObject* made = running_.placed.get();
     if (!made || seconds <= 0) return;
-    elapsed_ += engine().deltaTime();
-    const float k = float(std::min(1.0, elapsed_ / double(seconds)));
+    running_.elapsed += engine().deltaTime();
+    const float k = float(std::min(1.0, running_.elapsed / double(seconds)));
     if (k >= 1) {
         engine().destroy(*made);
-        placed_.reset();
+        running_.placed.reset();
         return;
     }
     // Eased out: quick at first, settling as it fades.
     const float e = 1 - (1 - k) * (1 - k);
     Transform& t = made->transform();
     const float s = 1 + (grow - 1) * e;
-    t.localScale = {scale_.x * s, scale_.y * s, scale_.z};
-    t.localPosition = {from_.x, from_.y + rise * e, from_.z};
+    t.localScale = {running_.scale.x * s, running_.scale.y * s, running_.scale.z};
+    t.localPosition = {running_.from.x, running_.from.y + rise * e, running_.from.z};
     if (auto* r = made->getComponent<SpriteRenderer>()) r->color.a = tint.a * (1 - k);
 }
 
 void WoodEventImage::onDestroy() {
     if (seconds > 0 && hasOwner())
-        if (GameObject* made = placed_.get()) engine().destroy(*made);
-    placed_.reset();
+        if (GameObject* made = running_.placed.get()) engine().destroy(*made);
+    running_.placed.reset();
 }
 
 }  // namespace hm

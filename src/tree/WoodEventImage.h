@@ -38,14 +38,18 @@ public:
     void SetWoodImage();
     GameObject* choiceWoodImage();
     // The picture placed, while it is there.
-    GameObject* placed() const { return placed_.get(); }
+    GameObject* placed() const { return running_.placed.get(); }
 
 private:
     Ref<WoodSystem> woodSystem;
     GameObjectRef transform;
-    GameObjectRef placed_;
-    Vector3 from_, scale_;
-    double elapsed_ = 0;
+    // A clone has placed nothing of its own.
+    struct Running {
+        GameObjectRef placed;
+        Vector3 from, scale;
+        double elapsed = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

@@ -12,6 +12,7 @@
 #include "platform/flow/Wait.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/TapTransition.h"
+#include "tree/TimeStop.h"
 
 namespace hm {
 namespace {
@@ -126,6 +127,23 @@ TEST_F(RunningClone, StartsFromItsFieldsAndLeavesTheOriginalRunning) {
     t.engine.click(original);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(original.getComponent<StateMachine>()->currentStateName(), "Done");
+}
+
+// A clone of a stopper that holds the game's time has stopped nothing: dropping it starts nothing again.
+TEST_F(RunningClone, DroppingACloneUndoesNothingTheOriginalDid) {
+    registry.add<TimeStop>(ClassKind::StateBehaviour);
+    Scene& s = load("stopper", R"(objects:
+  - name: Q
+    components:
+      - {class: TimeStop, id: stop}
+      - class: StateMachine
+        fields: {states: [{name: Asking, behaviours: ["#stop"]}]}
+)");
+    t.frame();
+    ASSERT_EQ(t.engine.timeScale(), 0);
+    t.engine.destroy(t.engine.instantiate(object(s, "/Q")));
+    t.frame();
+    EXPECT_EQ(t.engine.timeScale(), 0);
 }
 
 }  // namespace

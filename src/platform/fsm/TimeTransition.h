@@ -18,15 +18,18 @@ public:
         f("nextState", nextState, "the state to move to");
     }
 
-    void onStateBegin() override { elapsed_ = 0; }
+    void onStateBegin() override { running_.elapsed = 0; }
     void onStateUpdate() override {
-        elapsed_ += engine().deltaTime();
-        if (elapsed_ >= double(seconds.value())) transition(nextState);
+        running_.elapsed += engine().deltaTime();
+        if (running_.elapsed >= double(seconds.value())) transition(nextState);
     }
-    double elapsed() const { return elapsed_; }
+    double elapsed() const { return running_.elapsed; }
 
 private:
-    double elapsed_ = 0;
+    struct Running {
+        double elapsed = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm
