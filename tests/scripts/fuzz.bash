@@ -1,4 +1,18 @@
-# Sourced by the fuzz tests. run_fuzz NAME BINARY SEED_DIR...: runs one libFuzzer target for
+# Sourced by the fuzz tests.
+# fuzz_test SRC [SCRATCH]: the opening of each: sets $src, $fuzz_seconds (FUZZ_SECONDS, default 3), $cxx
+# and a scratch $work removed at exit with SCRATCH (a glob of the targets' own files); skips (77) without
+# clang-19.
+fuzz_test() {
+  src=$1
+  fuzz_seconds=${FUZZ_SECONDS:-3}
+  fuzz_options=()
+  cxx=clang++-19
+  command -v "$cxx" >/dev/null || { echo "SKIP: no $cxx (tools/setup.sh installs it)"; exit 77; }
+  work=$(mktemp -d)
+  trap 'rm -rf "$work" '"${2:-}"' 2>/dev/null' EXIT
+}
+
+# run_fuzz NAME BINARY SEED_DIR...: runs one libFuzzer target for
 # $fuzz_seconds from its seed folders, new inputs going to a scratch folder of $work, and prints its
 # figures (runs, seed inputs, new ones). A crash, a hang or a leak prints the fault and the input
 # and sets fuzz_failed=1.

@@ -4,12 +4,8 @@
 # in tests/fuzz/corpus, which also holds every input that once broke the game. A crash, a hang or a leak
 # fails the test and leaves its input named on the last lines. Skipped (77) without clang-19.
 set -uo pipefail
-src=$2
-seconds=${FUZZ_SECONDS:-3}
-cxx=clang++-19
-command -v "$cxx" >/dev/null || { echo "SKIP: no $cxx (tools/setup.sh installs it)"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work" /dev/shm/hollowmere-fuzz-* 2>/dev/null' EXIT
+. "$2/tests/scripts/fuzz.bash"
+fuzz_test "$2" '/dev/shm/hollowmere-fuzz-*'
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$src/src")
 declare -A sources=(
   [csv_reader]="src/data/CsvReader.cpp"
@@ -25,9 +21,6 @@ for t in "${!sources[@]}"; do
   pids+=($!)
 done
 for p in "${pids[@]}"; do wait "$p" || { cat "$work"/*.build; echo "FAIL: a fuzz target does not build"; exit 1; }; done
-fuzz_seconds=$seconds
-fuzz_options=()
-. "$src/tests/scripts/fuzz.bash"
 for t in csv_reader now tap_script save_decoder; do run_fuzz "$t" "$work/$t" "$src/tests/fuzz/corpus/$t"; done
 [ "$fuzz_failed" = 0 ] || { echo "FAIL: a fuzz target found a fault (keep its input in tests/fuzz/corpus)"; exit 1; }
 echo ok

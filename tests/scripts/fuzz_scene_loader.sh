@@ -5,12 +5,8 @@
 # loader). The build is brought up to date first (make test builds it ahead; a first run here builds it
 # whole, which takes minutes). Skipped (77) without clang-19 or libFuzzer.
 set -uo pipefail
-src=$2
-fuzz_seconds=${FUZZ_SECONDS:-3}
-cxx=clang++-19
-command -v "$cxx" >/dev/null || { echo "SKIP: no $cxx (tools/setup.sh installs it)"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$2/tests/scripts/fuzz.bash"
+fuzz_test "$2"
 printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' >"$work/probe.cpp"
 "$cxx" -fsanitize=fuzzer "$work/probe.cpp" -o "$work/probe" 2>/dev/null ||
   { echo "SKIP: $cxx has no libFuzzer (tools/setup.sh installs libclang-rt-19-dev)"; exit 77; }
@@ -23,7 +19,6 @@ cmake --build --preset fuzz >"$work/build.log" 2>&1 || { tail -40 "$work/build.l
 mkdir -p "$work/shipped"
 for f in content/scenes/*.yaml; do sed 's/^scene: .*/scene: fuzz/' "$f" >"$work/shipped/$(basename "$f")"; done
 fuzz_options=(-dict="$src/tests/fuzz/scene_loader.dict")
-. "$src/tests/scripts/fuzz.bash"
 run_fuzz scene_loader build-fuzz/scene_loader_fuzz "$src/tests/fuzz/corpus/scene_loader" "$work/shipped"
 [ "$fuzz_failed" = 0 ] || { echo "FAIL: the scene loader's fuzz target found a fault (keep its input in tests/fuzz/corpus/scene_loader)"; exit 1; }
 echo ok
