@@ -1,5 +1,6 @@
 // A test engine whose scenes are scene-file text written to a scratch folder and read by the game's loader.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +20,9 @@ struct SceneFileWorld {
 
     // The folder goes under the test temp dir; the loader reads the registry as it stands at each load,
     // so callers may register more classes after this.
-    explicit SceneFileWorld(const std::string& folder) : dir(std::filesystem::path(::testing::TempDir()) / folder) {
+    // The process id keeps runs of the same test from other builds on the machine out of each other's folder.
+    explicit SceneFileWorld(const std::string& folder)
+        : dir(std::filesystem::path(::testing::TempDir()) / (folder + "_" + std::to_string(::getpid()))) {
         registerPlatformClasses(registry);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
