@@ -44,6 +44,7 @@
 #include "glue/ToSliderMax.h"
 #include "glue/TransformScreen.h"
 #include "glue/TutorialGuide.h"
+#include "glue/TagClearTransition.h"
 #include "glue/WelcomeBack.h"
 #include "platform/ClassRegistry.h"
 
@@ -63,6 +64,7 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<MessageToast>();
     registry.add<SettingsPanel>();
     registry.add<WelcomeBack>();
+    registry.add<TagClearTransition>(ClassKind::StateBehaviour);
     registry.add<BackTarget>();
     registry.add<PlaySound>(ClassKind::StateBehaviour);
     registry.add<PlayMusic>();

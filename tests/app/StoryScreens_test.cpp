@@ -31,8 +31,8 @@ struct StoryScreens : ::testing::Test {
         start();
     }
     // A run of the app on the test's save folder, the first-run pages already read.
-    void start() {
-        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 3);
+    void start(DateTime at = DateTime::fromCivil(2026, 1, 1, 9, 0, 0)) {
+        runner = std::make_unique<HeadlessRunner>(at, log, 3);
         EXPECT_TRUE(runner->boot(saves.path()));
         container("Scene").setInt("TutorialStep", 31);
         frames(2);
@@ -116,10 +116,13 @@ TEST_F(StoryScreens, AWelcomeNotYetSeenComesBackAfterTheAppIsClosed) {
         runner->quit();
         runner.reset();
         start();
+        // It opens once nothing else waits to be read (the main screen's questions are put away).
+        frames(3);
         ASSERT_NE(engine().findScene("welcome"), nullptr) << leave << ": the welcome did not come back";
         EXPECT_EQ(text<RichText>("welcome", "/UI/Panel/Name"), registry().GetSprits(spirit)->Name()) << leave;
         // Closed again while it is up: it is still owed.
         restart();
+        frames(3);
         ASSERT_NE(engine().findScene("welcome"), nullptr) << leave;
         tap("welcome", leave);
         EXPECT_EQ(engine().findScene("welcome"), nullptr) << leave;
@@ -135,6 +138,33 @@ TEST_F(StoryScreens, AWelcomeNotYetSeenComesBackAfterTheAppIsClosed) {
         EXPECT_EQ(engine().findScene("welcome"), nullptr) << leave << ": a welcome seen came back";
         EXPECT_EQ(container("Object").getBool("itemUI"), false) << leave;
     }
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
+// Back a day after a purchase whose welcome was never seen: the summary of the day away comes first,
+// alone, and the welcome follows once the summary is put away.
+TEST_F(StoryScreens, TheSummaryOfTheTimeAwayComesBeforeAWelcomeStillOwed) {
+    reach(2, 2);
+    container("Object").setInt("Reisyu", 100000);
+    open("shop");
+    tap("shop", "/UI/Panel/Buy");
+    ASSERT_EQ(container("Story").getInt("Shikigami"), 3);
+    runner->quit();
+    runner.reset();
+    start(DateTime::fromCivil(2026, 1, 2, 9, 0, 0));
+    frames(10);
+    GameObject* summary = find("welcomeback", "/UI/Panel");
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(summary->activeSelf()) << "no summary after a day away";
+    EXPECT_EQ(engine().findScene("welcome"), nullptr) << "the welcome opened under the summary";
+    tap("welcomeback", "/UI/Panel");
+    EXPECT_FALSE(summary->activeSelf());
+    frames(3);
+    ASSERT_NE(engine().findScene("welcome"), nullptr) << "the welcome did not follow the summary";
+    EXPECT_EQ(text<RichText>("welcome", "/UI/Panel/Name"), registry().GetSprits(registry().GetStorys(3)->Icon())->Name());
+    tap("welcome", "/UI/Panel/Close");
+    EXPECT_EQ(engine().findScene("welcome"), nullptr);
+    EXPECT_EQ(container("Object").getBool("itemUI"), false);
     EXPECT_EQ(logged.count(LogLevel::Error), 0);
 }
 
