@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -80,7 +81,9 @@ public:
 // A folder of scene files for one test, removed afterwards.
 struct SceneDir {
     std::filesystem::path path;
-    explicit SceneDir(const std::string& name) : path(std::filesystem::path(::testing::TempDir()) / ("scenes_" + name)) {
+    // The pid keeps runs of the suite from different build trees out of each other's folders.
+    explicit SceneDir(const std::string& name)
+        : path(std::filesystem::path(::testing::TempDir()) / ("scenes_" + name + "_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
