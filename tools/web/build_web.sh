@@ -49,8 +49,10 @@ subset() {  # collection face output
   if [ ! -s "$cuts/$3" ]; then
     mkdir -p "$cuts"
     "$py" -m fontTools.subset "$fonts/$1" --font-number="$2" --text-file="$chars" --layout-features='*' \
-      --flavor=woff2 --output-file="$cuts/$3.new" 2>/dev/null
-    mv "$cuts/$3.new" "$cuts/$3"
+      --flavor=woff2 --output-file="$cuts/$3.$$.new" 2>/dev/null
+    # Each build cuts into a name of its own: two builds at once (the browser tests run side by side)
+    # would otherwise move one file from under each other.
+    mv -f "$cuts/$3.$$.new" "$cuts/$3"
   fi
   cp "$cuts/$3" "$out/fonts/$3"
 }
