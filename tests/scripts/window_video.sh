@@ -27,7 +27,9 @@ print(save.get('TVrewardTime') or 'none', bonus)"
 read -r reward bonus <<<"$(state)"
 [ "$reward" = none ] && [ "$bonus" = False ] || fail "a reward before any video: $reward $bonus"
 
-env LD_PRELOAD="$preload" "$bin" --frames 240 --tap main:/UI/Video "${run[@]}" 2>"$work/log" >/dev/null ||
+# Frames that come faster than the display's refresh (a software renderer that claims vertical sync
+# on a virtual display) must still outlast the one-second advert: 600 frames are 10 s at 60 a second.
+env LD_PRELOAD="$preload" "$bin" --frames 600 --tap main:/UI/Video "${run[@]}" 2>"$work/log" >/dev/null ||
   fail "the window run failed"
 grep -q "scripted tap on main:/UI/Video at ([0-9]*, [0-9]*) lands on /UI/Video" "$work/log" || fail "the button was never tapped"
 grep -q "広告の表示成功" "$work/log" || fail "the advert did not play to its end"
