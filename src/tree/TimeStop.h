@@ -8,16 +8,17 @@ class TimeStop : public StateBehaviour {
     HM_CLASS(TimeStop)
 public:
     void onStateBegin() override;
-    // Back to normal speed, whatever the speed was before.
+    // Back to normal speed, whatever the speed was before, once no other stopper holds time.
     void onStateEnd() override;
     // Its screen unloaded while the state ran (a question closed by leaving the screen): a state that
     // never ends would leave the whole game stopped.
     void onDestroy() override;
 
 private:
-    // A clone has stopped nothing, so it starts nothing again.
+    void release();
+    // A clone holds nothing, so it releases nothing.
     struct Running {
-        bool stopped = false;
+        bool holding = false;
     };
     RuntimeOnly<Running> running_;
 };

@@ -141,6 +141,45 @@ TEST_F(FeelRun, TheGamesTimeStandsStillWhileATutorialPageOrAQuestionWaitsAndNoGr
     EXPECT_EQ(container("Tentacle").getInt("Item1"), 1);
 }
 
+// The settings' question before all progress goes holds the game's time however it ends: no, the
+// backdrop, Back, its screen unloaded, or yes (after which the game starts afresh with its greeting).
+TEST_F(FeelRun, TheResetQuestionHoldsTheGamesTimeUntilItIsAnsweredOrGone) {
+    // A game whose tutorial was read.
+    container("Scene").setInt("TutorialStep", 31);
+    container("Object").setInt("Reisyu", 40);
+    restart();
+    ASSERT_EQ(engine().timeScale(), 1);
+    for (const char* answer : {"/UI/Confirm/Box/No", "/UI/Confirm", "back", "unload", "/UI/Confirm/Box/Yes"}) {
+        SCOPED_TRACE(answer);
+        const std::string how = answer;
+        if (!engine().findScene("settings")) tap("main", "/UI/SettingsButton");
+        tap("settings", "/UI/Panel/Reset");
+        ASSERT_TRUE(find("settings", "/UI/Confirm")->activeSelf());
+        EXPECT_EQ(engine().timeScale(), 0);
+        // Stopped for the game's pictures too: scaled time does not move while it waits.
+        const double before = engine().time();
+        frames(30, 1.0 / 60);
+        EXPECT_EQ(engine().time(), before);
+        if (how == "back") EXPECT_TRUE(pressBack(engine()));
+        else if (how == "unload") engine().unloadScene("settings");
+        else engine().click(*find("settings", answer));
+        frames(2, 1.0 / 60);
+        if (how == "unload") ASSERT_EQ(engine().findScene("settings"), nullptr);
+        else if (how != "/UI/Confirm/Box/Yes") EXPECT_FALSE(find("settings", "/UI/Confirm")->activeSelf());
+        if (how != "/UI/Confirm/Box/Yes") {
+            EXPECT_EQ(engine().timeScale(), 1);
+            EXPECT_EQ(container("Object").getInt("Reisyu"), 40);
+        }
+    }
+    // Yes deleted the progress; the greeting of a first start holds time until it is read, and then
+    // nothing holds it any more.
+    EXPECT_EQ(container("Object").getInt("Reisyu"), 0);
+    ASSERT_TRUE(find("tutorial", "/UI/Panel")->activeSelf());
+    for (int i = 0; i < 10 && find("tutorial", "/UI/Panel")->activeSelf(); ++i) tap("tutorial", "/UI/Panel/Box");
+    ASSERT_FALSE(find("tutorial", "/UI/Panel")->activeSelf());
+    EXPECT_EQ(engine().timeScale(), 1);
+}
+
 TEST_F(FeelRun, ALevelUpShuddersBurstsWithTheNewTreeOverTheTreeAndRestsTheButtonsAMoment) {
     container("Scene").setInt("TutorialStep", 31);
     for (int level = 1; level <= 9; ++level) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "platform/fsm/StateMachine.h"
 #include "tree/SeedAutoGlow.h"
 #include "tree/SeedGetImage.h"
@@ -8,6 +12,7 @@
 #include "tree/TimeClock.h"
 #include "tree/TimeSeed.h"
 #include "tree/TimeStop.h"
+#include "support/TestEngine.h"
 
 namespace hm {
 namespace {
@@ -165,6 +170,53 @@ TEST(TimeClockAndStopTest, FlagObjectAndTimeScale) {
     EXPECT_EQ(s.t.engine.timeScale(), 0);
     stop.onStateEnd();
     EXPECT_EQ(s.t.engine.timeScale(), 1);
+}
+
+// Two stoppers (a question over a tutorial page, say): time goes on only once neither holds it, whichever
+// lets go first and however it lets go ('+' its state begins, '-' it ends, 'x' its object is destroyed
+// without an end).
+TEST(TimeStopTest, TimeStandsStillWhileAnyStopperHoldsIt) {
+    struct Case {
+        const char* steps;
+        // The time scale after each step.
+        std::vector<float> scales;
+    };
+    const Case cases[] = {
+        {"A+ B+ A- B-", {0, 0, 0, 1}},
+        {"A+ B+ B- A-", {0, 0, 0, 1}},
+        {"A+ B+ Ax B-", {0, 0, 0, 1}},
+        {"A+ B+ B- Ax", {0, 0, 0, 1}},
+        {"A+ Bx A-", {0, 0, 1}},
+        {"A+ A+ A-", {0, 0, 1}},
+        {"A+ A- B+ Ax B-", {0, 1, 0, 0, 1}},
+        {"B- A+ A-", {1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        test::TestEngine t;
+        GameObject *a = nullptr, *b = nullptr;
+        t.engine.buildScene("main", [&](Scene& s) {
+            a = &s.createObject("A");
+            b = &s.createObject("B");
+            a->addComponent<TimeStop>();
+            b->addComponent<TimeStop>();
+        });
+        t.engine.setTimeScale(0.5f);
+        std::istringstream steps(c.steps);
+        std::string step;
+        for (float scale : c.scales) {
+            ASSERT_TRUE(steps >> step);
+            SCOPED_TRACE(step);
+            GameObject* o = step[0] == 'A' ? a : b;
+            if (step[1] == '+') o->getComponent<TimeStop>()->onStateBegin();
+            else if (step[1] == '-') o->getComponent<TimeStop>()->onStateEnd();
+            else {
+                t.engine.destroy(*o);
+                t.frame();
+            }
+            EXPECT_EQ(t.engine.timeScale(), scale);
+        }
+    }
 }
 
 }  // namespace
