@@ -27,9 +27,9 @@ print(save.get('TVrewardTime') or 'none', bonus)"
 read -r reward bonus <<<"$(state)"
 [ "$reward" = none ] && [ "$bonus" = False ] || fail "a reward before any video: $reward $bonus"
 
-# Frames that come faster than the display's refresh (a software renderer that claims vertical sync
-# on a virtual display) must still outlast the one-second advert: 600 frames are 10 s at 60 a second.
-env LD_PRELOAD="$preload" "$bin" --frames 600 --tap main:/UI/Video "${run[@]}" 2>"$work/log" >/dev/null ||
+# The window keeps to the display's rate (60 a second here), so 240 frames are about 4 s: the tap and the
+# one-second advert fit with room to spare.
+env LD_PRELOAD="$preload" "$bin" --frames 240 --tap main:/UI/Video "${run[@]}" 2>"$work/log" >/dev/null ||
   fail "the window run failed"
 grep -q "scripted tap on main:/UI/Video at ([0-9]*, [0-9]*) lands on /UI/Video" "$work/log" || fail "the button was never tapped"
 grep -q "広告の表示成功" "$work/log" || fail "the advert did not play to its end"

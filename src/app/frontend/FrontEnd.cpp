@@ -211,15 +211,25 @@ double FrontEnd::pace() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
     if (lastTick_ == 0) lastTick_ = now;
-    if (!vsync_ && window_ && presented_) {
-        // Without vertical sync, wait out the display's refresh interval ourselves (from the first frame
-        // shown on: the first is drawn at once).
+    if (window_ && presented_) {
         SDL_DisplayMode mode{};
         int rate = 60;
         if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) rate = mode.refresh_rate;
         const double target = 1.0 / rate, spent = double(now - lastTick_) / double(freq);
-        if (spent < target) SDL_Delay(Uint32((target - spent) * 1000));
-        now = SDL_GetPerformanceCounter();
+        // A presenting that waits for the display makes every frame last about the interval. One that comes
+        // in well under it did not wait, whatever the renderer claims (SDL's software renderer on a virtual
+        // display claims vertical sync): from then on the interval is waited out here, or the window would
+        // run as fast as it can draw and take a whole core.
+        if (vsync_ && spent < target * 0.75) {
+            vsync_ = false;
+            engine_.log().info("presenting does not wait for the display: frames paced to " + std::to_string(rate) +
+                               " a second");
+        }
+        // From the first frame shown on: the first is drawn at once.
+        if (!vsync_ && spent < target) {
+            SDL_Delay(Uint32((target - spent) * 1000));
+            now = SDL_GetPerformanceCounter();
+        }
     }
     const double dt = double(now - lastTick_) / double(freq);
     lastTick_ = now;
