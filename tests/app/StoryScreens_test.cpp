@@ -226,6 +226,77 @@ TEST_F(StoryScreens, AChapterReadMovesTheStoryOnOnceAndARereadLeavesItWhereItSta
     EXPECT_EQ(logged.count(LogLevel::Error), 0);
 }
 
+// Back from a chapter, the list marks it: the entry lights up and its title narrows to leave the mark
+// beside it its room. Only the chapter opened last is marked, whether it was opened from the list or
+// from a welcome; before any chapter is opened, and after a reset, none is.
+TEST_F(StoryScreens, TheListMarksTheChapterReadLast) {
+    reach(6, 3);
+    const auto marked = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : find("story", "/UI/List")->children()) {
+            const bool lit = e->findChild("Lit")->activeSelf();
+            const std::string mark = e->findChild("Mark")->getComponent<RichText>()->text;
+            EXPECT_EQ(lit, !mark.empty()) << e->name() << ": lit and marked go together";
+            if (lit) names.push_back(e->name());
+        }
+        return names;
+    };
+    open("story");
+    EXPECT_TRUE(marked().empty()) << "nothing read yet";
+    const float plainWidth = find("story", "/UI/List/2/titlle")->transform().sizeDelta.x;
+    tap("story", "/UI/Close");
+    // Chapter 1 has the longest title.
+    for (int chapter : {5, 1}) {
+        readChapter(chapter);
+        tap("chapter", "/UI/Panel/Back");
+        ASSERT_NE(engine().findScene("story"), nullptr);
+        frames(2);
+        EXPECT_EQ(marked(), std::vector<std::string>{std::to_string(chapter)});
+        const std::string entry = "/UI/List/" + std::to_string(chapter);
+        EXPECT_EQ(text<RichText>("story", entry + "/Mark"), "◆");
+        EXPECT_LT(find("story", entry + "/titlle")->transform().sizeDelta.x, plainWidth);
+        EXPECT_EQ(find("story", "/UI/List/2/titlle")->transform().sizeDelta.x, plainWidth);
+        // As drawn: the mark sits inside the entry, clear of the title, which still holds its text.
+        std::string error;
+        auto fe = FrontEnd::offscreen(engine(), runner->sprites(), 540, 960, error);
+        ASSERT_TRUE(fe) << error;
+        fe->drawFrame();
+        const DrawItem* card = nullptr;
+        const DrawItem* title = nullptr;
+        const DrawItem* mark = nullptr;
+        for (const DrawItem& item : fe->lastDrawn().items) {
+            if (item.path == entry && !card) card = &item;
+            if (item.path == entry + "/titlle") title = &item;
+            if (item.path == entry + "/Mark") mark = &item;
+        }
+        ASSERT_TRUE(card && title && mark && title->text) << chapter;
+        EXPECT_GE(mark->rect.x, title->rect.x + title->rect.width) << "the mark lies over the title";
+        EXPECT_LE(mark->rect.x + mark->rect.width, card->rect.x + card->rect.width);
+        EXPECT_TRUE(textFitsBox(*title->text, title->rect)) << chapter;
+        EXPECT_EQ(title->text->lines.size(), 1u) << chapter << ": the marked title wraps";
+        tap("story", "/UI/Close");
+    }
+    // Read from a welcome, the chapter is the one marked when the list opens next.
+    container("Object").setInt("SpritID", registry().GetStorys(6)->Icon());
+    container("Story").setInt("StoryID", 6);
+    open("welcome");
+    tap("welcome", "/UI/Panel/Read");
+    ASSERT_NE(engine().findScene("chapter"), nullptr);
+    tap("chapter", "/UI/Panel/Back");
+    open("story");
+    EXPECT_EQ(marked(), std::vector<std::string>{"6"});
+    tap("story", "/UI/Close");
+    // A reset forgets it.
+    open("settings");
+    tap("settings", "/UI/Panel/Reset");
+    tap("settings", "/UI/Confirm/Box/Yes");
+    frames(5);
+    reach(6, 0);
+    open("story");
+    EXPECT_TRUE(marked().empty()) << "a chapter read before the reset is still marked";
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
 TEST_F(StoryScreens, TheLastChapterEndsTheStory) {
     const int last = int(registry().SpritsLists.size());
     reach(last, last - 1);

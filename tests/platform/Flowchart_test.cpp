@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Label.h"
+#include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
 #include "platform/flow/Dialogue.h"
 #include "GraphFixture.h"
@@ -169,6 +170,14 @@ TEST_F(FlowchartTest, MessagesCallsAndVariablesByName) {
       - {class: SetVariable, id: count, fields: {variable: n, operation: Add, value: {value: 2}}}
       - {class: SetVariable, id: missing, fields: {variable: nothing, value: {value: 1}}}
       - {class: Say, id: say, fields: {dialogue: /F, speaker: me, text: "n is {$n}, {$none} stays"}}
+      - {class: SetParameterCommand, id: name, fields: {parameter: {container: /F, name: named}, type: String, value: {value: "Story{$n}"}}}
+      - {class: SetParameterCommand, id: copy, fields: {parameter: {container: /F, name: copied}, type: String, value: {type: Parameter, parameter: {container: /F, name: source}}}}
+      - class: ParameterContainer
+        fields:
+          parameters:
+            - {name: named, type: String, value: ""}
+            - {name: source, type: String, value: "{$n} as read"}
+            - {name: copied, type: String, value: ""}
       - {class: Dialogue, fields: {textLabel: /F/Line, speakerLabel: /F/Who}}
       - class: Flowchart
         fields:
@@ -176,7 +185,7 @@ TEST_F(FlowchartTest, MessagesCallsAndVariablesByName) {
           blocks:
             - {name: Main, message: go, commands: ["#x1", "#callWait", "#x2", "#callOn", "#x3", "#callStop", "#never"]}
             - {name: Slow, commands: ["#slow"]}
-            - {name: Quick, commands: ["#count", "#missing", "#say"]}
+            - {name: Quick, commands: ["#count", "#missing", "#name", "#copy", "#say"]}
     children:
       - {name: Line, components: [{class: RichText}]}
       - {name: Who, components: [{class: Label}]}
@@ -202,6 +211,10 @@ TEST_F(FlowchartTest, MessagesCallsAndVariablesByName) {
     EXPECT_FALSE(flow.setBool("n", true));
     EXPECT_EQ(dialogue.text, "n is 3, {$none} stays");
     EXPECT_EQ(dialogue.speaker, "me");
+    // A written string shows the variables; one read from a parameter is data and stays as it is.
+    auto& values = *f.getComponent<ParameterContainer>();
+    EXPECT_EQ(values.getString("named"), "Story3");
+    EXPECT_EQ(values.getString("copied"), "{$n} as read");
     auto* line = object(s, "/F/Line").getComponent<RichText>();
     auto* who = object(s, "/F/Who").getComponent<Label>();
     EXPECT_EQ(line->text, "n is 3, {$none} stays");

@@ -1,7 +1,10 @@
 // Sets a parameter of a container to a value, then goes on (the flowchart's form of SetParameter).
+// A written String constant shows flowchart variables as a Say line does ("Story{$n}" -> "Story4"),
+// so a graph can name an object by a number it holds; a string read from a parameter is taken as it is.
 #pragma once
 #include "platform/ParameterAssignment.h"
 #include "platform/flow/Command.h"
+#include "platform/flow/Flowchart.h"
 
 namespace hm {
 
@@ -13,7 +16,12 @@ public:
     template <class F> void fields(F& f) { assignment.fields(f); }
 
     void onEnter() override {
-        assignment.apply();
+        const bool written = assignment.type == ParameterType::String && assignment.stringValue.type == FlexibleType::Constant;
+        ParameterContainer* c = assignment.parameter.get();
+        if (written && c && flowchart())
+            c->setString(assignment.parameter.name, flowchart()->substitute(assignment.stringValue.constant));
+        else
+            assignment.apply();
         continueFlow();
     }
     void checkLoaded(std::vector<LoadProblem>& problems) const override { assignment.check(this, problems); }
