@@ -67,6 +67,9 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     for (const char* overlay : kOverlays)
         if (fileExists(loader.fileFor(overlay))) engine_.loadScene(overlay, LoadSceneMode::Additive);
     if (trace_) trace_->mark("overlays loaded");
+    // The trees parsed ahead are built and dropped: the pages they held go back before the first frame.
+    prefetch_->releaseFreedParses();
+    if (trace_) trace_->mark("parsed scenes' memory given back");
     return true;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/ScenePrefetch.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <future>
 #include <map>
 #include <mutex>
@@ -35,6 +39,13 @@ std::optional<ParsedSceneFile> ScenePrefetch::take(const std::string& file) {
         pending_->files.erase(it);
     }
     return f.get();
+}
+
+void ScenePrefetch::releaseFreedParses() {
+    // Freed pages inside an arena stay resident until trimmed; glibc trims only an arena's top on its own.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace hm

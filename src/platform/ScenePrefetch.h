@@ -32,6 +32,11 @@ public:
     void start(const std::vector<std::string>& files);
     // The parse of a prefetched file (waiting for it if it is not done), once; none otherwise.
     std::optional<ParsedSceneFile> take(const std::string& file);
+    // The workers parse into allocator arenas of their own, which the main thread does not reuse: once
+    // the scenes taken from here are built and their trees dropped, this gives the pages those trees
+    // held (megabytes, most of a start's heap) back to the system. It takes a few milliseconds, so call
+    // it once, after the start's scenes are built.
+    void releaseFreedParses();
 
 private:
     // The worker threads' results; the browser build, which has no threads, parses nothing ahead.

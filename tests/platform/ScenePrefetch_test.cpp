@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "data/TempDir.h"
 
 namespace hm {
@@ -34,6 +37,39 @@ TEST(ScenePrefetchTest, AParsedAheadFileIsTheSameParseHandedOutOnce) {
     ASSERT_EQ(none->problems.size(), 1u);
     EXPECT_EQ(none->problems[0].message, "cannot read the file");
     EXPECT_FALSE(prefetch.take((dir.path / "never-asked.yaml").string()));
+}
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// A parse made on a worker sits in that worker's allocator arena: dropped on the main thread, its pages
+// stay resident until they are given back.
+TEST(ScenePrefetchTest, ADroppedParseGivesItsPagesBack) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own pages";
+#endif
+    test::TempDir dir;
+    std::string text = "scene: big\nobjects:\n";
+    for (int i = 0; i < 3000; ++i) text += "  - name: Object" + std::to_string(i) + "\n    active: true\n";
+    const std::string big = dir.write("big.yaml", text);
+    const long base = residentKiB();
+    ScenePrefetch prefetch;
+    prefetch.start({big});
+    long withTree = 0;
+    {
+        auto parsed = prefetch.take(big);
+        ASSERT_TRUE(parsed && parsed->root);
+        ASSERT_EQ(parsed->root->operator[]("objects").size(), 3000u);
+        withTree = residentKiB();
+    }
+    prefetch.releaseFreedParses();
+    const long after = residentKiB();
+    ASSERT_GT(withTree - base, 2000) << "the tree should take megabytes";
+    EXPECT_LT(after - base, (withTree - base) / 2) << base << " KiB, " << withTree << " with the tree, " << after << " after";
 }
 
 }  // namespace

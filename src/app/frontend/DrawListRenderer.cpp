@@ -16,6 +16,45 @@ namespace hm {
 
 namespace {
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// A texture of the decoded picture. SDL_CreateTextureFromSurface converts a picture the renderer cannot
+// take as it is (a PNG without alpha, in three bytes a pixel) into a whole second copy first, which
+// for the full-screen background is two megabytes more at the start's peak; here the same conversion
+// goes a band of rows at a time. Pictures with a palette or a colour key keep SDL's own path.
+SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+    const SDL_PixelFormat* from = surface->format;
+    SDL_RendererInfo info{};
+    if (from->palette || SDL_HasColorKey(surface) || SDL_MUSTLOCK(surface) || SDL_GetRendererInfo(renderer, &info) != 0)
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    const Uint32* formats = info.texture_formats;
+    const Uint32* end = formats + info.num_texture_formats;
+    if (info.num_texture_formats == 0 || std::find(formats, end, from->format) != end)
+        return SDL_CreateTextureFromSurface(renderer, surface);  // taken as it is: no copy
+    // The format SDL would pick: the first of the renderer's with alpha exactly when the picture has it.
+    const bool alpha = from->Amask != 0;
+    Uint32 to = formats[0];
+    for (const Uint32* f = formats; f != end; ++f)
+        if (!SDL_ISPIXELFORMAT_FOURCC(*f) && bool(SDL_ISPIXELFORMAT_ALPHA(*f)) == alpha) {
+            to = *f;
+            break;
+        }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, to, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (!texture) return nullptr;
+    const int pitch = surface->w * SDL_BYTESPERPIXEL(to);
+    const int band = std::max(1, std::min(surface->h, (64 << 10) / std::max(1, pitch)));
+    std::vector<Uint8> rows(size_t(pitch) * size_t(band));
+    for (int y = 0; y < surface->h; y += band) {
+        const int n = std::min(band, surface->h - y);
+        const auto* src = static_cast<const Uint8*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
+        const SDL_Rect at{0, y, surface->w, n};
+        if (SDL_ConvertPixels(surface->w, n, from->format, src, surface->pitch, to, rows.data(), pitch) != 0 ||
+            SDL_UpdateTexture(texture, &at, rows.data(), pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            return SDL_CreateTextureFromSurface(renderer, surface);
+        }
+    }
+    return texture;
+}
 // Frames a picture or a text may go undrawn before its texture is given back (about two seconds).
 constexpr long kKeepFrames = 120;
 }  // namespace
@@ -63,7 +102,7 @@ void DrawListRenderer::keepPicture(const std::string& address, SDL_Surface* deco
     bool opaque = false;
     if (decoded) {
         opaque = decoded->format->Amask == 0 && !SDL_HasColorKey(decoded);
-        texture = SDL_CreateTextureFromSurface(renderer_, decoded);
+        texture = textureOf(renderer_, decoded);
         SDL_FreeSurface(decoded);
     }
     if (!texture && !error.empty() && reported_.insert(address).second)
@@ -105,9 +144,10 @@ int DrawListRenderer::decodeAhead(const std::vector<std::string>& addresses) {
 }
 
 void DrawListRenderer::takeDecodedAhead() {
-    for (auto& job : ahead_) job->finish();
-    for (auto& job : ahead_)
+    for (auto& job : ahead_) {
+        job->finish();
         if (job->surface || !job->error.empty()) keepPicture(job->address, job->surface, job->error);
+    }
     ahead_.clear();
 }
 
@@ -117,13 +157,14 @@ void DrawListRenderer::preparePictures(const DrawList& list) {
         std::set<std::string> drawn;
         for (auto& item : list.items)
             if (item.kind == DrawItem::Kind::Sprite) drawn.insert(item.sprite);
-        for (auto& job : ahead_) job->finish();
-        for (auto& job : ahead_)
+        for (auto& job : ahead_) {
+            job->finish();
             if (!drawn.count(job->address) && job->surface) {
                 SDL_FreeSurface(job->surface);
                 job->surface = nullptr;
                 job->error.clear();
             }
+        }
         takeDecodedAhead();
     }
     std::vector<std::pair<std::string, std::filesystem::path>> missing;
@@ -143,8 +184,11 @@ void DrawListRenderer::preparePictures(const DrawList& list) {
         jobs[i].file = missing[i].second.string();
         jobs[i].start();
     }
-    for (auto& job : jobs) job.finish();
-    for (auto& job : jobs) keepPicture(job.address, job.surface, job.error);
+    // Each becomes a texture as soon as it is decoded, so its surface goes while the others decode.
+    for (auto& job : jobs) {
+        job.finish();
+        keepPicture(job.address, job.surface, job.error);
+    }
 }
 
 DrawListRenderer::TextTexture* DrawListRenderer::textRun(const TextRun& run) {

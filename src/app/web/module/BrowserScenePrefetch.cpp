@@ -10,5 +10,6 @@ ScenePrefetch::ScenePrefetch() = default;
 ScenePrefetch::~ScenePrefetch() = default;
 void ScenePrefetch::start(const std::vector<std::string>&) {}
 std::optional<ParsedSceneFile> ScenePrefetch::take(const std::string&) { return std::nullopt; }
+void ScenePrefetch::releaseFreedParses() {}
 
 }  // namespace hm
