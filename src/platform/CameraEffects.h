@@ -14,12 +14,14 @@ inline std::span<const char* const> hmEnumNames(CameraEffect) {
     return names;
 }
 
-// What the effects do to the world seen through the main camera in one frame: a colour laid over it and
-// a shift of the picture, as fractions of the camera's rectangle (x right, y up).
+// What the effects do to the world seen through the main camera in one frame: a colour laid over it, a
+// shift of the picture, as fractions of the camera's rectangle (x right, y up), and an enlargement about
+// the rectangle's centre, held while a shake runs, so that the shifted picture still covers every edge.
 struct CameraLook {
     Color overlay = Color::clear();
     Vector2 offset;
-    bool neutral() const { return overlay.a <= 0 && offset.x == 0 && offset.y == 0; }
+    float zoom = 1;
+    bool neutral() const { return overlay.a <= 0 && offset.x == 0 && offset.y == 0 && zoom == 1; }
 };
 
 class CameraEffects {

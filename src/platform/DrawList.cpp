@@ -390,11 +390,16 @@ DrawList DrawListBuilder::build(const Engine& engine) {
             if (r.clickable) worldHits.push_back({rect, o.weak_from_this()});
         }
         // Camera effects shake the world's pictures and lay a colour over them; the interface stays put.
+        // A shaken picture is enlarged about the camera's centre first, so no edge of the camera's
+        // rectangle is left uncovered.
         if (auto* effects = engine.service<CameraEffects>()) {
             const CameraLook look = effects->look(engine.unscaledTime());
+            const float cx = camRect.x + camRect.width / 2, cy = camRect.y + camRect.height / 2;
             for (size_t i = firstWorldItem; i < list.items.size(); ++i) {
-                list.items[i].rect.x += look.offset.x * camRect.width;
-                list.items[i].rect.y -= look.offset.y * camRect.height;
+                Rect& r = list.items[i].rect;
+                r = {cx + (r.x - cx) * look.zoom, cy + (r.y - cy) * look.zoom, r.width * look.zoom, r.height * look.zoom};
+                r.x += look.offset.x * camRect.width;
+                r.y -= look.offset.y * camRect.height;
             }
             if (look.overlay.a > 0) {
                 DrawItem tint = bg;

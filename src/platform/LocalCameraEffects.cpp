@@ -60,6 +60,8 @@ CameraLook LocalCameraEffects::look(double t) const {
     };
     CameraLook out;
     float r = 0, g = 0, b = 0, weight = 0;
+    // The farthest the shakes can shift the picture this frame, whatever their phase.
+    Vector2 reach;
     for (size_t i = 0; i < timelines_.size(); ++i) {
         const float k = level(CameraEffect(i), t);
         if (k <= 0) continue;
@@ -68,7 +70,12 @@ CameraLook LocalCameraEffects::look(double t) const {
         r += s.tint.r * a, g += s.tint.g * a, b += s.tint.b * a, weight += a;
         out.offset.x += s.amplitude.x * k * float(std::sin(t * s.pace));
         out.offset.y += s.amplitude.y * k * float(std::cos(t * s.pace * 0.7));
+        reach.x += s.amplitude.x * k;
+        reach.y += s.amplitude.y * k;
     }
+    // Enlarged by the reach on both sides: steady through a timed shake (its level stays 1), shrinking
+    // with a fading one, so the picture grows once rather than pulsing with the shake.
+    out.zoom = 1 + 2 * std::max(reach.x, reach.y);
     if (weight > 0) out.overlay = {r / weight, g / weight, b / weight, std::min(weight, 0.6f)};
     return out;
 }

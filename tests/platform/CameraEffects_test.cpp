@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/DrawList.h"
@@ -122,10 +124,51 @@ TEST_F(EffectsDrawTest, EffectsTintAndShakeTheWorldButNotTheInterface) {
     EXPECT_EQ(overlay.rect, list.items[0].rect);
     EXPECT_EQ(overlay.color, look.overlay);
     EXPECT_GT(overlay.color.a, 0);
+    // Shifted by the shake (the centre moves by it; the picture is enlarged about the camera's centre,
+    // where the tree stands).
     const Rect before = only(plain, "/Tree").rect, after = only(list, "/Tree").rect;
-    EXPECT_NEAR(after.x - before.x, look.offset.x * list.items[0].rect.width, 1e-3);
+    EXPECT_NEAR((after.x + after.width / 2) - (before.x + before.width / 2), look.offset.x * list.items[0].rect.width, 1e-3);
     EXPECT_EQ(only(list, "/Canvas/Panel").rect, only(plain, "/Canvas/Panel").rect);
     EXPECT_EQ(list.items.back().path, "/Canvas/Panel");
+}
+
+// A picture that fills the camera (the sky) leaves no edge of it bare at any moment of a shake, alone or
+// with others; an effect that does not shake enlarges nothing, and once the shake ends the picture is as
+// it was.
+TEST_F(EffectsDrawTest, AShakenPictureThatFillsTheCameraStillCoversEveryEdge) {
+    const DrawList plain = builder.build(t.engine);
+    const Rect cam = plain.items[0].rect, tree0 = only(plain, "/Tree").rect;
+    tree->transform().localScale = {cam.width / tree0.width, cam.height / tree0.height, 1};
+    const Rect filled = only(builder.build(t.engine), "/Tree").rect;
+    ASSERT_NEAR(filled.x, cam.x, 1e-3);
+    ASSERT_NEAR(filled.width, cam.width, 1e-3);
+    ASSERT_NEAR(filled.height, cam.height, 1e-3);
+    t.engine.provide<CameraEffects>(&fx);
+    using E = CameraEffect;
+    const std::vector<std::vector<E>> cases = {
+        {E::Drunk}, {E::Glitch}, {E::Glitch2}, {E::Glitch3}, {E::ChromaticAberration},
+        {E::Glitch, E::Glitch2, E::Glitch3}, {E::Drunk, E::ChromaticAberration, E::ThermalVision}};
+    for (size_t c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        for (E e : cases[c]) fx.play(e, 0.5f);
+        bool shaken = false;
+        for (int i = 0; i < 30; ++i) {
+            t.frame(0.013);
+            const Rect r = only(builder.build(t.engine), "/Tree").rect;
+            shaken = shaken || r.x != filled.x || r.y != filled.y;
+            EXPECT_LE(r.x, cam.x + 1e-3) << i;
+            EXPECT_LE(r.y, cam.y + 1e-3) << i;
+            EXPECT_GE(r.x + r.width, cam.x + cam.width - 1e-3) << i;
+            EXPECT_GE(r.y + r.height, cam.y + cam.height - 1e-3) << i;
+        }
+        EXPECT_TRUE(shaken);
+        t.frame(0.2);
+        EXPECT_EQ(only(builder.build(t.engine), "/Tree").rect, filled);
+    }
+    fx.turnOn(E::ThermalVision);
+    t.frame(0.013);
+    EXPECT_EQ(fx.look(t.engine.unscaledTime()).zoom, 1);
+    EXPECT_EQ(only(builder.build(t.engine), "/Tree").rect, filled);
 }
 
 TEST_F(EffectsDrawTest, HologramFlickersTheTintOfItsPictureOnly) {
