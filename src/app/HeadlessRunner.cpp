@@ -50,12 +50,16 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     // Every tap comes after a frame of its own: the graphs that listen for it have started, and have
     // moved on from the tap before.
     size_t nextTap = 0;
+    bool tappedSinceFrame = false;
     for (long long i = 1; i <= options.frames; ++i) {
         runner.frameAt(i, options.frameSeconds);
+        tappedSinceFrame = false;
         if (i == 1) trace.mark("first frame stepped");
         if (nextTap < options.tapScript.size() &&
-            options.tapScript[nextTap].at <= (runner.clock().utcNow() - start).totalSeconds())
+            options.tapScript[nextTap].at <= (runner.clock().utcNow() - start).totalSeconds()) {
             tapPath(runner.engine(), options.tapScript[nextTap++].path);
+            tappedSinceFrame = true;
+        }
         if (options.pauseEvery > 0 && i % options.pauseEvery == 0) {
             runner.engine().sendPause(true);
             runner.engine().sendPause(false);
@@ -68,7 +72,11 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     for (const std::string& path : after) {
         runner.frameAt(++framesRun, options.frameSeconds);
         tapPath(runner.engine(), path);
+        tappedSinceFrame = true;
     }
+    // What a last tap set going is stepped as a window steps it before drawing: a picture taken straight
+    // after the tap would show a screen half made (a panel shown, its labels not yet filled).
+    if (tappedSinceFrame) runner.frameAt(++framesRun, options.frameSeconds);
     bool shot = true;
     if (!options.screenshot.empty())
         shot = writeScreenshot(runner.engine(), runner.sprites(), language, options.screenshot);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
@@ -141,6 +144,55 @@ TEST_F(ScreenshotTest, TheLanguageOfTheRunPicksTheTextsAndTheFace) {
         runner.quit();
     }
     EXPECT_EQ(warningsAbout("glyph"), 0);
+}
+
+// A tap at the very end of a scripted run (after the last frame, or due in it) opens a question; the
+// picture and the draw list show it whole, its words with its box.
+TEST_F(ScreenshotTest, AQuestionOpenedByTheLastTapShowsItsWordsInThePicture) {
+    const std::string list = file.string() + ".json";
+    for (bool scripted : {true, false}) {
+        SCOPED_TRACE(scripted ? "tap due in the last frame" : "tap after the frames");
+        std::filesystem::remove_all(saves);
+        HeadlessOptions options;
+        options.frames = 30;
+        options.now = DateTime::fromCivil(2026, 1, 1, 9);
+        options.saveDir = saves;
+        options.language = "en";
+        options.screenshot = file.string();
+        options.drawList = list;
+        // The greeting of a first start read through, then Back on the main screen.
+        options.tapPaths.assign(5, "tutorial:/UI/Panel");
+        if (scripted) {
+            options.frames = 300;
+            options.tapScript = {{0.1, "tutorial:/UI/Panel"}, {0.2, "tutorial:/UI/Panel"}, {0.3, "tutorial:/UI/Panel"},
+                                 {0.4, "tutorial:/UI/Panel"}, {0.5, "tutorial:/UI/Panel"}, {5.0, "back"}};
+            options.tapPaths.clear();
+        } else {
+            options.tapPaths.push_back("back");
+        }
+        std::ostringstream out, err;
+        ASSERT_EQ(runHeadless(options, out, err), 0) << err.str();
+        std::ifstream in(list);
+        const auto items = nlohmann::json::parse(in)["items"];
+        std::optional<Rect> question;
+        int texts = 0;
+        for (const auto& item : items) {
+            const std::string path = item.value("path", "");
+            if (path.rfind("/UI/Quit/", 0) != 0 || item["kind"] != "text") continue;
+            ++texts;
+            if (path == "/UI/Quit/Box/Question")
+                question = Rect{item["rect"][0], item["rect"][1], item["rect"][2], item["rect"][3]};
+        }
+        EXPECT_EQ(texts, 3) << "the question and its two answers";
+        ASSERT_TRUE(question);
+        // Ink on the box's paper where the question's words stand.
+        Picture shot(file.string());
+        ASSERT_NE(shot.s, nullptr);
+        const SDL_Rect box{int(question->x), int(question->y), int(question->width), int(question->height)};
+        const SDL_Color paper = shot.at(box.x + 2, box.y + 2);
+        EXPECT_GT(shot.countUnlike(box, paper), box.w * box.h / 50);
+        std::filesystem::remove(list);
+    }
 }
 
 TEST(FrontEndCommandLineTest, BadWindowFlagsAreRefusedWithOneLine) {

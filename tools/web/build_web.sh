@@ -69,8 +69,8 @@ if [ "${HM_WEB_FRAMES:-1}" = 0 ]; then
 fi
 
 # Frames of the main screen, in each language at two screens (a phone with a notch and a home bar, and
-# the desktop window): a first start whose greeting is read, then three hours on, the page about grown
-# seeds read, with the seeds waiting to be harvested.
+# the desktop window): a first start whose greeting is read, then three hours on, the summary of the
+# absence and the page about grown seeds read, with the seeds waiting to be harvested.
 saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
 printf '0.5 /UI/Panel 4\n' >"$saves/read-greeting"
@@ -83,7 +83,7 @@ for lang in ja zh en; do
     "$bin" --headless --frames 60 --now 2026-01-01T00:00:00Z --save-dir "$saves/d" --lang "$lang" --size "$size" \
       --safe-area "$safe" --tap-script "$saves/read-greeting" >/dev/null 2>"$saves/log" || { cat "$saves/log" >&2; exit 1; }
     "$bin" --headless --frames 30 --now 2026-01-01T03:00:00Z --save-dir "$saves/d" --lang "$lang" --size "$size" \
-      --safe-area "$safe" --tap /UI/Panel --draw-list "$out/frames/main-$lang-$size.json" \
+      --safe-area "$safe" --tap /UI/Panel --tap /UI/Panel --draw-list "$out/frames/main-$lang-$size.json" \
       ${reference:+--screenshot "$reference/main-$lang-$size.png"} >/dev/null 2>"$saves/log" ||
       { cat "$saves/log" >&2; exit 1; }
     w=${size%x*} h=${size#*x}
