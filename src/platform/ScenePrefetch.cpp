@@ -1,12 +1,10 @@
 #include "platform/ScenePrefetch.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <future>
 #include <map>
 #include <mutex>
+
+#include "platform/FreedPages.h"
 
 namespace hm {
 
@@ -41,11 +39,6 @@ std::optional<ParsedSceneFile> ScenePrefetch::take(const std::string& file) {
     return f.get();
 }
 
-void ScenePrefetch::releaseFreedParses() {
-    // Freed pages inside an arena stay resident until trimmed; glibc trims only an arena's top on its own.
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
+void ScenePrefetch::releaseFreedParses() { giveFreedPagesBack(); }
 
 }  // namespace hm

@@ -6,6 +6,7 @@
 #include "app/ScriptedTaps.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/frontend/SdlSound.h"
+#include "platform/FreedPages.h"
 
 namespace hm {
 
@@ -75,6 +76,9 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         if (frame == 1) {
             trace.mark("first frame presented");
             trace.print(err);
+            // The first frame's pictures were decoded on worker threads and their surfaces dropped: give
+            // those pages back before the sound's libraries load on top of them.
+            giveFreedPagesBack();
             sound.open();
             trace.mark("sound open (after the first frame)");
             trace.print(err);
