@@ -1,7 +1,8 @@
 // Start-up of the game beside the least program that shows Japanese text in a window, in one run on one
 // display: time from launch to the first frame presented, and peak memory, as medians over rounds that
 // take turns so the machine's load falls on both alike. Run it through bench/startup.sh (it brings a
-// virtual display), or with DISPLAY set:  hollowmere_startup_bench GAME MINIMAL [ROUNDS]
+// virtual display), or with DISPLAY set:  hollowmere_startup_bench GAME MINIMAL [ROUNDS [EARLIER_GAME]]
+// With an earlier build of the game, its window start is timed in the same rounds, to weigh a change.
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -76,11 +77,12 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fmt::print(stderr, "usage: {} GAME MINIMAL [ROUNDS]\n", argv[0]);
+        fmt::print(stderr, "usage: {} GAME MINIMAL [ROUNDS [EARLIER_GAME]]\n", argv[0]);
         return 2;
     }
     const std::string game = argv[1], minimal = argv[2];
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+    const std::string earlier = argc > 4 ? argv[4] : "";
     const auto work = std::filesystem::temp_directory_path() / fmt::format("hm-startup-{}", getpid());
     std::filesystem::create_directories(work);
     const char* presented = "first frame presented";
@@ -94,7 +96,8 @@ int main(int argc, char** argv) {
     // Drawing in software, the game shows its frames without OpenGL; the minimal program both ways.
     Series direct{"minimal, presented without OpenGL"};
     Series mini{"minimal window program"}, first{"game, first start"}, again{"game, existing save"},
-        headless{"game headless (to exit)"};
+        headless{"game headless (to exit)"}, earlierFirst{"earlier game, first start"},
+        earlierAgain{"earlier game, existing save"};
     std::vector<Series> shown;
     for (auto& s : screens) shown.push_back({"game showing " + s + " (60 frames)"});
     auto add = [](Series& s, const Result& r) {
@@ -109,6 +112,12 @@ int main(int argc, char** argv) {
         add(mini, run({minimal}, presented));
         add(direct, run({minimal, "--present-without-opengl"}, presented));
         add(again, run({game, "--frames", "1", "--trace-start", "--save-dir", dir.string()}, presented));
+        if (!earlier.empty()) {
+            const auto other = work / fmt::format("earlier{}", round);
+            add(earlierFirst, run({earlier, "--frames", "1", "--trace-start", "--save-dir", other.string()}, presented));
+            add(direct, run({minimal, "--present-without-opengl"}, presented));
+            add(earlierAgain, run({earlier, "--frames", "1", "--trace-start", "--save-dir", other.string()}, presented));
+        }
         add(headless, run({game, "--headless", "--frames", "1", "--save-dir", (dir / "headless").string()}, nullptr));
         for (size_t i = 0; i < screens.size(); ++i)
             add(shown[i], run({game, "--frames", "60", "--scene", screens[i], "--save-dir", dir.string()}, nullptr));
@@ -134,6 +143,10 @@ int main(int argc, char** argv) {
     row(direct, true);
     row(first, true);
     row(again, true);
+    if (!earlier.empty()) {
+        row(earlierFirst, true);
+        row(earlierAgain, true);
+    }
     row(headless, true);
     for (auto& s : shown) row(s, false);
     fmt::print("medians of {} rounds; targets: window start <= 1.15, headless <= 0.30, peak memory <= 1.15\n", rounds);

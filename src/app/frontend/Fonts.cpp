@@ -23,6 +23,13 @@ std::string findFont(const char* file) {
 // Face numbers inside the Noto Sans CJK collections.
 constexpr int kJapaneseFace = 0;
 constexpr int kSimplifiedChineseFace = 2;
+int faceIndexOf(const std::string& language) { return language == "zh" ? kSimplifiedChineseFace : kJapaneseFace; }
+
+TTF_Font* openFace(const std::string& path, int size, int index) {
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), size, index);
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    return font;
+}
 
 }  // namespace
 
@@ -43,22 +50,54 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
+    settle();
     for (auto& [key, f] : faces_)
         if (f.font) TTF_CloseFont(f.font);
     if (ttfStarted_) TTF_Quit();
 }
 
-void Fonts::setLanguage(const std::string& language) { language_ = language; }
+void Fonts::openAhead(const std::string& language) {
+    if (!problem_.empty() || ahead_.valid()) return;
+    const int index = faceIndexOf(language);
+    if (faces_.count({false, index}) || faces_.count({true, index})) return;
+    aheadIndex_ = index;
+    // Opened at some size: each use sets its own, as with any face.
+    ahead_ = std::async(std::launch::async, [regular = regularPath_, bold = boldPath_, index] {
+        return std::array<TTF_Font*, 2>{openFace(regular, 24, index), openFace(bold, 24, index)};
+    });
+}
+
+void Fonts::settle() {
+    if (!ahead_.valid()) return;
+    const auto opened = ahead_.get();
+    for (bool bold : {false, true})
+        if (TTF_Font* f = opened[bold]) faces_[{bold, aheadIndex_}] = Face{f, 24, -1};
+    aheadUnused_ = true;
+}
+
+void Fonts::setLanguage(const std::string& language) {
+    language_ = language;
+    settle();
+    // Faces opened ahead for another language that nothing used are megabytes for nothing.
+    if (aheadUnused_ && faceIndexOf(language) != aheadIndex_) {
+        for (bool bold : {false, true})
+            if (auto it = faces_.find({bold, aheadIndex_}); it != faces_.end()) {
+                TTF_CloseFont(it->second.font);
+                faces_.erase(it);
+            }
+        aheadUnused_ = false;
+    }
+}
 
 TTF_Font* Fonts::font(float pixelSize, bool bold, bool italic) {
+    settle();
     const int size = std::max(1, int(std::lround(pixelSize)));
-    const int index = language_ == "zh" ? kSimplifiedChineseFace : kJapaneseFace;
+    const int index = faceIndexOf(language_);
+    if (index == aheadIndex_) aheadUnused_ = false;
     auto [it, added] = faces_.try_emplace({bold, index});
     Face& face = it->second;
     if (added) {
-        const std::string& path = bold ? boldPath_ : regularPath_;
-        face.font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), size, index);
-        if (face.font) TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.font = openFace(bold ? boldPath_ : regularPath_, size, index);
         face.size = size;
     }
     if (!face.font) return nullptr;
@@ -73,7 +112,7 @@ TTF_Font* Fonts::font(float pixelSize, bool bold, bool italic) {
 
 int Fonts::ascent(float pixelSize, bool bold, bool italic) {
     const int size = std::max(1, int(std::lround(pixelSize)));
-    const auto key = std::make_tuple(size, bold, italic, language_ == "zh" ? kSimplifiedChineseFace : kJapaneseFace);
+    const auto key = std::make_tuple(size, bold, italic, faceIndexOf(language_));
     if (auto it = metrics_.find(key); it != metrics_.end()) return it->second.first;
     TTF_Font* f = font(pixelSize, bold, italic);
     if (!f) return 0;
@@ -84,7 +123,7 @@ int Fonts::ascent(float pixelSize, bool bold, bool italic) {
 
 int Fonts::lineSkip(float pixelSize) {
     const int size = std::max(1, int(std::lround(pixelSize)));
-    const auto key = std::make_tuple(size, false, false, language_ == "zh" ? kSimplifiedChineseFace : kJapaneseFace);
+    const auto key = std::make_tuple(size, false, false, faceIndexOf(language_));
     if (metrics_.find(key) == metrics_.end()) ascent(pixelSize, false, false);
     auto it = metrics_.find(key);
     return it == metrics_.end() ? 0 : it->second.second;

@@ -4,6 +4,8 @@
 #pragma once
 #include <SDL_ttf.h>
 
+#include <array>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -24,6 +26,10 @@ public:
     const std::string& problem() const { return problem_; }
     // "zh" picks the Simplified Chinese face; anything else the Japanese one.
     void setLanguage(const std::string& language);
+    // Starts opening the regular and bold faces of a language on a worker thread, so that they are open by
+    // the first text drawn (the window calls it before it opens: the faces take milliseconds to read).
+    // Nothing else may use SDL_ttf meanwhile; every use here waits for it first.
+    void openAhead(const std::string& language);
     const std::string& language() const { return language_; }
     // The face set to a pixel size and style, or null when the font file cannot be opened. Faces are
     // shared between sizes, so the answer holds until the next call: use it at once.
@@ -32,7 +38,10 @@ public:
     int ascent(float pixelSize, bool bold, bool italic = false);
     int lineSkip(float pixelSize);
     // Faces opened so far (for tests and the start-up trace).
-    int facesOpened() const { return int(faces_.size()); }
+    int facesOpened() {
+        settle();
+        return int(faces_.size());
+    }
 
 private:
     std::string regularPath_, boldPath_, problem_, language_ = "ja";
@@ -43,6 +52,12 @@ private:
     std::map<std::pair<bool, int>, Face> faces_;                       // (bold, face index)
     std::map<std::tuple<int, bool, bool, int>, std::pair<int, int>> metrics_;  // ascent, line skip
     bool ttfStarted_ = false;
+    // The faces being opened ahead (regular, bold) and the face index they are of, until settle() keeps
+    // them; aheadUnused_ while no use has asked for them.
+    std::future<std::array<TTF_Font*, 2>> ahead_;
+    int aheadIndex_ = -1;
+    bool aheadUnused_ = false;
+    void settle();
 };
 
 // Measures with the real fonts, so layout matches what is drawn.

@@ -10,6 +10,19 @@
 
 namespace hm {
 
+namespace {
+// The language the run will most likely show, known before the scenes are: the one asked for, else the
+// player's setting, else the shipped default. A wrong guess costs only the faces opened ahead.
+std::string likelyLanguage(const WindowOptions& options) {
+    if (options.language) return *options.language;
+    Log quiet;  // boot reads the settings again and reports what is wrong with them
+    quiet.setStderr(false);
+    PlayerSettings settings;
+    settings.load(options.saveDir.empty() ? SaveStore::defaultFolder() : options.saveDir, quiet);
+    return settings.language.empty() ? "ja" : settings.language;
+}
+}  // namespace
+
 int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err) {
     // The log goes to the error stream, as the game's log always does.
     Log log;
@@ -24,7 +37,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     std::string error;
     // The scene files are parsed while the window opens.
     auto fe = FrontEnd::openWindow(engine, session.sprites(), options.width, options.height, error,
-                                   [&] { session.prefetchScenes(options.scene); });
+                                   likelyLanguage(options), [&] { session.prefetchScenes(options.scene); });
     if (!fe) {
         err << "hollowmere: " << error << "\n";
         return 1;
