@@ -72,28 +72,14 @@ void Fonts::settle() {
     const auto opened = ahead_.get();
     for (bool bold : {false, true})
         if (TTF_Font* f = opened[bold]) faces_[{bold, aheadIndex_}] = Face{f, 24, -1};
-    aheadUnused_ = true;
 }
 
-void Fonts::setLanguage(const std::string& language) {
-    language_ = language;
-    settle();
-    // Faces opened ahead for another language that nothing used are megabytes for nothing.
-    if (aheadUnused_ && faceIndexOf(language) != aheadIndex_) {
-        for (bool bold : {false, true})
-            if (auto it = faces_.find({bold, aheadIndex_}); it != faces_.end()) {
-                TTF_CloseFont(it->second.font);
-                faces_.erase(it);
-            }
-        aheadUnused_ = false;
-    }
-}
+void Fonts::setLanguage(const std::string& language) { language_ = language; }
 
 TTF_Font* Fonts::font(float pixelSize, bool bold, bool italic) {
     settle();
     const int size = std::max(1, int(std::lround(pixelSize)));
     const int index = faceIndexOf(language_);
-    if (index == aheadIndex_) aheadUnused_ = false;
     auto [it, added] = faces_.try_emplace({bold, index});
     Face& face = it->second;
     if (added) {

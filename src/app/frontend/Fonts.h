@@ -27,8 +27,8 @@ public:
     // "zh" picks the Simplified Chinese face; anything else the Japanese one.
     void setLanguage(const std::string& language);
     // Starts opening the regular and bold faces of a language on a worker thread, so that they are open by
-    // the first text drawn (the window calls it before it opens: the faces take milliseconds to read).
-    // Nothing else may use SDL_ttf meanwhile; every use here waits for it first.
+    // the first text measured (the faces take milliseconds to read). Nothing else may use SDL_ttf
+    // meanwhile; every use here waits for it first.
     void openAhead(const std::string& language);
     const std::string& language() const { return language_; }
     // The face set to a pixel size and style, or null when the font file cannot be opened. Faces are
@@ -52,11 +52,9 @@ private:
     std::map<std::pair<bool, int>, Face> faces_;                       // (bold, face index)
     std::map<std::tuple<int, bool, bool, int>, std::pair<int, int>> metrics_;  // ascent, line skip
     bool ttfStarted_ = false;
-    // The faces being opened ahead (regular, bold) and the face index they are of, until settle() keeps
-    // them; aheadUnused_ while no use has asked for them.
+    // The faces being opened ahead (regular, bold) and the face index they are of, until settle() keeps them.
     std::future<std::array<TTF_Font*, 2>> ahead_;
     int aheadIndex_ = -1;
-    bool aheadUnused_ = false;
     void settle();
 };
 

@@ -4,6 +4,7 @@
 
 #include "glue/BackTarget.h"
 #include "platform/Image.h"
+#include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 
 namespace hm {
@@ -31,8 +32,7 @@ void presentWithoutOpenGl() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCEL
 }  // namespace
 
 std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
-                                               std::string& error, const std::string& fontLanguage,
-                                               const std::function<void()>& videoStarted) {
+                                               std::string& error, const std::function<void()>& videoStarted) {
     std::unique_ptr<FrontEnd> fe(new FrontEnd(engine, sprites));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
@@ -40,9 +40,6 @@ std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoad
     }
     fe->videoStarted_ = true;
     if (videoStarted) videoStarted();
-    // The faces open while the window and the renderer are made.
-    fe->fonts_ = std::make_unique<Fonts>();
-    if (!fontLanguage.empty()) fe->fonts_->openAhead(fontLanguage);
     fe->window_ = SDL_CreateWindow("Hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!fe->window_) {
@@ -167,7 +164,7 @@ bool FrontEnd::pumpEvents() {
 }
 
 void FrontEnd::setUp() {
-    if (!fonts_) fonts_ = std::make_unique<Fonts>();
+    fonts_ = std::make_unique<Fonts>();
     if (!fonts_->problem().empty()) engine_.log().error(fonts_->problem());
     measurer_ = std::make_unique<FontTextMeasurer>(*fonts_);
     builder_ = std::make_unique<DrawListBuilder>(&sprites_, *measurer_);
@@ -188,6 +185,9 @@ int FrontEnd::decodeShownPictures() {
                     if (r->enabled() && !r->sprite.empty()) addresses.push_back(r->sprite.address);
                 if (auto* image = o.getComponent<Image>(); image && image->enabled() && !image->sprite.empty())
                     addresses.push_back(image->sprite.address);
+                if (auto* slider = o.getComponent<Slider>(); slider && slider->enabled())
+                    for (const Sprite* s : {&slider->backgroundSprite, &slider->fillSprite})
+                        if (!s->empty()) addresses.push_back(s->address);
             });
     }
     return renderer_->decodeAhead(addresses);

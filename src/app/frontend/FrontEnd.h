@@ -24,10 +24,9 @@ class FrontEnd final : public ScreenCapture {
 public:
     // A resizable window of this many pixels. Null and error set when SDL cannot make one.
     // videoStarted runs once SDL's video is up, before the window is made: SDL may fork a helper while it
-    // starts, so work on other threads waits for that. The faces of fontLanguage (when given) open then too.
+    // starts, so work on other threads waits for that.
     static std::unique_ptr<FrontEnd> openWindow(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
-                                                std::string& error, const std::string& fontLanguage = {},
-                                                const std::function<void()>& videoStarted = {});
+                                                std::string& error, const std::function<void()>& videoStarted = {});
     // A software renderer onto a picture in memory: no display needed.
     static std::unique_ptr<FrontEnd> offscreen(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
                                                std::string& error);

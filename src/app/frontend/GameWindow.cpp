@@ -10,19 +10,6 @@
 
 namespace hm {
 
-namespace {
-// The language the run will most likely show, known before the scenes are: the one asked for, else the
-// player's setting, else the shipped default. A wrong guess costs only the faces opened ahead.
-std::string likelyLanguage(const WindowOptions& options) {
-    if (options.language) return *options.language;
-    Log quiet;  // boot reads the settings again and reports what is wrong with them
-    quiet.setStderr(false);
-    PlayerSettings settings;
-    settings.load(options.saveDir.empty() ? SaveStore::defaultFolder() : options.saveDir, quiet);
-    return settings.language.empty() ? "ja" : settings.language;
-}
-}  // namespace
-
 int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err) {
     // The log goes to the error stream, as the game's log always does.
     Log log;
@@ -37,7 +24,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     std::string error;
     // The scene files are parsed while the window opens.
     auto fe = FrontEnd::openWindow(engine, session.sprites(), options.width, options.height, error,
-                                   likelyLanguage(options), [&] { session.prefetchScenes(options.scene); });
+                                   [&] { session.prefetchScenes(options.scene); });
     if (!fe) {
         err << "hollowmere: " << error << "\n";
         return 1;
@@ -58,6 +45,10 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     }
     if (!session.hasScreen()) log.warning("no screen \"" + options.scene + "\" to show");
     fe->fonts().setLanguage(session.setLanguage(options.language));
+    // The faces open on a worker while the first step runs: text is first measured for the first frame's
+    // draw list (anything earlier waits for them). Opened sooner, alongside the scene files' parsing,
+    // they held the parse up by as much as they saved.
+    fe->fonts().openAhead(fe->fonts().language());
     // The pictures on show decode while the first step runs.
     const int decoding = fe->decodeShownPictures();
     trace.mark("save opened, system and screen scenes loaded; " + std::to_string(decoding) + " pictures decoding");
@@ -82,7 +73,11 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         sound.applyVolumes();
         ++frame;
         StartTrace* frameTrace = frame == 1 && trace.enabled() ? &trace : nullptr;
-        if (frameTrace) trace.mark("first frame stepped");
+        // What the first step switched on decodes while the frame's draw list is built.
+        if (frame == 1) {
+            const int more = fe->decodeShownPictures();
+            if (frameTrace) trace.mark("first frame stepped; " + std::to_string(more) + " more pictures decoding");
+        }
         const bool last = options.frames > 0 && frame >= options.frames;
         if (last && !options.screenshot.empty()) fe->captureScreenshot(options.screenshot);
         fe->drawFrame(frameTrace);
