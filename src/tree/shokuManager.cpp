@@ -1,9 +1,12 @@
 #include "tree/shokuManager.h"
+
 #include "tree/SeedParameters.h"
 #include "state/ObjectParameters.h"
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "data/InfoOfItem.h"
@@ -110,7 +113,37 @@ GameObject* shokuManager::cloneAt(Vector3 position) {
 GameObject& shokuManager::cloneAtRandomPlace() {
     const float x = engine().random().rangeFloat(-2, 2);
     const float y = engine().random().rangeFloat(-4, -1);
-    return *cloneAt({x, y, 0});
+    return *cloneAt(roomiestPlace({x, y}));
+}
+
+// Independent draws clump: at the top level eighty seeds piled on each other in places and left bare
+// ground between. The two draws pick twenty places spread evenly over the same ground (the drawn
+// one and its steps along a low-discrepancy lattice, each as likely anywhere as the drawn one), and the
+// seed lands on the one farthest from the seeds already out. The random source gives the same draws as
+// before, so the creatures, grow times and everything after them come out as they did.
+Vector3 shokuManager::roomiestPlace(Vector2 drawn) const {
+    constexpr int kPlaces = 20;
+    constexpr float kLeft = -2, kWidth = 4, kBottom = -4, kHeight = 3;
+    // The steps of the plastic-number lattice, the most even in two dimensions.
+    constexpr double kStepX = 0.7548776662466927, kStepY = 0.5698402909980532;
+    std::vector<Vector2> out;
+    for (GameObject* seed : engine().findAllWithTag(seedTemplate ? seedTemplate->tag() : "shoku"))
+        if (seed != seedTemplate.get()) {
+            const Vector3 p = seed->worldPosition();
+            out.push_back({p.x, p.y});
+        }
+    Vector2 best = drawn;
+    float bestRoom = -1;
+    const double u = (drawn.x - kLeft) / kWidth, v = (drawn.y - kBottom) / kHeight;
+    for (int i = 0; i < kPlaces && !out.empty(); ++i) {
+        const Vector2 place = i == 0 ? drawn
+                                     : Vector2{kLeft + kWidth * float(std::fmod(u + i * kStepX, 1.0)),
+                                               kBottom + kHeight * float(std::fmod(v + i * kStepY, 1.0))};
+        float room = std::numeric_limits<float>::infinity();
+        for (const Vector2& o : out) room = std::min(room, (place.x - o.x) * (place.x - o.x) + (place.y - o.y) * (place.y - o.y));
+        if (room > bestRoom) bestRoom = room, best = place;
+    }
+    return {best.x, best.y, 0};
 }
 
 void shokuManager::CreatSeed() {

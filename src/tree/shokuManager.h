@@ -80,6 +80,8 @@ private:
     int dropMissedSince(DateTime since);
     GameObject* cloneAt(Vector3 position);
     GameObject& cloneAtRandomPlace();
+    // Of a few places over the seeds' ground found from the drawn one, the farthest from the seeds out.
+    Vector3 roomiestPlace(Vector2 drawn) const;
 
     // What a running spawner has found and drawn; a clone finds its own when it starts.
     struct Running {

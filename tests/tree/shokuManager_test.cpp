@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "state/UserData.h"
@@ -67,6 +68,38 @@ TEST_F(SpawnerTest, NewSeedTakesFamilyPictureNamePlaceAndTag) {
     }
     // Made seeds are not counted by CreatSeed itself.
     EXPECT_EQ(w.objectInt("current"), 0);
+}
+
+// A full top-level tree's seeds lie spread over their ground, none on top of another and no wide bare
+// patch between them, whatever the draws.
+TEST_F(SpawnerTest, SeedsOfAFullTreeSpreadOverTheirGround) {
+    for (uint64_t draw = 1; draw <= 6; ++draw) {
+        SCOPED_TRACE(draw);
+        SpawnerWorld w;
+        w.t.random.reseed(draw);
+        w.buildMain();
+        w.t.frame(0);
+        for (int i = 0; i < 80; ++i) w.spawner->CreatSeed();
+        std::vector<Vector2> at;
+        for (GameObject* s : w.seeds()) at.push_back({s->worldPosition().x, s->worldPosition().y});
+        ASSERT_EQ(at.size(), 80u);
+        float closest = 1e9f;
+        for (size_t i = 0; i < at.size(); ++i)
+            for (size_t j = i + 1; j < at.size(); ++j)
+                closest = std::min(closest, std::hypot(at[i].x - at[j].x, at[i].y - at[j].y));
+        // Eighty seeds evenly over 4 x 3 stand about 0.39 apart; piled at random some touch.
+        EXPECT_GT(closest, 0.15f);
+        // No point of the ground farther than 0.48 from a seed (piled at random, bare patches a few seeds
+        // wide open up).
+        float widest = 0;
+        for (float x = -2; x <= 2; x += 0.1f)
+            for (float y = -4; y <= -1; y += 0.1f) {
+                float nearest = 1e9f;
+                for (const Vector2& p : at) nearest = std::min(nearest, std::hypot(p.x - x, p.y - y));
+                widest = std::max(widest, nearest);
+            }
+        EXPECT_LT(widest, 0.48f);
+    }
 }
 
 TEST_F(SpawnerTest, StartTakesTreeValues) {
