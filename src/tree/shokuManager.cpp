@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -139,7 +140,10 @@ Vector3 shokuManager::roomiestPlace(Vector2 drawn) const {
         const Vector2 place = i == 0 ? drawn
                                      : Vector2{kLeft + kWidth * float(std::fmod(u + i * kStepX, 1.0)),
                                                kBottom + kHeight * float(std::fmod(v + i * kStepY, 1.0))};
-        float room = std::numeric_limits<float>::infinity();
+        // The ground's edge counts as a seed twice as far away, so seeds keep half a spacing from it
+        // rather than lining the edge (and the buttons along it) as the places farthest from the others.
+        const float edge = 2 * std::min({place.x - kLeft, kLeft + kWidth - place.x, place.y - kBottom, kBottom + kHeight - place.y});
+        float room = edge * edge;
         for (const Vector2& o : out) room = std::min(room, (place.x - o.x) * (place.x - o.x) + (place.y - o.y) * (place.y - o.y));
         if (room > bestRoom) bestRoom = room, best = place;
     }

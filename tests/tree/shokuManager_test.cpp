@@ -89,16 +89,16 @@ TEST_F(SpawnerTest, SeedsOfAFullTreeSpreadOverTheirGround) {
                 closest = std::min(closest, std::hypot(at[i].x - at[j].x, at[i].y - at[j].y));
         // Eighty seeds evenly over 4 x 3 stand about 0.39 apart; piled at random some touch.
         EXPECT_GT(closest, 0.15f);
-        // No point of the ground farther than 0.48 from a seed (piled at random, bare patches a few seeds
-        // wide open up).
+        // No point of the ground farther than 0.42 from a seed (piled at random, bare patches a few seeds
+        // wide open up); the seeds keep a little way in from the ground's edge.
         float widest = 0;
-        for (float x = -2; x <= 2; x += 0.1f)
-            for (float y = -4; y <= -1; y += 0.1f) {
+        for (float x = -1.8f; x <= 1.8f; x += 0.1f)
+            for (float y = -3.8f; y <= -1.2f; y += 0.1f) {
                 float nearest = 1e9f;
                 for (const Vector2& p : at) nearest = std::min(nearest, std::hypot(p.x - x, p.y - y));
                 widest = std::max(widest, nearest);
             }
-        EXPECT_LT(widest, 0.48f);
+        EXPECT_LT(widest, 0.42f);
     }
 }
 
