@@ -11,6 +11,7 @@ namespace hm {
 struct ScenePrefetch::Pending {
     std::mutex mutex;
     std::map<std::string, std::future<ParsedSceneFile>> files;
+    std::future<void> release;
 };
 
 ScenePrefetch::ScenePrefetch() : pending_(std::make_unique<Pending>()) {}
@@ -19,6 +20,7 @@ ScenePrefetch::~ScenePrefetch() {
     // A parse still running reads only its own file; wait for it rather than leave it behind.
     for (auto& [file, f] : pending_->files)
         if (f.valid()) f.wait();
+    if (pending_->release.valid()) pending_->release.wait();
 }
 
 void ScenePrefetch::start(const std::vector<std::string>& files) {
@@ -39,6 +41,10 @@ std::optional<ParsedSceneFile> ScenePrefetch::take(const std::string& file) {
     return f.get();
 }
 
-void ScenePrefetch::releaseFreedParses() { giveFreedPagesBack(); }
+void ScenePrefetch::releaseFreedParses() {
+    // On a thread of its own: the pages are the workers' arenas', so the main thread goes on meanwhile.
+    std::lock_guard lock(pending_->mutex);
+    if (!pending_->release.valid()) pending_->release = std::async(std::launch::async, giveFreedPagesBack);
+}
 
 }  // namespace hm

@@ -34,8 +34,8 @@ public:
     std::optional<ParsedSceneFile> take(const std::string& file);
     // The workers parse into allocator arenas of their own, which the main thread does not reuse: once
     // the scenes taken from here are built and their trees dropped, this gives the pages those trees
-    // held (megabytes, most of a start's heap) back to the system. It takes a few milliseconds, so call
-    // it once, after the start's scenes are built.
+    // held (megabytes, most of a start's heap) back to the system, on a thread of its own (it takes a few
+    // milliseconds). Once per prefetch: call it after the start's scenes are built.
     void releaseFreedParses();
 
 private:

@@ -57,16 +57,18 @@ TEST(ScenePrefetchTest, ADroppedParseGivesItsPagesBack) {
     for (int i = 0; i < 3000; ++i) text += "  - name: Object" + std::to_string(i) + "\n    active: true\n";
     const std::string big = dir.write("big.yaml", text);
     const long base = residentKiB();
-    ScenePrefetch prefetch;
-    prefetch.start({big});
     long withTree = 0;
     {
-        auto parsed = prefetch.take(big);
-        ASSERT_TRUE(parsed && parsed->root);
-        ASSERT_EQ(parsed->root->operator[]("objects").size(), 3000u);
-        withTree = residentKiB();
-    }
-    prefetch.releaseFreedParses();
+        ScenePrefetch prefetch;
+        prefetch.start({big});
+        {
+            auto parsed = prefetch.take(big);
+            ASSERT_TRUE(parsed && parsed->root);
+            ASSERT_EQ(parsed->root->operator[]("objects").size(), 3000u);
+            withTree = residentKiB();
+        }
+        prefetch.releaseFreedParses();
+    }  // waits for the release
     const long after = residentKiB();
     ASSERT_GT(withTree - base, 2000) << "the tree should take megabytes";
     EXPECT_LT(after - base, (withTree - base) / 2) << base << " KiB, " << withTree << " with the tree, " << after << " after";
