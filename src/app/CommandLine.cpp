@@ -67,7 +67,8 @@ const std::vector<FlagDef>& flagTable() {
          "test hook: tap the object at PATH (/UI/TreeTap, main:/UI/TreeTap, tag:shoku for every seed, or back for "
          "the back key); may be given more than once. In the window: where the object is drawn, in order, each on "
          "the first frame that shows it from the tenth on and ten frames after the one before; a pixel X,Y (one) "
-         "is tapped after the tenth frame. With --headless: after the frames, each after a frame of its own"},
+         "is tapped after the tenth frame. With --headless: after the frames, each after a frame of its own, and "
+         "one more frame after the last before the picture or draw list is taken"},
         {"--tap-script", FlagValue::Text, "FILE",
          "with --headless: timed taps, one per line \"SECONDS PATH [TIMES]\", one after each frame from SECONDS "
          "after the start; those not made by the last frame follow it, each after a frame of its own",
