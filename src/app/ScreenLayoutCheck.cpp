@@ -222,17 +222,24 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                 const auto& sweepShapes = screen.eachValue.shapes;
                 const bool sweepHere = sweepShapes.empty() ||
                                        std::find(sweepShapes.begin(), sweepShapes.end(), shape.name) != sweepShapes.end();
-                if (screen.eachValue.to >= screen.eachValue.from && sweepHere) {
-                    // Each value on a screen opened afresh, as the game opens it once the value is set.
-                    const auto& each = screen.eachValue;
+                const auto& each = screen.eachValue;
+                ParameterContainer* container = nullptr;
+                if (each.to >= each.from) {
                     Scene* holder = runner->engine().findScene(each.scene);
                     GameObject* o = holder ? holder->findByPath(each.object) : nullptr;
-                    auto* container = o ? o->getComponent<ParameterContainer>() : nullptr;
-                    if (!container || screen.over.empty()) {
-                        problems.push_back(fmt::format("layout: {}: no parameter container at {}:{} to set", screen.scene,
-                                                       each.scene, each.object));
+                    container = o ? o->getComponent<ParameterContainer>() : nullptr;
+                    // The value must be one the screen reads: a name the container lacks would be added
+                    // unread, and every pass would check the same empty screen.
+                    if (!container || screen.over.empty() || !container->find(each.name)) {
+                        problems.push_back(fmt::format("layout: {}: no parameter {} at {}:{} to set", screen.scene,
+                                                       each.name, each.scene, each.object));
                         return;
                     }
+                    // Elsewhere the screen opens once, as the game opens it: with a value set.
+                    if (!sweepHere) container->setInt(each.name, each.from);
+                }
+                if (each.to >= each.from && sweepHere) {
+                    // Each value on a screen opened afresh, as the game opens it once the value is set.
                     for (int v = each.from; v <= each.to; ++v) {
                         container->setInt(each.name, v);
                         if (!runner->engine().loadScene(screen.scene, LoadSceneMode::Additive)) break;

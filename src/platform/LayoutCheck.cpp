@@ -8,6 +8,7 @@
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/fsm/TapTransition.h"
 
 namespace hm {
@@ -67,6 +68,25 @@ std::vector<LayoutProblem> checkDrawnLayout(const DrawList& list, const Engine& 
         if (text.size() > 60) text = text.substr(0, 57) + "...";
         problems.push_back({item.path, fmt::format("text leaves its box: \"{}\" takes {:.0f} x {:.0f} px in {:.0f} x {:.0f}",
                                                    text, widest, height, item.rect.width, item.rect.height)});
+    }
+
+    // A picture slot (an image that keeps its picture's proportions) with no picture in it draws a plain
+    // box of its tint: a white square where a creature or spirit should be.
+    for (Scene* s : engine.scenes()) {
+        if (!s->isLoaded()) continue;
+        for (auto& root : s->roots())
+            root->forEachInTree([&](GameObject& o) {
+                if (!o.activeInHierarchy()) return;
+                auto* image = o.getComponent<Image>();
+                if (!image || !image->enabled() || !image->preserveAspect || !image->sprite.empty() || image->color.a <= 0)
+                    return;
+                for (const DrawItem* item : list.itemsOf(o.path()))
+                    if (item->kind == DrawItem::Kind::Rect) {
+                        problems.push_back({o.path(), fmt::format("picture slot {} shows no picture, only a blank box",
+                                                                  describe(item->rect))});
+                        break;
+                    }
+            });
     }
 
     const std::set<const GameObject*> targets = tapTargets(engine);

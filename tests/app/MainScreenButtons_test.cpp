@@ -169,6 +169,7 @@ TEST_F(MainScreenButtons, TheShopTradesTheChosenCreatureForOrbsAndWelcomesASpiri
     ASSERT_NE(registry, nullptr);
     auto said = [&](int id) { return registry->GetUI(id)->Ja(); };
     auto message = [&] { return find("shop", "/UI/Panel/Message")->getComponent<RichText>()->text; };
+    auto chosenShown = [&] { return find("shop", "/UI/Panel/Choice/Picture")->activeInHierarchy(); };
     // A creature of rarity 3 and one of rarity 1 held; trading gives 16 and 8 orbs without the bonus.
     int rare3 = 0, rare1 = 0;
     for (auto& row : registry->tentaclesLists) {
@@ -185,7 +186,8 @@ TEST_F(MainScreenButtons, TheShopTradesTheChosenCreatureForOrbsAndWelcomesASpiri
     tap("main", "/UI/Bottom/ShopButton");
     ASSERT_NE(engine().findScene("shop"), nullptr);
     EXPECT_EQ(find("shop", "/UI/Panel/List")->children().size(), 2u);
-    // Nothing chosen yet: the trade button trades nothing.
+    // Nothing chosen yet: no picture slot stands empty, and the trade button trades nothing.
+    EXPECT_FALSE(chosenShown());
     tap("shop", "/UI/Panel/Trade");
     EXPECT_EQ(object.getInt("Reisyu"), 100);
 
@@ -198,6 +200,10 @@ TEST_F(MainScreenButtons, TheShopTradesTheChosenCreatureForOrbsAndWelcomesASpiri
     // Once, not at every frame the trade's state ran.
     frames(10, 1.0 / 60);
     EXPECT_EQ(object.getInt("Reisyu"), 116);
+    // One is left: it stays chosen, with its picture.
+    EXPECT_TRUE(chosenShown());
+    EXPECT_EQ(find("shop", "/UI/Panel/Choice/Picture")->getComponent<Image>()->sprite.address,
+              find("shop", "/UI/Panel/List/" + std::to_string(rare3) + "/Image")->getComponent<Image>()->sprite.address);
 
     // The last one of a kind goes only once the player says yes.
     tap("shop", "/UI/Panel/List/" + std::to_string(rare1));
@@ -209,8 +215,11 @@ TEST_F(MainScreenButtons, TheShopTradesTheChosenCreatureForOrbsAndWelcomesASpiri
     EXPECT_FALSE(find("shop", "/UI/Confirm")->activeSelf());
     EXPECT_EQ(object.getInt("Reisyu"), 124);
     EXPECT_EQ(stock.getInt("Item" + std::to_string(rare1)), 0);
-    // The list follows the stock: the last of that creature is gone from it, and cannot be traded again.
+    // The list follows the stock: the last of that creature is gone from it, and cannot be traded again;
+    // nor does the shop show it as chosen any more.
     EXPECT_EQ(find("shop", "/UI/Panel/List")->children().size(), 1u);
+    EXPECT_FALSE(chosenShown());
+    EXPECT_EQ(find("shop", "/Controller")->getComponent<ParameterContainer>()->getInt("Selected"), 0);
     tap("shop", "/UI/Panel/Trade");
     frames(2, 1.0 / 60);
     EXPECT_EQ(object.getInt("Reisyu"), 124);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -41,7 +42,11 @@ struct ContentCopy {
     }
     // Replaces the one place `from` occurs in the scene's file.
     void edit(const std::string& scene, const std::string& after, const std::string& from, const std::string& to) {
-        const auto file = dir.path / "scenes" / (scene + ".yaml");
+        editFile("scenes/" + scene + ".yaml", after, from, to);
+    }
+    // The same in any file of the copy (layout.yaml).
+    void editFile(const std::string& name, const std::string& after, const std::string& from, const std::string& to) {
+        const auto file = dir.path / name;
         std::stringstream in;
         in << std::ifstream(file).rdbuf();
         std::string text = in.str();
@@ -93,6 +98,27 @@ TEST(ScreenLayoutCheckTest, OverlappingButtonsAButtonOffTheSafeAreaAndAnUnlisted
     EXPECT_NE(text.find("layout: shop at 9:19.5 (1080x2340) in ja: /UI/Panel/Close: tappable area"), std::string::npos) << text;
     EXPECT_NE(text.find("lies outside the safe area (0, 96) 1080 x 2178"), std::string::npos) << text;
     EXPECT_NE(text.find("scene extra is neither a screen to check nor named in notScreens"), std::string::npos) << text;
+}
+
+TEST(ScreenLayoutCheckTest, AnEmptyPictureSlotAndASweptValueNoScreenReadsAreNamed) {
+    ContentCopy copy;
+    // The spirit page's picture loses the question mark it shows before a spirit is chosen; the welcome's
+    // sweep sets a value in a container that has no such value, so no spirit would ever show.
+    copy.edit("zukan", "name: SpiritPage", "{sprite: ui/hatena.png, preserveAspect: true", "{preserveAspect: true");
+    copy.editFile("layout.yaml", "scene: welcome", "system:/Containers/Object", "main:/MainValues");
+    LayoutCheckOptions options;
+    options.contentDir = copy.dir.path.string();
+    options.languages = {"en"};
+    options.shapes = {supportedScreenShapes()[0]};
+    options.screens = {"zukan", "welcome"};
+    const std::string text = joined(checkScreenLayouts(options));
+    EXPECT_NE(text.find("layout: zukan after a tap on /UI/Tabs/SpiritsTab at 9:16 (540x960) in en: /UI/SpiritPage/Picture: "
+                        "picture slot (190, 550) 160 x 160 shows no picture, only a blank box"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("layout: welcome: no parameter SpritID at main:/MainValues to set"), std::string::npos) << text;
+    // Nothing else is at fault in either screen.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
 TEST(ScreenLayoutCheckTest, TheContentCheckCommandRunsItAndFailsOnAProblem) {
