@@ -70,8 +70,8 @@ struct KeyedMap {
     std::vector<Key> keys;
 
     explicit KeyedMap(const YAML::Node& map) {
-        for (auto it = map.begin(); it != map.end(); ++it)
-            keys.push_back({it->first.as<std::string>(""), it->first, it->second});
+        // One pair of nodes a key: each "it->" of yaml-cpp's iterator makes the pair again.
+        for (const auto& entry : map) keys.push_back({entry.first.as<std::string>(""), entry.first, entry.second});
     }
     Key* find(std::string_view name) {
         for (auto& k : keys)
@@ -552,18 +552,18 @@ private:
             problem(map, "set: expected a mapping of \"path#component\" to fields, got " + scalarText(map));
             return;
         }
-        for (auto it = map.begin(); it != map.end(); ++it) {
-            const std::string key = it->first.as<std::string>("");
+        for (const auto& entry : map) {
+            const std::string key = entry.first.as<std::string>("");
             const size_t hash = key.find('#');
             if (hash == std::string::npos) {
-                problem(it->first, fmt::format("set: \"{}\" names no component (\"#id\", \"Child#id\" or "
-                                               "\"Child#Class\")",
-                                               key));
+                problem(entry.first, fmt::format("set: \"{}\" names no component (\"#id\", \"Child#id\" or "
+                                                 "\"Child#Class\")",
+                                                 key));
                 continue;
             }
             GameObject* at = hash == 0 ? &object : relativeTo(&object, key.substr(0, hash));
             if (!at || at->scene() != object.scene()) {
-                problem(it->first, fmt::format("set: no object \"{}\" in \"{}\"", key.substr(0, hash), object.path()));
+                problem(entry.first, fmt::format("set: no object \"{}\" in \"{}\"", key.substr(0, hash), object.path()));
                 continue;
             }
             const std::string name = key.substr(hash + 1);
@@ -578,10 +578,10 @@ private:
                     }
             auto pending = target ? pendingIndex_.find(target) : pendingIndex_.end();
             if (pending == pendingIndex_.end()) {
-                problem(it->first, fmt::format("set: no component with id or class \"{}\" on \"{}\"", name, at->path()));
+                problem(entry.first, fmt::format("set: no component with id or class \"{}\" on \"{}\"", name, at->path()));
                 continue;
             }
-            components_[pending->second].layers.push_back({it->second, currentFile_});
+            components_[pending->second].layers.push_back({entry.second, currentFile_});
         }
     }
 
