@@ -44,6 +44,8 @@ constexpr const char* kOverlays[] = {"savenotice", "welcomeback"};
 // Loaded by the main screen itself as it starts (the first-run tutorial lies over it): parsed ahead too,
 // or its first frame would wait for the file.
 constexpr const char* kLoadedByTheScreen[] = {"tutorial"};
+// The pieces file the screens and overlays share: parsed once for all of the start's scenes.
+constexpr const char* kSharedPieces = "ui";
 }  // namespace
 
 bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& screen) {
@@ -82,6 +84,7 @@ void GameSession::prefetchScenes(const std::string& screen) {
     for (const std::string& name : names)
         if (fileExists(loader.fileFor(name))) files.push_back(loader.fileFor(name));
     prefetch_->start(files);
+    if (fileExists(loader.fileFor(kSharedPieces))) prefetch_->startShared({loader.fileFor(kSharedPieces)});
 }
 
 std::string GameSession::setLanguage(const std::optional<std::string>& language) {

@@ -207,9 +207,9 @@ public:
 class SceneBuild {
 public:
     SceneBuild(const ClassRegistry& registry, std::string file, Scene& scene,
-               std::function<Scene*(const std::string&)> otherScene)
+               std::function<Scene*(const std::string&)> otherScene, ScenePrefetch* prefetch = nullptr)
         : registry_(registry), file_(std::move(file)), currentFile_(file_), scene_(scene),
-          otherScene_(std::move(otherScene)) {}
+          otherScene_(std::move(otherScene)), prefetch_(prefetch) {}
 
     std::vector<SceneProblem> problems;
 
@@ -426,7 +426,7 @@ private:
         std::vector<SceneProblem> found;
         std::optional<YAML::Node> root;
         if (!std::filesystem::exists(file)) found.push_back({currentFile_, lineOf(at), "no piece file " + std::filesystem::path(file).filename().string()});
-        else root = parseYamlFile(file, found);
+        else root = parseYamlFile(file, found, prefetch_);
         problems.insert(problems.end(), found.begin(), found.end());
         auto& slot = pieceFiles_.emplace(file, std::move(root)).first->second;
         return slot ? &*slot : nullptr;
@@ -657,6 +657,7 @@ private:
     // one of its children, places itself.
     std::vector<std::string> placing_;
     std::function<Scene*(const std::string&)> otherScene_;
+    ScenePrefetch* prefetch_;  // where the pieces files may be parsed already
     std::vector<PendingComponent> components_;
     std::map<Component*, size_t> pendingIndex_;
     std::map<GameObject*, std::map<std::string, Component*>> ids_;
@@ -845,7 +846,7 @@ std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scen
     std::vector<SceneProblem> problems;
     auto root = parseYamlFile(file, problems, prefetch_.get());
     if (!root) return problems;
-    SceneBuild build(*registry_, file, scene, otherScene);
+    SceneBuild build(*registry_, file, scene, otherScene, prefetch_.get());
     try {
         build.readStructure(*root, sceneNameOf(file));
         build.readFields();

@@ -30,12 +30,17 @@ public:
 
     // Starts parsing these files, each on a worker thread of its own.
     void start(const std::vector<std::string>& files);
-    // The parse of a prefetched file (waiting for it if it is not done), once; none otherwise.
+    // Starts parsing files that several of the start's scenes read (the pieces they share): each is
+    // handed to every build that asks until releaseFreedParses().
+    void startShared(const std::vector<std::string>& files);
+    // The parse of a prefetched file (waiting for it if it is not done): once, or for a shared one each
+    // time; none otherwise.
     std::optional<ParsedSceneFile> take(const std::string& file);
     // The workers parse into allocator arenas of their own, which the main thread does not reuse: once
     // the scenes taken from here are built and their trees dropped, this gives the pages those trees
     // held (megabytes, most of a start's heap) back to the system, on a thread of its own (it takes a few
-    // milliseconds). Once per prefetch: call it after the start's scenes are built.
+    // milliseconds). Once per prefetch: call it after the start's scenes are built. The shared parses
+    // are dropped first.
     void releaseFreedParses();
 
 private:

@@ -39,6 +39,29 @@ TEST(ScenePrefetchTest, AParsedAheadFileIsTheSameParseHandedOutOnce) {
     EXPECT_FALSE(prefetch.take((dir.path / "never-asked.yaml").string()));
 }
 
+// A shared parse (a pieces file several of the start's scenes read) goes to every ask, problems and all,
+// until the start's parses are released; after that whoever asks parses the file.
+TEST(ScenePrefetchTest, ASharedParseGoesToEveryAskUntilReleased) {
+    test::TempDir dir;
+    const std::string pieces = dir.write("ui.yaml", "pieces:\n  - name: A\n  - name: B\n");
+    const std::string broken = dir.write("bad.yaml", "pieces:\n  - name: [unclosed\n");
+    ScenePrefetch prefetch;
+    prefetch.startShared({pieces, broken});
+    for (int ask = 0; ask < 3; ++ask) {
+        auto parsed = prefetch.take(pieces);
+        ASSERT_TRUE(parsed && parsed->root) << "ask " << ask;
+        EXPECT_EQ(YAML::Dump(*parsed->root), YAML::Dump(*parseSceneFile(pieces).root));
+        auto bad = prefetch.take(broken);
+        ASSERT_TRUE(bad) << "ask " << ask;
+        EXPECT_FALSE(bad->root);
+        ASSERT_EQ(bad->problems.size(), 1u);
+        EXPECT_EQ(bad->problems[0].text(), parseSceneFile(broken).problems[0].text());
+    }
+    prefetch.releaseFreedParses();
+    EXPECT_FALSE(prefetch.take(pieces));
+    EXPECT_FALSE(prefetch.take(broken));
+}
+
 long residentKiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)

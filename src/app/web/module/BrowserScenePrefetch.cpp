@@ -9,6 +9,7 @@ struct ScenePrefetch::Pending {};
 ScenePrefetch::ScenePrefetch() = default;
 ScenePrefetch::~ScenePrefetch() = default;
 void ScenePrefetch::start(const std::vector<std::string>&) {}
+void ScenePrefetch::startShared(const std::vector<std::string>&) {}
 std::optional<ParsedSceneFile> ScenePrefetch::take(const std::string&) { return std::nullopt; }
 void ScenePrefetch::releaseFreedParses() {}
 
