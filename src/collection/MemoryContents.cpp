@@ -1,6 +1,8 @@
 #include "collection/MemoryContents.h"
 
 #include "collection/ListEntries.h"
+#include "data/DisplayWord.h"
+#include "data/MasterDataImporter.h"
 #include "data/InfoOfItem.h"
 #include "state/UserData.h"
 
@@ -19,7 +21,8 @@ void MemoryContents::onStateBegin() {
         shoku.SpritesList = SpriteSpritList;
         const std::string name = shoku.ItemName();
         const hm::Sprite picture = shoku.GetSprite(record.shokuID);
-        std::string gosei = "なし";
+        // "None" is an interface word: a Chinese or English player reads it in that language.
+        std::string gosei = DisplayWord::Of(MasterDataImporter::From(impoter), "なし");
         if (record.goseiID != 0) {
             InfoOfItem fed;
             fed.ItemID = record.goseiID;

@@ -41,7 +41,7 @@ public:
         f("SpriteSpritList", SpriteSpritList, "the pictures, by the creature obtained");
         f("objectname1", objectname1, "the entry's child that shows its number");
         f("objectname2", objectname2, "the entry's child that shows the creature's name");
-        f("objectname3", objectname3, "the entry's child that shows the creature fed (なし for none)");
+        f("objectname3", objectname3, "the entry's child that shows the creature fed (なし for none, in the player's language)");
         f("Imagename", Imagename, "the entry's child that shows the picture");
         f("Textnamber", Textnamber, "working: the number text of the entry being filled");
         f("Textname", Textname, "working: the name text of the entry being filled");

@@ -409,6 +409,14 @@ TEST_F(StoryScreens, MemoriesShowTheOpenedChaptersAndTheHarvestLog) {
     EXPECT_EQ(log[0]->findChild("Fed")->getComponent<Label>()->text, "なし");
     EXPECT_EQ(log[1]->findChild("Fed")->getComponent<Label>()->text, registry().Gettentacles(3)->Name());
     EXPECT_EQ(log[1]->findChild("Number")->getComponent<Label>()->text, "2");
+    // "None" is the player's word; the creatures' names stay as written.
+    registry().SetLanguage = setlanguage::英語;
+    tap("memory", "/UI/Tabs/FragmentsTab");
+    tap("memory", "/UI/Tabs/LogTab");
+    const auto& inEnglish = find("memory", "/UI/Log/List")->children();
+    ASSERT_EQ(inEnglish.size(), 2u);
+    EXPECT_EQ(inEnglish[0]->findChild("Fed")->getComponent<Label>()->text, registry().GetUI(459)->En());
+    EXPECT_EQ(inEnglish[1]->findChild("Fed")->getComponent<Label>()->text, registry().Gettentacles(3)->Name());
     tap("memory", "/UI/Tabs/FragmentsTab");
     EXPECT_TRUE(find("memory", "/UI/Fragments")->activeSelf());
     EXPECT_FALSE(find("memory", "/UI/Log")->activeSelf());
