@@ -82,7 +82,8 @@ const std::vector<FlagDef>& flagTable() {
          "in ms since the program began"},
         {"--layout", FlagValue::None, "",
          "content check: open every screen of layout.yaml at every phone shape and language, and name each label "
-         "whose text leaves its box, each pair of tappable things that overlap, each one outside the safe area and each picture slot drawn empty"},
+         "whose text leaves its box, each pair of tappable things that overlap, each one outside the safe area, each two "
+         "labels of a row whose words run into each other and each picture slot drawn empty"},
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time",
          FlagRun::HeadlessOnly, "the window runs on the real clock"},

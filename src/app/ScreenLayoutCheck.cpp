@@ -45,7 +45,21 @@ struct Screen {
         // language and laid out alike at every shape need not be run at each.
         std::vector<std::string> shapes;
     } eachValue;
+    // Integer parameters set before the screen opens (a player who has welcomed every spirit); such a
+    // screen gets a run of its own.
+    struct Value {
+        std::string scene, object, name;
+        int value = 0;
+    };
+    std::vector<Value> values;
 };
+
+// "scene:/Object" into its scene (`fallback` when none is named) and object path.
+std::pair<std::string, std::string> splitWhere(const std::string& where, const std::string& fallback) {
+    const size_t colon = where.find(":/");
+    if (colon == std::string::npos) return {fallback, where};
+    return {where.substr(0, colon), where.substr(colon + 1)};
+}
 
 // The screens of layout.yaml; problems go to `problems`.
 std::vector<Screen> readScreens(const std::filesystem::path& file, const std::filesystem::path& scenes,
@@ -81,7 +95,7 @@ std::vector<Screen> readScreens(const std::filesystem::path& file, const std::fi
         for (auto kv : n) {
             const std::string key = kv.first.as<std::string>();
             if (key != "scene" && key != "over" && key != "tapEach" && key != "firstStart" && key != "tapFirst" &&
-                key != "eachValue")
+                key != "eachValue" && key != "set")
                 problems.push_back(fmt::format("{}:{}: unknown key {}", file.string(), kv.first.Mark().line + 1, key));
         }
         Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "firstStart") == "true", {}, {}};
@@ -99,6 +113,27 @@ std::vector<Screen> readScreens(const std::filesystem::path& file, const std::fi
                 problems.push_back(fmt::format("{}:{}: eachValue wants {{parameter: scene:/Object, name: N, from: 1, to: 30}}",
                                                file.string(), each.Mark().line + 1));
             }
+        }
+        if (const YAML::Node set = n["set"]; set) {
+            // [{parameter: scene:/Object, name: N, value: V}, ...]
+            bool sound = set.IsSequence();
+            if (sound)
+                for (const YAML::Node& v : set) {
+                    if (!v.IsMap() || !v["name"] || !v["value"]) {
+                        sound = false;
+                        break;
+                    }
+                    try {
+                        auto [scene, object] = splitWhere(text(v, "parameter"), s.scene);
+                        s.values.push_back({scene, object, text(v, "name"), v["value"].as<int>()});
+                    } catch (const YAML::Exception&) {
+                        sound = false;
+                        break;
+                    }
+                }
+            if (!sound)
+                problems.push_back(fmt::format("{}:{}: set wants a list of {{parameter: scene:/Object, name: N, value: V}}",
+                                               file.string(), set.Mark().line + 1));
         }
         if (const YAML::Node taps = n["tapFirst"]; taps) {
             if (!taps.IsSequence())
@@ -216,6 +251,17 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                 }
                 runner->session().setLanguage(language);
                 if (!screen.firstStart) holdEverything(runner->engine());
+                for (const Screen::Value& v : screen.values) {
+                    Scene* holder = runner->engine().findScene(v.scene);
+                    GameObject* o = holder ? holder->findByPath(v.object) : nullptr;
+                    auto* container = o ? o->getComponent<ParameterContainer>() : nullptr;
+                    if (!container || !container->find(v.name)) {
+                        problems.push_back(fmt::format("layout: {}: no parameter {} at {}:{} to set", screen.scene, v.name,
+                                                       v.scene, v.object));
+                        return std::unique_ptr<HeadlessRunner>();
+                    }
+                    container->setInt(v.name, v.value);
+                }
                 return runner;
             };
             auto checkScreen = [&](const Screen& screen, HeadlessRunner* runner, Run& run) {
@@ -299,7 +345,7 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
             std::unique_ptr<HeadlessRunner> shared;
             std::unique_ptr<DrawListBuilder> sharedBuilder;
             for (const Screen& screen : screens) {
-                const bool share = screen.over == "main" && !screen.firstStart;
+                const bool share = screen.over == "main" && !screen.firstStart && screen.values.empty();
                 std::unique_ptr<HeadlessRunner> own;
                 std::unique_ptr<DrawListBuilder> ownBuilder;
                 HeadlessRunner* runner = share ? shared.get() : nullptr;

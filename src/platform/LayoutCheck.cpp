@@ -70,6 +70,36 @@ std::vector<LayoutProblem> checkDrawnLayout(const DrawList& list, const Engine& 
                                                    text, widest, height, item.rect.width, item.rect.height)});
     }
 
+    // Two labels side by side whose words run into each other: each may fit its own box while the
+    // boxes overlap, and a longer word or number in one language meets its neighbour. Only labels of
+    // one parent are compared (a row, a strip): a screen opened over another lies over its labels by
+    // design. The room a line keeps above and below its letters is left out.
+    struct Ink {
+        std::string path, parent;
+        std::vector<Rect> lines;
+    };
+    std::vector<Ink> inks;
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Text || !item.text || item.color.a <= 0) continue;
+        Ink ink{item.path, item.path.substr(0, item.path.rfind('/')), {}};
+        for (const TextLine& line : item.text->lines)
+            if (line.width > 0) ink.lines.push_back({line.x, line.y + line.height / 5, line.width, line.height * 3 / 5});
+        if (!ink.lines.empty()) inks.push_back(std::move(ink));
+    }
+    for (size_t i = 0; i < inks.size(); ++i)
+        for (size_t j = i + 1; j < inks.size(); ++j) {
+            const Ink &a = inks[i], &b = inks[j];
+            if (a.parent != b.parent || a.path == b.path) continue;
+            for (const Rect& la : a.lines)
+                for (const Rect& lb : b.lines)
+                    if (overlaps(la, lb)) {
+                        problems.push_back({a.path, fmt::format("text {} runs into the text of {} at {}", describe(la),
+                                                                b.path, describe(lb))});
+                        goto nextPair;
+                    }
+        nextPair:;
+        }
+
     // A picture slot (an image that keeps its picture's proportions) with no picture in it draws a plain
     // box of its tint: a white square where a creature or spirit should be.
     for (Scene* s : engine.scenes()) {

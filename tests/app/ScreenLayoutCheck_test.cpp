@@ -121,6 +121,21 @@ TEST(ScreenLayoutCheckTest, AnEmptyPictureSlotAndASweptValueNoScreenReadsAreName
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
+TEST(ScreenLayoutCheckTest, LabelsOfOneRowWhoseWordsRunIntoEachOtherAreNamed) {
+    ContentCopy copy;
+    // The orb count moves onto the next spirit's caption; each still fits a box of its own.
+    copy.edit("main", "name: Orbs", "anchoredPosition: {x: 306, y: -128}", "anchoredPosition: {x: 380, y: -128}");
+    LayoutCheckOptions options;
+    options.contentDir = copy.dir.path.string();
+    options.languages = {"en"};
+    options.shapes = {supportedScreenShapes()[0]};
+    options.screens = {"main"};
+    const std::string text = joined(checkScreenLayouts(options));
+    EXPECT_NE(text.find("layout: main at 9:16 (540x960) in en: /UI/Top/Orbs: text (342, "), std::string::npos) << text;
+    EXPECT_NE(text.find("runs into the text of /UI/Top/PriceCaption"), std::string::npos) << text;
+    EXPECT_EQ(text.find("text leaves its box"), std::string::npos) << text;
+}
+
 TEST(ScreenLayoutCheckTest, TheContentCheckCommandRunsItAndFailsOnAProblem) {
     ContentCopy copy;
     copy.edit("main", "name: LevelCaption", "sizeDelta: {x: 130, y: 30}", "sizeDelta: {x: 30, y: 30}");
