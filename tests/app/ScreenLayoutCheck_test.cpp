@@ -84,7 +84,7 @@ TEST(ScreenLayoutCheckTest, OverlappingButtonsAButtonOffTheSafeAreaAndAnUnlisted
     // top of the safe area.
     copy.edit("main", "name: ShopButton", "anchorMin: {x: 1, y: 0.5}, anchorMax: {x: 1, y: 0.5}, pivot: {x: 1, y: 0.5}, anchoredPosition: {x: -8, y: 0}",
               "anchorMin: {x: 0, y: 0.5}, anchorMax: {x: 0, y: 0.5}, pivot: {x: 0, y: 0.5}, anchoredPosition: {x: 60, y: 0}");
-    copy.edit("shop", "  - name: Close", "anchoredPosition: {x: -8, y: -8}", "anchoredPosition: {x: -8, y: 400}");
+    copy.edit("shop", "  - name: Close", "anchoredPosition: {x: -12, y: -12}", "anchoredPosition: {x: -12, y: 400}");
     copy.dir.write("scenes/extra.yaml", "scene: extra\nobjects: []\n");
     LayoutCheckOptions options;
     options.contentDir = copy.dir.path.string();
