@@ -138,6 +138,27 @@ TEST_F(ShippedScreens, OnATabletThePlayAreaAndTheInterfaceArePillarboxedTogether
     EXPECT_NEAR(top.width, 0.75 * 1536, 0.5);
 }
 
+TEST_F(ShippedScreens, TheLevelUpMessageLeavesTheButtonsUnderTheTopStripClear) {
+    for (const Engine::ScreenInfo& screen :
+         {Engine::ScreenInfo::of(540, 960, 0, 0, 0, 0), Engine::ScreenInfo::of(1080, 2340, 0, 88, 0, 68),
+          Engine::ScreenInfo::of(1280, 720, 0, 0, 0, 0)}) {
+        boot(screen);
+        auto& object = container("Object");
+        object.setInt("woodHP", object.getInt("WoodNextValue") - 1);
+        engine().click(at("main", "/UI/TreeTap"));
+        frames(2);
+        ASSERT_EQ(object.getInt("WoodsLevel"), 2);
+        const Rect message = drawn("/UI/Toast/Box");
+        for (const char* button : {"/UI/Video", "/UI/VideoMissed", "/UI/SettingsButton"}) {
+            const Rect r = at("main", button).activeInHierarchy() ? drawn(button) : Rect{};
+            const bool apart = message.y >= r.y + r.height || r.y >= message.y + message.height ||
+                               message.x >= r.x + r.width || r.x >= message.x + message.width;
+            EXPECT_TRUE(r.width == 0 || apart) << button << " at " << screen.width << "x" << screen.height;
+        }
+        runner.reset();
+    }
+}
+
 TEST_F(ShippedScreens, OfTwoSeedsLyingOnEachOtherTheLowerOneIsInFrontAndTakesTheTap) {
     boot(Engine::ScreenInfo::of(540, 960));
     for (int i = 0; i < 600 && engine().findAllWithTag("shoku").size() < 2; ++i) frames(1), runner->frame(1);
