@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -26,8 +27,11 @@ struct Result {
     bool ok = false;
 };
 
-// Runs a program, watching its error stream for the marker.
+// Runs a program, watching its error stream for the marker. Each run starts from a quiet display: a window
+// opened just as the last program's ends takes some 15 ms longer to start its video (the X server is still
+// seeing the last one out), and that would weigh on whichever program happened to come next.
 Result run(const std::vector<std::string>& args, const char* marker) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
     posix_spawn_file_actions_t actions;
