@@ -90,15 +90,23 @@ TEST_F(SpawnerTest, SeedsOfAFullTreeSpreadOverTheirGround) {
         // Eighty seeds evenly over 4 x 3 stand about 0.39 apart; piled at random some touch.
         EXPECT_GT(closest, 0.15f);
         // No point of the ground farther than 0.42 from a seed (piled at random, bare patches a few seeds
-        // wide open up); the seeds keep a little way in from the ground's edge.
+        // wide open up); the seeds keep a little way in from the ground's edge, and the ground under the
+        // two round buttons at its lower corners stays bare.
+        auto fromButtons = [](float x, float y) {
+            return std::min(std::hypot(x + 2.08f, y + 3.44f), std::hypot(x - 2.08f, y + 3.44f));
+        };
         float widest = 0;
         for (float x = -1.8f; x <= 1.8f; x += 0.1f)
             for (float y = -3.8f; y <= -1.2f; y += 0.1f) {
+                if (fromButtons(x, y) < 1.0f) continue;
                 float nearest = 1e9f;
                 for (const Vector2& p : at) nearest = std::min(nearest, std::hypot(p.x - x, p.y - y));
                 widest = std::max(widest, nearest);
             }
         EXPECT_LT(widest, 0.42f);
+        // None lies under the round buttons over the ground's lower corners, where no tap reaches it.
+        for (const Vector2& p : at)
+            EXPECT_GT(fromButtons(p.x, p.y), 0.8f) << p.x << ", " << p.y;
     }
 }
 
