@@ -25,7 +25,7 @@ if ! check=$("$bin" content check "$content" 2>&1); then
 fi
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/frames"
-cp "$src/src/app/web/index.html" "$src/src/app/web/hollowmere.js" "$src/src/app/web/game.js" "$src/src/app/web/wasi.js" "$out/"
+cp "$src/src/app/web/"{index.html,hollowmere.js,game.js,wasi.js,sound.js} "$out/"
 if bash "$src/tools/web/wasm/present.sh"; then
   wasm_build="$(dirname "$bin")/wasm"
   { cmake -S "$src/tools/web/wasm" -B "$wasm_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/tools/web/wasm/wasm32-wasi.cmake" &&
@@ -33,6 +33,9 @@ if bash "$src/tools/web/wasm/present.sh"; then
   rm -f "$out/wasm-build.log"
   cp "$wasm_build/hollowmere.wasm" "$out/"
   "$bin" content bundle "$out/content.json" --content-dir "$content" >/dev/null
+  # The game's sounds, fetched by the page as the game first asks for each.
+  mkdir -p "$out/sound"
+  cp "$content"/sound/*.wav "$out/sound/"
 else
   echo "build_web: no WebAssembly toolchain (tools/setup.sh installs it): the page shows the desktop's frames only" >&2
 fi

@@ -1,6 +1,6 @@
 // The game's WebAssembly module (hollowmere.wasm) with what it imports: the WASI system of wasi.js over
 // the content bundle (content.json, made by `hollowmere content bundle`), the page's storage for the
-// save, and text measured the way the page draws it.
+// save, text measured the way the page draws it, and the page's sound.
 import { WasiFiles } from "./wasi.js";
 
 const SAVES = "/saves";
@@ -12,8 +12,9 @@ function base64Bytes(text) {
   return out;
 }
 
-// storage: localStorage (or the like); measure(text, pixelSize, bold) -> width in pixels.
-export async function loadGame({ wasm, bundle, storage, measure }) {
+// storage: localStorage (or the like); measure(text, pixelSize, bold) -> width in pixels; sound: plays
+// what the game asks for (effect(name), music(name), setVolumes(music, effects) as gains 0 to 1).
+export async function loadGame({ wasm, bundle, storage, measure, sound }) {
   const encoder = new TextEncoder();
   const files = new Map();
   for (const [path, text] of Object.entries(bundle.text)) files.set("/" + path, encoder.encode(text));
@@ -42,6 +43,9 @@ export async function loadGame({ wasm, bundle, storage, measure }) {
       }
     },
     storage_remove: (keyPtr, keyLen) => storage.removeItem(text(keyPtr, keyLen)),
+    sound_effect: (ptr, len) => sound.effect(text(ptr, len)),
+    sound_music: (ptr, len) => sound.music(text(ptr, len)),
+    sound_volumes: (music, effects) => sound.setVolumes(music, effects),
   };
   const { instance } = await WebAssembly.instantiate(wasm, { wasi_snapshot_preview1: fs.imports(), hm });
   const x = instance.exports;

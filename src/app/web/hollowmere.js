@@ -4,12 +4,14 @@
 // Where the game's WebAssembly module was built (hollowmere.wasm, see game.js) the page runs the game:
 // each animation frame steps it and draws the list it lays out for this screen, and pointer presses,
 // moves and releases go to it. ?lang= picks the language for the run (default: the player's setting);
-// ?now=ISO-TIME starts the game's clock there instead of at the real time (to try a day later).
+// ?now=ISO-TIME starts the game's clock there instead of at the real time (to try a day later). Its
+// sound (sound.js) is heard from the first tap.
 //
 // Without the module, or with ?frames, the page shows frames the desktop wrote (frames/NAME.json) and
 // hit-tests taps against their tap areas: ?frame=NAME picks one; by default the frame of ?lang= (ja)
 // made for the screen nearest in shape to this one.
 import { loadGame } from "./game.js";
+import { PageSound } from "./sound.js";
 
 const canvas = document.getElementById("game");
 const ctx = canvas.getContext("2d");
@@ -205,7 +207,13 @@ async function startGame(wasmResponse) {
     measuring.font = fontFor({ size, bold, italic: false }, family);
     return measuring.measureText(text).width;
   };
-  const game = await loadGame({ wasm, bundle, storage: localStorage, measure });
+  // Sound starts with the player's first touch of the page (browsers allow no sooner).
+  const sound = new PageSound();
+  state.sound = sound;
+  for (const event of ["pointerdown", "pointerup", "touchend", "keydown"])
+    window.addEventListener(event, () => sound.unlock(), { capture: true });
+  document.addEventListener("visibilitychange", () => sound.hide(document.hidden));
+  const game = await loadGame({ wasm, bundle, storage: localStorage, measure, sound });
   const clockStart = params.has("now") ? Date.parse(params.get("now")) : Date.now();
   if (Number.isNaN(clockStart)) throw new Error(`?now=${params.get("now")} is not a time (e.g. 2026-01-01T09:00:00Z)`);
   const now = () => clockStart + (performance.now() - started);

@@ -6,7 +6,7 @@ import { execFileSync } from "node:child_process";
 import path from "node:path";
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".json": "application/json", ".png": "image/png",
-                ".woff2": "font/woff2", ".wasm": "application/wasm" };
+                ".woff2": "font/woff2", ".wasm": "application/wasm", ".wav": "audio/wav" };
 
 // Serves root at /, and each other folder of `mounts` ({"/desktop/": dir}) under its prefix.
 export async function serveFolders(root, mounts = {}) {

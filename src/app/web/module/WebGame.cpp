@@ -1,6 +1,7 @@
 // The game as a WebAssembly module: the page (src/app/web/hollowmere.js) starts it, then once per
 // animation frame steps it with the time and reads the frame's draw list, and passes pointer presses,
-// moves and releases on. Text is measured by the canvas, through the page's "hm" imports.
+// moves and releases on. Text is measured by the canvas, and sound played by the page's Web Audio,
+// through the page's "hm" imports.
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "app/GameSession.h"
 #include "app/Language.h"
+#include "app/web/module/BrowserSound.h"
 #include "platform/DrawList.h"
 #include "platform/DrawListJson.h"
 #include "platform/TextMeasurer.h"
@@ -47,6 +49,7 @@ struct WebGame {
     Log log;
     ManualClock clock;
     std::unique_ptr<GameSession> session;
+    std::unique_ptr<BrowserSound> sound;  // after the session: it goes first
     CanvasTextMeasurer measurer;
     std::unique_ptr<DrawListBuilder> builder;
     std::unique_ptr<PointerInput> pointer;
@@ -92,7 +95,10 @@ int hm_start(double nowMs, int width, int height, int left, int top, int right, 
     game->session = std::make_unique<GameSession>(game->clock, uint64_t(nowMs), game->log, ContentFolder("/content"));
     Engine& engine = game->session->engine();
     engine.setScreen(Engine::ScreenInfo::of(width, height, left, top, right, bottom));
+    // Before the scenes, so the main screen's music is asked of it.
+    game->sound = std::make_unique<BrowserSound>(engine);
     if (!game->session->boot(saveFolder)) return 1;
+    game->sound->applyVolumes();
     game->language = game->session->setLanguage(language && *language ? std::optional<std::string>(language)
                                                                        : std::nullopt);
     game->builder = std::make_unique<DrawListBuilder>(&game->session->sprites(), game->measurer);
@@ -111,6 +117,7 @@ HM_EXPORT(hm_frame) const char* hm_frame(double nowMs, double seconds) {
     if (game->quit) return game->frameJson.c_str();
     game->clock.set(fromUnixMilliseconds(nowMs));
     game->session->engine().step(seconds);
+    game->sound->applyVolumes();
     game->list = game->builder->build(game->session->engine());
     game->frameJson = drawListToJson(game->list).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return game->frameJson.c_str();

@@ -1,0 +1,174 @@
+// The game's sound in Debian's chromium, through a real AudioContext on its fake audio output, with the
+// player's settings at music 0.5 and effects 0.25 in the browser's storage:
+// - before any touch nothing sounds; the first tap starts the main screen's music loop at the music
+//   volume, and the music path carries sound; a page out of sight is silent until it shows again;
+// - a tap on the tree plays its effect, a harvest three hours on plays the harvest's;
+// - with ADVERT_WEB_DIR (a bundle whose tutorial is read and whose advert lasts a few seconds): the
+//   video button clicks, the music falls silent while the advert plays and comes back after, the same
+//   loop going on.
+// Usage: node browser_sound.mjs WEB_DIR ADVERT_WEB_DIR SHOT_DIR
+import path from "node:path";
+import { serveFolders, launchChromium } from "./serve.mjs";
+
+const [webDir, advertDir, shotDir] = process.argv.slice(2);
+const { server, base } = await serveFolders(webDir, { "/advert/": advertDir });
+const browser = await launchChromium();
+const START = Date.parse("2026-01-01T00:00:00Z");
+const at = (hours) => new Date(START + hours * 3600e3).toISOString();
+const SETTINGS = "hollowmere-file:/saves/settings.json";
+const MUSIC = 0.5, EFFECTS = 0.25;
+
+const problems = [];
+const check = (ok, what) => { if (!ok) problems.push(what); return ok; };
+
+async function frames(page, count) {
+  const from = await page.evaluate(() => window.hollowmere.frames);
+  await page.waitForFunction((n) => window.hollowmere.frames >= n, from + count, { timeout: 10000 });
+}
+
+async function open(page, folder, hours) {
+  await page.goto(`${base}${folder}?lang=en&now=${at(hours)}`);
+  await page.waitForFunction(() => window.hollowmere.ready || window.hollowmere.error, null, { timeout: 20000 });
+  const error = await page.evaluate(() => window.hollowmere.error);
+  if (error) throw new Error(`the page failed: ${error}`);
+  await frames(page, 3);
+}
+
+const hits = (page) => page.evaluate(() => window.hollowmere.list.hits.map((h) => h.path));
+async function tap(page, object) {
+  const point = await page.evaluate((p) => {
+    const s = window.hollowmere, hit = s.list.hits.find((h) => h.path === p);
+    if (!hit) return null;
+    const [x, y, w, h] = hit.rect;
+    return [s.fit.x + (x + w / 2) * s.fit.scale, s.fit.y + (y + h / 2) * s.fit.scale];
+  }, object);
+  if (!point) throw new Error(`nothing to tap at ${object}`);
+  await page.mouse.move(...point);
+  await page.mouse.down();
+  await page.mouse.up();
+  await frames(page, 5);
+}
+async function readPages(page) {
+  for (let i = 0; i < 12 && (await hits(page)).includes("/UI/Panel"); i++) await tap(page, "/UI/Panel");
+}
+
+const played = (page) => page.evaluate(() => window.hollowmere.sound.played.map((p) => `${p.kind}:${p.name}`));
+// Waits until the page has started this sound (decoding takes a moment); false when it never does.
+const started = (page, what) => page.waitForFunction((w) => window.hollowmere.sound.played
+  .some((p) => `${p.kind}:${p.name}` === w), what, { timeout: 5000 }).then(() => true, () => false);
+const gains = (page) => page.evaluate(() => {
+  const s = window.hollowmere.sound;
+  return s.context ? { state: s.context.state, music: s.musicGain.gain.value, effects: s.effectGain.gain.value } : null;
+});
+const near = (a, b) => Math.abs(a - b) < 0.01;
+
+// The loudest sample out of the music's gain over a quarter second of the context's own time.
+const musicLevel = (page) => page.evaluate(async () => {
+  const s = window.hollowmere.sound;
+  const analyser = s.context.createAnalyser(), mute = s.context.createGain();
+  mute.gain.value = 0;
+  s.musicGain.connect(analyser);
+  analyser.connect(mute).connect(s.context.destination);
+  const samples = new Float32Array(analyser.fftSize);
+  let peak = 0;
+  const until = s.context.currentTime + 0.25;
+  while (s.context.currentTime < until) {
+    await new Promise((r) => setTimeout(r, 20));
+    analyser.getFloatTimeDomainData(samples);
+    for (const v of samples) peak = Math.max(peak, Math.abs(v));
+  }
+  s.musicGain.disconnect(analyser);
+  return peak;
+});
+
+async function withPage(what, body) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 1 });
+  await context.addInitScript(([key, value]) => { if (!localStorage.getItem(key)) localStorage.setItem(key, value); },
+                              [SETTINGS, JSON.stringify({ musicVolume: MUSIC, effectVolume: EFFECTS })]);
+  const page = await context.newPage();
+  try {
+    await body(page);
+  } catch (e) {
+    problems.push(`${what}: ${e.message}`);
+  } finally {
+    await context.close();
+  }
+}
+
+await withPage("shipped content", async (page) => {
+  await open(page, "", 0);
+  // Nothing before the player touches the page: the music is asked for and waits.
+  const before = await page.evaluate(() => ({ context: !!window.hollowmere.sound.context,
+                                              music: window.hollowmere.sound.musicName }));
+  check(!before.context, "an audio context was made before any touch");
+  check(before.music === "music", `the main screen asked for no music before the first touch (${before.music})`);
+  check((await played(page)).length === 0, `sound played before any touch: ${await played(page)}`);
+
+  await tap(page, "/UI/Panel");
+  check(await started(page, "music:music"), `the first tap did not start the music loop: ${await played(page)}`);
+  const loop = await page.evaluate(() => window.hollowmere.sound.musicSource?.loop);
+  check(loop === true, "the music does not loop");
+  const g = await gains(page);
+  check(g && g.state === "running", `the audio context is ${g && g.state}, not running`);
+  check(g && near(g.music, MUSIC) && near(g.effects, EFFECTS),
+        `gains music ${g && g.music}, effects ${g && g.effects}: not the settings' ${MUSIC} and ${EFFECTS}`);
+  const level = await musicLevel(page);
+  check(level > 0.001 && level <= MUSIC + 0.01, `the music's path peaks at ${level}`);
+  // Out of sight the page is silent, and sounds again when it comes back.
+  const seen = (hidden) => page.evaluate(async (h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+    const c = window.hollowmere.sound.context;
+    for (let i = 0; i < 50 && c.state !== (h ? "suspended" : "running"); i++) await new Promise((r) => setTimeout(r, 20));
+    return c.state;
+  }, hidden);
+  check((await seen(true)) === "suspended", "the sound goes on while the page is out of sight");
+  check((await seen(false)) === "running", "the sound did not come back with the page");
+
+  await readPages(page);
+  const tree = (await hits(page)).find((p) => p.endsWith("/TreeTap"));
+  if (!check(tree, "no tap area on the tree")) return;
+  await tap(page, tree);
+  check(await started(page, "effect:tap"), `a tap on the tree played no effect: ${await played(page)}`);
+
+  // Three hours on, in a page of its own: a grown seed harvested.
+  await open(page, "", 3);
+  await readPages(page);
+  // A seed a finger can reach: the topmost tap area at its middle is its own.
+  const seeds = await page.evaluate(() => {
+    const list = window.hollowmere.list;
+    const topmost = (px, py) => list.hits.find(({ rect: [x, y, w, h] }) => px >= x && px < x + w && py >= y && py < y + h);
+    return list.hits.filter((h) => /^\/\d+$/.test(h.path)).filter(({ path, rect: [x, y, w, h] }) =>
+      topmost(x + w / 2, y + h / 2)?.path === path).map((h) => h.path);
+  });
+  if (!check(seeds.length > 0, "no seed to tap three hours on")) return;
+  // (The tree may have dropped a seed still growing as the page opened: the next one then.)
+  let harvested = false;
+  for (const seed of seeds.slice(0, 3)) {
+    await tap(page, seed);
+    if ((harvested = await started(page, "effect:harvest"))) break;
+  }
+  check(harvested, `a harvest played no effect: ${await played(page)}`);
+  await page.screenshot({ path: path.join(shotDir, "sound-harvested-390x844.png") });
+});
+
+if (advertDir) await withPage("advert", async (page) => {
+  await open(page, "advert/index.html", 0);
+  await tap(page, "/UI/Video");
+  if (!check(await started(page, "music:music"), `no music once the video button was tapped: ${await played(page)}`)) return;
+  check(await started(page, "effect:button"), `the video button did not click: ${await played(page)}`);
+  const silent = await page.waitForFunction(() => window.hollowmere.sound.musicGain.gain.value === 0, null,
+                                            { timeout: 3000 }).then(() => true, () => false);
+  check(silent, `the music kept its gain ${(await gains(page)).music} while the advert played`);
+  check(near((await gains(page)).effects, EFFECTS), "the effects' gain moved with the advert");
+  const back = await page.waitForFunction((m) => Math.abs(window.hollowmere.sound.musicGain.gain.value - m) < 0.01,
+                                          MUSIC, { timeout: 15000 }).then(() => true, () => false);
+  check(back, `the music did not come back after the advert (gain ${(await gains(page)).music})`);
+  const loops = (await played(page)).filter((p) => p === "music:music").length;
+  check(loops === 1, `the music started ${loops} times: the main screen loaded anew restarted it`);
+});
+
+await browser.close();
+server.close();
+for (const p of problems) console.error("browser_sound:", p);
+process.exit(problems.length ? 1 : 0);
