@@ -5,7 +5,7 @@
 // - a tap on the tree plays its effect, a harvest three hours on plays the harvest's;
 // - with ADVERT_WEB_DIR (a bundle whose tutorial is read and whose advert lasts a few seconds): the
 //   video button clicks, the music falls silent while the advert plays and comes back after, the same
-//   loop going on.
+//   loop going on; the settings' music "−" lowers the music's gain at once.
 // Usage: node browser_sound.mjs WEB_DIR ADVERT_WEB_DIR SHOT_DIR
 import path from "node:path";
 import { serveFolders, launchChromium } from "./serve.mjs";
@@ -166,6 +166,16 @@ if (advertDir) await withPage("advert", async (page) => {
   check(back, `the music did not come back after the advert (gain ${(await gains(page)).music})`);
   const loops = (await played(page)).filter((p) => p === "music:music").length;
   check(loops === 1, `the music started ${loops} times: the main screen loaded anew restarted it`);
+
+  // The settings' music "−" is heard at once: one step down.
+  const find = async (name) => (await hits(page)).find((p) => p.endsWith("/" + name));
+  await tap(page, await find("SettingsButton"));
+  await frames(page, 10);
+  await tap(page, await find("MusicDown"));
+  const lower = await page.waitForFunction((m) => Math.abs(window.hollowmere.sound.musicGain.gain.value - m) < 0.01,
+                                           MUSIC - 0.1, { timeout: 3000 }).then(() => true, () => false);
+  check(lower, `the settings' music "−" left the music's gain at ${(await gains(page)).music}, not ${MUSIC - 0.1}`);
+  check(near((await gains(page)).effects, EFFECTS), "the music's \"−\" moved the effects' gain");
 });
 
 await browser.close();
