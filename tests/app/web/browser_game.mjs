@@ -7,6 +7,7 @@
 import { stat } from "node:fs/promises";
 import path from "node:path";
 import { serveFolders, launchChromium } from "./serve.mjs";
+import { frames, hits, reachableSeeds, tap, readPages } from "./page.mjs";
 
 const [webDir, shotDir] = process.argv.slice(2);
 const { server, base } = await serveFolders(webDir);
@@ -18,12 +19,6 @@ const at = (hours) => new Date(START + hours * 3600e3).toISOString();
 const problems = [];
 const check = (ok, what) => { if (!ok) problems.push(what); return ok; };
 
-// Waits until the page has drawn `count` more frames (the game steps once a frame).
-async function frames(page, count) {
-  const from = await page.evaluate(() => window.hollowmere.frames);
-  await page.waitForFunction((n) => window.hollowmere.frames >= n, from + count, { timeout: 10000 });
-}
-
 async function open(page, hours, lang = "ja") {
   await page.goto(`${base}?lang=${lang}&now=${at(hours)}`);
   await page.waitForFunction(() => window.hollowmere.ready || window.hollowmere.error, null, { timeout: 20000 });
@@ -32,40 +27,10 @@ async function open(page, hours, lang = "ja") {
   await frames(page, 3);
 }
 
-const hits = (page) => page.evaluate(() => window.hollowmere.list.hits.map((h) => h.path));
-// The seeds a finger can reach: the topmost tap area at the middle of each is the seed's own.
-const reachableSeeds = (page) => page.evaluate(() => {
-  const list = window.hollowmere.list;
-  const topmost = (px, py) => list.hits.find(({ rect: [x, y, w, h] }) => px >= x && px < x + w && py >= y && py < y + h);
-  return list.hits.filter((h) => /^\/\d+$/.test(h.path)).filter(({ path, rect: [x, y, w, h] }) =>
-    topmost(x + w / 2, y + h / 2)?.path === path).map((h) => h.path);
-});
 const text = (page, object) => page.evaluate((p) => {
   const item = window.hollowmere.list.items.find((i) => i.kind === "text" && i.path === p);
   return item ? item.lines.map((l) => l.runs.map((r) => r.text).join("")).join("") : null;
 }, object);
-
-// A tap as a finger makes it, at the middle of the object's tap area on the page.
-async function tap(page, object) {
-  const point = await page.evaluate((p) => {
-    const s = window.hollowmere, hit = s.list.hits.find((h) => h.path === p);
-    if (!hit) return null;
-    const [x, y, w, h] = hit.rect;
-    return [s.fit.x + (x + w / 2) * s.fit.scale, s.fit.y + (y + h / 2) * s.fit.scale];
-  }, object);
-  if (!point) return false;
-  await page.mouse.move(...point);
-  await page.mouse.down();
-  await page.mouse.up();
-  await frames(page, 5);
-  return true;
-}
-
-// Reads every page over the screen (the greeting, the page on grown seeds).
-async function readPages(page) {
-  for (let i = 0; i < 12 && (await hits(page)).includes("/UI/Panel"); i++) await tap(page, "/UI/Panel");
-  return !(await hits(page)).includes("/UI/Panel");
-}
 
 // The creatures the stored save holds, or null when there is none (or it does not read).
 const held = (page) => page.evaluate((key) => {

@@ -9,6 +9,7 @@
 // Usage: node browser_sound.mjs WEB_DIR ADVERT_WEB_DIR SHOT_DIR
 import path from "node:path";
 import { serveFolders, launchChromium } from "./serve.mjs";
+import { frames, hits, reachableSeeds, tap as tapIf, readPages } from "./page.mjs";
 
 const [webDir, advertDir, shotDir] = process.argv.slice(2);
 const { server, base } = await serveFolders(webDir, { "/advert/": advertDir });
@@ -21,11 +22,6 @@ const MUSIC = 0.5, EFFECTS = 0.25;
 const problems = [];
 const check = (ok, what) => { if (!ok) problems.push(what); return ok; };
 
-async function frames(page, count) {
-  const from = await page.evaluate(() => window.hollowmere.frames);
-  await page.waitForFunction((n) => window.hollowmere.frames >= n, from + count, { timeout: 10000 });
-}
-
 async function open(page, folder, hours) {
   await page.goto(`${base}${folder}?lang=en&now=${at(hours)}`);
   await page.waitForFunction(() => window.hollowmere.ready || window.hollowmere.error, null, { timeout: 20000 });
@@ -34,22 +30,8 @@ async function open(page, folder, hours) {
   await frames(page, 3);
 }
 
-const hits = (page) => page.evaluate(() => window.hollowmere.list.hits.map((h) => h.path));
 async function tap(page, object) {
-  const point = await page.evaluate((p) => {
-    const s = window.hollowmere, hit = s.list.hits.find((h) => h.path === p);
-    if (!hit) return null;
-    const [x, y, w, h] = hit.rect;
-    return [s.fit.x + (x + w / 2) * s.fit.scale, s.fit.y + (y + h / 2) * s.fit.scale];
-  }, object);
-  if (!point) throw new Error(`nothing to tap at ${object}`);
-  await page.mouse.move(...point);
-  await page.mouse.down();
-  await page.mouse.up();
-  await frames(page, 5);
-}
-async function readPages(page) {
-  for (let i = 0; i < 12 && (await hits(page)).includes("/UI/Panel"); i++) await tap(page, "/UI/Panel");
+  if (!(await tapIf(page, object))) throw new Error(`nothing to tap at ${object}`);
 }
 
 const played = (page) => page.evaluate(() => window.hollowmere.sound.played.map((p) => `${p.kind}:${p.name}`));
@@ -62,7 +44,8 @@ const gains = (page) => page.evaluate(() => {
 });
 const near = (a, b) => Math.abs(a - b) < 0.01;
 
-// The loudest sample out of the music's gain over a quarter second of the context's own time.
+// The loudest sample out of the music's gain over a quarter second of the context's own time (2 s at
+// most by the page's clock).
 const musicLevel = (page) => page.evaluate(async () => {
   const s = window.hollowmere.sound;
   const analyser = s.context.createAnalyser(), mute = s.context.createGain();
@@ -72,7 +55,7 @@ const musicLevel = (page) => page.evaluate(async () => {
   const samples = new Float32Array(analyser.fftSize);
   let peak = 0;
   const until = s.context.currentTime + 0.25;
-  while (s.context.currentTime < until) {
+  for (let i = 0; i < 100 && s.context.currentTime < until; i++) {
     await new Promise((r) => setTimeout(r, 20));
     analyser.getFloatTimeDomainData(samples);
     for (const v of samples) peak = Math.max(peak, Math.abs(v));
@@ -134,13 +117,7 @@ await withPage("shipped content", async (page) => {
   // Three hours on, in a page of its own: a grown seed harvested.
   await open(page, "", 3);
   await readPages(page);
-  // A seed a finger can reach: the topmost tap area at its middle is its own.
-  const seeds = await page.evaluate(() => {
-    const list = window.hollowmere.list;
-    const topmost = (px, py) => list.hits.find(({ rect: [x, y, w, h] }) => px >= x && px < x + w && py >= y && py < y + h);
-    return list.hits.filter((h) => /^\/\d+$/.test(h.path)).filter(({ path, rect: [x, y, w, h] }) =>
-      topmost(x + w / 2, y + h / 2)?.path === path).map((h) => h.path);
-  });
+  const seeds = await reachableSeeds(page);
   if (!check(seeds.length > 0, "no seed to tap three hours on")) return;
   // (The tree may have dropped a seed still growing as the page opened: the next one then.)
   let harvested = false;
