@@ -131,16 +131,25 @@ await withPage("shipped content", async (page) => {
 
 if (advertDir) await withPage("advert", async (page) => {
   await open(page, "advert/index.html", 0);
+  // Every gain the page's music is set to, as the game sets it, however fast the advert goes by.
+  await page.evaluate(() => {
+    const s = window.hollowmere.sound, set = s.setVolumes.bind(s);
+    s.musicGains = [];
+    s.setVolumes = (music, effects) => {
+      set(music, effects);
+      s.musicGains.push(s.context ? s.musicGain.gain.value : music);
+    };
+  });
   await tap(page, "/UI/Video");
   if (!check(await started(page, "music:music"), `no music once the video button was tapped: ${await played(page)}`)) return;
   check(await started(page, "effect:button"), `the video button did not click: ${await played(page)}`);
-  const silent = await page.waitForFunction(() => window.hollowmere.sound.musicGain.gain.value === 0, null,
-                                            { timeout: 3000 }).then(() => true, () => false);
-  check(silent, `the music kept its gain ${(await gains(page)).music} while the advert played`);
+  const back = await page.waitForFunction((m) => {
+    const g = window.hollowmere.sound.musicGains;
+    return g.includes(0) && Math.abs(g[g.length - 1] - m) < 0.01;
+  }, MUSIC, { timeout: 15000 }).then(() => true, () => false);
+  const heard = await page.evaluate(() => window.hollowmere.sound.musicGains);
+  check(back, `the music's gains over the advert: ${heard.join(", ")}: not silent while it played, then ${MUSIC} again`);
   check(near((await gains(page)).effects, EFFECTS), "the effects' gain moved with the advert");
-  const back = await page.waitForFunction((m) => Math.abs(window.hollowmere.sound.musicGain.gain.value - m) < 0.01,
-                                          MUSIC, { timeout: 15000 }).then(() => true, () => false);
-  check(back, `the music did not come back after the advert (gain ${(await gains(page)).music})`);
   const loops = (await played(page)).filter((p) => p === "music:music").length;
   check(loops === 1, `the music started ${loops} times: the main screen loaded anew restarted it`);
 
