@@ -57,6 +57,15 @@ struct ContentCopy {
         text.replace(at, from.size(), to);
         std::ofstream(file) << text;
     }
+    // The check's findings on these screens of the copy, at one shape in one language.
+    std::string check(std::vector<std::string> screens, const std::string& language, const ScreenShape& shape) const {
+        LayoutCheckOptions options;
+        options.contentDir = dir.path.string();
+        options.languages = {language};
+        options.shapes = {shape};
+        options.screens = std::move(screens);
+        return joined(checkScreenLayouts(options));
+    }
 };
 
 TEST(ScreenLayoutCheckTest, ALabelBoxMadeTooSmallIsNamedWithItsScreenObjectAndEveryShape) {
@@ -86,12 +95,7 @@ TEST(ScreenLayoutCheckTest, OverlappingButtonsAButtonOffTheSafeAreaAndAnUnlisted
               "anchorMin: {x: 0, y: 0.5}, anchorMax: {x: 0, y: 0.5}, pivot: {x: 0, y: 0.5}, anchoredPosition: {x: 60, y: 0}");
     copy.edit("shop", "  - name: Close", "anchoredPosition: {x: -12, y: -12}", "anchoredPosition: {x: -12, y: 400}");
     copy.dir.write("scenes/extra.yaml", "scene: extra\nobjects: []\n");
-    LayoutCheckOptions options;
-    options.contentDir = copy.dir.path.string();
-    options.languages = {"ja"};
-    options.shapes = {supportedScreenShapes()[1]};
-    options.screens = {"main", "shop"};
-    const std::string text = joined(checkScreenLayouts(options));
+    const std::string text = copy.check({"main", "shop"}, "ja", supportedScreenShapes()[1]);
     // The one drawn on top is named first.
     EXPECT_NE(text.find("layout: main at 9:19.5 (1080x2340) in ja: /UI/Bottom/ShopButton: tappable area"), std::string::npos) << text;
     EXPECT_NE(text.find("overlaps /UI/Bottom/ZukanButton"), std::string::npos) << text;
@@ -106,12 +110,7 @@ TEST(ScreenLayoutCheckTest, AnEmptyPictureSlotAndASweptValueNoScreenReadsAreName
     // sweep sets a value in a container that has no such value, so no spirit would ever show.
     copy.edit("zukan", "name: SpiritPage", "{sprite: ui/hatena.png, preserveAspect: true", "{preserveAspect: true");
     copy.editFile("layout.yaml", "scene: welcome", "system:/Containers/Object", "main:/MainValues");
-    LayoutCheckOptions options;
-    options.contentDir = copy.dir.path.string();
-    options.languages = {"en"};
-    options.shapes = {supportedScreenShapes()[0]};
-    options.screens = {"zukan", "welcome"};
-    const std::string text = joined(checkScreenLayouts(options));
+    const std::string text = copy.check({"zukan", "welcome"}, "en", supportedScreenShapes()[0]);
     EXPECT_NE(text.find("layout: zukan after a tap on /UI/Tabs/SpiritsTab at 9:16 (540x960) in en: /UI/SpiritPage/Picture: "
                         "picture slot (190, 550) 160 x 160 shows no picture, only a blank box"),
               std::string::npos)
@@ -125,12 +124,7 @@ TEST(ScreenLayoutCheckTest, LabelsOfOneRowWhoseWordsRunIntoEachOtherAreNamed) {
     ContentCopy copy;
     // The orb count moves onto the next spirit's caption; each still fits a box of its own.
     copy.edit("main", "name: Orbs", "anchoredPosition: {x: 306, y: -128}", "anchoredPosition: {x: 380, y: -128}");
-    LayoutCheckOptions options;
-    options.contentDir = copy.dir.path.string();
-    options.languages = {"en"};
-    options.shapes = {supportedScreenShapes()[0]};
-    options.screens = {"main"};
-    const std::string text = joined(checkScreenLayouts(options));
+    const std::string text = copy.check({"main"}, "en", supportedScreenShapes()[0]);
     EXPECT_NE(text.find("layout: main at 9:16 (540x960) in en: /UI/Top/Orbs: text (342, "), std::string::npos) << text;
     EXPECT_NE(text.find("runs into the text of /UI/Top/PriceCaption"), std::string::npos) << text;
     EXPECT_EQ(text.find("text leaves its box"), std::string::npos) << text;
