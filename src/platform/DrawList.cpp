@@ -57,6 +57,15 @@ Color hologramTint(const GameObject& o, double time) {
     return h && h->enabled() ? h->colorAt(time) : Color::white();
 }
 
+// An object that woke during this frame's update (a scene loaded, a panel switched on for the first
+// time) has not had its start yet, so its states have not begun and its labels are still unfilled. It is
+// drawn from the next frame, whole: drawn now it would flash an empty panel for a frame.
+bool awaitingStart(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (c->runsInFrameLoop() && c->awoken() && !c->started() && c->enabled() && !c->destroyed()) return true;
+    return false;
+}
+
 // Interface space to screen pixels (y up): p = offset + scale * local.
 struct Affine {
     float sx = 1, sy = 1, ox = 0, oy = 0;
@@ -178,6 +187,7 @@ struct Builder {
     }
 
     void uiObject(GameObject& o, Rect local, const Affine& map, float canvasScale) {
+        if (awaitingStart(o)) return;
         const Rect rect = toTopDown(map.apply(local));
         auto* button = o.getComponent<Button>();
         bool hittable = button && button->enabled();
@@ -341,7 +351,7 @@ DrawList DrawListBuilder::build(const Engine& engine) {
             if (!s->isLoaded()) continue;
             for (auto& root : s->roots())
                 root->forEachInTree([&](GameObject& o) {
-                    if (!o.activeInHierarchy()) return;
+                    if (!o.activeInHierarchy() || awaitingStart(o)) return;
                     for (auto* r : o.getComponents<SpriteRenderer>())
                         if (r->enabled() && !r->sprite.empty()) {
                             const Vector3 p = o.worldPosition();
@@ -418,7 +428,7 @@ DrawList DrawListBuilder::build(const Engine& engine) {
     for (Scene* s : engine.scenes()) {
         if (!s->isLoaded()) continue;
         std::function<void(GameObject&)> find = [&](GameObject& o) {
-            if (!o.activeInHierarchy()) return;
+            if (!o.activeInHierarchy() || awaitingStart(o)) return;
             if (auto* c = o.getComponent<Canvas>(); c && c->enabled()) {
                 canvases.push_back({&o, c});
                 return;

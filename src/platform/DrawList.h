@@ -1,6 +1,7 @@
 // What one frame shows, as plain data: textured quads, rectangles and text runs in screen pixels (x
 // right, y down from the top left), back to front, plus the tap areas front to back. The engine fills
-// it without a display; a front end draws it.
+// it without a display; a front end draws it. An object that has not yet had its start (it woke during
+// the frame's update) shows from the next frame, with what its start and states put in it.
 #pragma once
 #include <map>
 #include <memory>

@@ -7,12 +7,14 @@
 #include "app/Language.h"
 #include "app/frontend/FrontEnd.h"
 #include "data/MasterDataImporter.h"
+#include "platform/DrawList.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/RichText.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLayout.h"
+#include "platform/TextMeasurer.h"
 #include "platform/flow/Flowchart.h"
 #include "state/TempFolder.h"
 #include "state/UserData.h"
@@ -166,6 +168,37 @@ TEST_F(StoryScreens, TheSummaryOfTheTimeAwayComesBeforeAWelcomeStillOwed) {
     EXPECT_EQ(engine().findScene("welcome"), nullptr);
     EXPECT_EQ(container("Object").getBool("itemUI"), false);
     EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
+// A screen that opens in the middle of a frame is drawn from the next one, when its states have filled
+// it: the welcome that follows the summary never shows its panel without the spirit's name in it.
+TEST_F(StoryScreens, AWelcomeThatOpensMidFrameIsNeverDrawnEmpty) {
+    reach(2, 2);
+    container("Object").setInt("Reisyu", 100000);
+    open("shop");
+    tap("shop", "/UI/Panel/Buy");
+    runner->quit();
+    runner.reset();
+    start(DateTime::fromCivil(2026, 1, 2, 9, 0, 0));
+    frames(10);
+    GameObject* summary = find("welcomeback", "/UI/Panel");
+    ASSERT_TRUE(summary && summary->activeSelf());
+    EstimatingTextMeasurer measurer;
+    DrawListBuilder builder(&runner->sprites(), measurer);
+    engine().click(*summary);
+    bool shown = false;
+    for (int frame = 1; frame <= 6; ++frame) {
+        runner->frame(1.0 / 60);
+        const DrawList list = builder.build(engine());
+        bool panel = false, named = false;
+        for (const DrawItem& item : list.items) {
+            panel = panel || item.path.rfind("/UI/Panel", 0) == 0;
+            named = named || (item.kind == DrawItem::Kind::Text && item.path == "/UI/Panel/Name");
+        }
+        EXPECT_TRUE(!panel || named) << "frame " << frame << " after the tap draws the welcome's panel without its name";
+        shown = shown || (panel && named);
+    }
+    EXPECT_TRUE(shown) << "the welcome never showed";
 }
 
 TEST_F(StoryScreens, TheListShowsOpenedChaptersAndLocksTheRest) {
