@@ -3,8 +3,6 @@
 // each brings libraries of its own, and loading them with the program would delay every window's start.
 // Once open it stays loaded to the end of the run (its threads and callbacks may outlive any user).
 #pragma once
-#include <SDL.h>
-
 #include <initializer_list>
 #include <string>
 
@@ -12,19 +10,22 @@ namespace hm {
 
 class LateLibrary {
 public:
-    // Opens the first of the names that loads; false, and `error` names them with SDL's reason, when
+    // Opens the first of the names that loads; false, and `error` names them with the loader's reason, when
     // none does. True at once when already open.
     bool open(std::initializer_list<const char*> names, std::string& error);
     bool isOpen() const { return handle_ != nullptr; }
     // Points `function` at the library's symbol; false, and `error` names it, when the library lacks it.
     template <class F>
     bool bind(F& function, const char* symbol, std::string& error) {
-        function = handle_ ? reinterpret_cast<F>(SDL_LoadFunction(handle_, symbol)) : nullptr;
-        if (!function) error = std::string("no ") + symbol + " in " + name_ + " (" + SDL_GetError() + ")";
+        function = reinterpret_cast<F>(this->symbol(symbol));
+        if (!function) error = std::string("no ") + symbol + " in " + name_ + " (" + lastError() + ")";
         return function != nullptr;
     }
 
 private:
+    void* symbol(const char* name) const;
+    static std::string lastError();
+
     void* handle_ = nullptr;
     std::string name_;
 };

@@ -1,6 +1,6 @@
 #include "app/frontend/DrawListRenderer.h"
 
-#include <SDL_image.h>
+#include "app/frontend/SdlLibraries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // once, side by side on worker threads) and kept while they are drawn; text runs are rendered with
 // SDL_ttf and kept likewise. Either is given back once it has not been drawn for a while.
 #pragma once
-#include <SDL.h>
+#include "app/frontend/SdlLibraries.h"
 
 #include <filesystem>
 #include <map>

@@ -2,7 +2,7 @@
 // English, the Simplified Chinese face for Chinese, regular and bold. Each face is opened once and sized per
 // use: a face costs megabytes, and one per pixel size added up to well over a hundred.
 #pragma once
-#include <SDL_ttf.h>
+#include "app/frontend/SdlLibraries.h"
 
 #include <array>
 #include <future>

@@ -2,7 +2,7 @@
 // and application events that go back to the engine. The only place, with its neighbours in this
 // folder, that talks to SDL.
 #pragma once
-#include <SDL.h>
+#include "app/frontend/SdlLibraries.h"
 
 #include <array>
 #include <functional>

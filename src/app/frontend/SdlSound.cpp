@@ -1,6 +1,6 @@
 #include "app/frontend/SdlSound.h"
 
-#include <SDL.h>
+#include "app/frontend/SdlLibraries.h"
 
 #include <algorithm>
 #include <cmath>
