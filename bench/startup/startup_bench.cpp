@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     Series direct{"minimal, presented without OpenGL"};
     Series mini{"minimal window program"}, first{"game, first start"}, again{"game, existing save"},
         headless{"game headless (to exit)"}, earlierFirst{"earlier game, first start"},
-        earlierAgain{"earlier game, existing save"};
+        earlierAgain{"earlier game, existing save"}, earlierHeadless{"earlier game headless (to exit)"};
     std::vector<Series> shown;
     for (auto& s : screens) shown.push_back({"game showing " + s + " (60 frames)"});
     auto add = [](Series& s, const Result& r) {
@@ -123,6 +123,9 @@ int main(int argc, char** argv) {
             add(earlierAgain, run({earlier, "--frames", "1", "--trace-start", "--save-dir", other.string()}, presented));
         }
         add(headless, run({game, "--headless", "--frames", "1", "--save-dir", (dir / "headless").string()}, nullptr));
+        if (!earlier.empty())
+            add(earlierHeadless,
+                run({earlier, "--headless", "--frames", "1", "--save-dir", (dir / "earlier-headless").string()}, nullptr));
         for (size_t i = 0; i < screens.size(); ++i)
             add(shown[i], run({game, "--frames", "60", "--scene", screens[i], "--save-dir", dir.string()}, nullptr));
         fmt::print(stderr, "\rround {}/{}", round + 1, rounds);
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
         row(earlierAgain, true);
     }
     row(headless, true);
+    if (!earlier.empty()) row(earlierHeadless, true);
     for (auto& s : shown) row(s, false);
     fmt::print("medians of {} rounds; targets: window start <= 1.15, headless <= 0.30, peak memory <= 1.15\n", rounds);
     fmt::print("the last two columns compare with the minimal program presenting without OpenGL, as the game does\n"

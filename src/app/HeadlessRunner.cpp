@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include <malloc.h>
+
 #include <ostream>
 
 #include "app/frontend/Screenshot.h"
@@ -28,6 +30,11 @@ void HeadlessRunner::frameAt(long long index, double seconds) {
 }
 
 int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    // The scene files are parsed on worker threads, whose malloc arenas otherwise grow a few pages at a
+    // time, one mprotect call each: some two thousand calls a start. Growing 4 MiB of address space at a
+    // time makes it a few dozen. Not in the window: there each arena would then keep up to that much of
+    // its freed memory, about 2 MiB more at the peak.
+    mallopt(M_TOP_PAD, 4 << 20);
     // The log goes to the error stream, as the game's log always does.
     Log log;
     logTo(log, err);
