@@ -5,14 +5,8 @@
 # kept in the build folder's browser-shots/.
 # Usage: bash browser_game.sh <hollowmere-binary> <source-dir>
 set -euo pipefail
-bin="$(realpath "$1")"
-src="$2"
-fail() { echo "FAIL: $*"; exit 1; }
-bash "$src/tools/web/wasm/present.sh" || { echo "skip: no clang-19 WebAssembly toolchain (tools/setup.sh installs it)"; exit 77; }
-command -v chromium >/dev/null || fail "chromium is not installed (tools/setup.sh installs it)"
-[ -d "$src/tests/app/web/node_modules/playwright-core" ] || fail "playwright-core is not installed (tools/setup.sh runs npm ci in tests/app/web)"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/browser.bash"
+browser_test "$1" "$2"
 
 # A content bundle is refused, naming the file and line, when a table is broken.
 cp -r "$src/content" "$tmp/content"
@@ -25,7 +19,5 @@ grep -qF "tentacles.csv:13:" "$tmp/bundle.log" || fail "the refusal does not nam
 
 HM_WEB_FRAMES=0 bash "$src/tools/web/build_web.sh" "$bin" "$src" "$tmp/web" >/dev/null
 [ -s "$tmp/web/hollowmere.wasm" ] && [ -s "$tmp/web/content.json" ] || fail "the web folder has no module or no content bundle"
-shots="$(dirname "$bin")/browser-shots"
-mkdir -p "$shots"
 timeout 150 node "$src/tests/app/web/browser_game.mjs" "$tmp/web" "$shots"
 echo "browser: the game harvests, keeps its save over reloads, keeps a broken save aside and a refused one whole"

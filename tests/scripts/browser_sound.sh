@@ -5,14 +5,8 @@
 # three-second advert). Skipped (77) where clang-19's WebAssembly pieces are not installed.
 # Usage: bash browser_sound.sh <hollowmere-binary> <source-dir>
 set -euo pipefail
-bin="$(realpath "$1")"
-src="$2"
-fail() { echo "FAIL: $*"; exit 1; }
-bash "$src/tools/web/wasm/present.sh" || { echo "skip: no clang-19 WebAssembly toolchain (tools/setup.sh installs it)"; exit 77; }
-command -v chromium >/dev/null || fail "chromium is not installed (tools/setup.sh installs it)"
-[ -d "$src/tests/app/web/node_modules/playwright-core" ] || fail "playwright-core is not installed (tools/setup.sh runs npm ci in tests/app/web)"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/browser.bash"
+browser_test "$1" "$2"
 
 HM_WEB_FRAMES=0 bash "$src/tools/web/build_web.sh" "$bin" "$src" "$tmp/web" >/dev/null
 for name in music tap harvest button; do
@@ -27,7 +21,5 @@ grep -q '^advertSeconds: 3$' "$tmp/content/services.yaml" || fail "the advert le
 cp -r "$tmp/web" "$tmp/advert"
 "$bin" content bundle "$tmp/advert/content.json" --content-dir "$tmp/content" >/dev/null
 
-shots="$(dirname "$bin")/browser-shots"
-mkdir -p "$shots"
 timeout 120 node "$src/tests/app/web/browser_sound.mjs" "$tmp/web" "$tmp/advert" "$shots"
 echo "browser: the music loops from the first tap at the settings' volume, taps and harvests sound, adverts hush the music"
