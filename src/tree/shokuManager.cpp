@@ -133,19 +133,21 @@ Vector3 shokuManager::roomiestPlace(Vector2 drawn) const {
             const Vector3 p = seed->worldPosition();
             out.push_back({p.x, p.y});
         }
-    // The main screen's round story and memory buttons stand over the ground's two lower corners; a
-    // seed under one could not be tapped. A place counts as having no more room than its way out of
-    // their circles (the button and half a seed).
-    constexpr float kButtonX = 2.08f, kButtonY = -3.44f, kButtonReach = 0.8f;
-    auto clearOfButtons = [&](Vector2 p) {
-        const float d = std::min(std::hypot(p.x + kButtonX, p.y - kButtonY), std::hypot(p.x - kButtonX, p.y - kButtonY));
-        return d > kButtonReach ? (d - kButtonReach) * (d - kButtonReach) : -1.f;
+    // A place in a circle to keep clear has no room; one outside has no more than its way out of the nearest.
+    auto clearOfCircles = [&](Vector2 p) {
+        float room = std::numeric_limits<float>::max();
+        for (const SeedKeepClear& c : keepClear) {
+            const float d = std::hypot(p.x - c.centre.x, p.y - c.centre.y);
+            if (d <= c.reach) return -1.f;
+            room = std::min(room, (d - c.reach) * (d - c.reach));
+        }
+        return room;
     };
     Vector2 best = drawn;
     float bestRoom = -1;
     const double u = (drawn.x - kLeft) / kWidth, v = (drawn.y - kBottom) / kHeight;
-    // The first seed stays where it was drawn unless that is under a button.
-    const bool look = !out.empty() || clearOfButtons(drawn) < 0;
+    // The first seed stays where it was drawn unless that is ground to keep clear.
+    const bool look = !out.empty() || clearOfCircles(drawn) < 0;
     for (int i = 0; i < kPlaces && look; ++i) {
         const Vector2 place = i == 0 ? drawn
                                      : Vector2{kLeft + kWidth * float(std::fmod(u + i * kStepX, 1.0)),
@@ -153,7 +155,7 @@ Vector3 shokuManager::roomiestPlace(Vector2 drawn) const {
         // The ground's edge counts as a seed twice as far away, so seeds keep half a spacing from it
         // rather than lining the edge (and the buttons along it) as the places farthest from the others.
         const float edge = 2 * std::min({place.x - kLeft, kLeft + kWidth - place.x, place.y - kBottom, kBottom + kHeight - place.y});
-        float room = std::min(edge * edge, clearOfButtons(place));
+        float room = std::min(edge * edge, clearOfCircles(place));
         for (const Vector2& o : out) room = std::min(room, (place.x - o.x) * (place.x - o.x) + (place.y - o.y) * (place.y - o.y));
         if (room > bestRoom) bestRoom = room, best = place;
     }

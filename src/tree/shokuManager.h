@@ -18,6 +18,17 @@
 
 namespace hm {
 
+// Ground no seed lands on: a circle in world units, such as the ground under a round button of the screen
+// where a seed could not be tapped.
+struct SeedKeepClear {
+    Vector2 centre;
+    float reach = 0;
+
+    template <class F> void fields(F& f) {
+        f("centre", centre, "the circle's centre, in world units");
+        f("reach", reach, "its radius: no seed lands nearer the centre");
+    }
+};
 
 class shokuManager : public Component {
     HM_CLASS(shokuManager)
@@ -35,6 +46,7 @@ public:
     Ref<ParameterContainer> parameterContainer;
     GameObjectRef impoter;
     Ref<STemplateDataBase> sTemplateDataBase;
+    std::vector<SeedKeepClear> keepClear;
 
     template <class F> void fields(F& f) {
         f("woods", woods, "the tree object, whose level decides the seeds");
@@ -46,6 +58,7 @@ public:
           "the object container: current, WoodsLevel, WoodTimeUpper");
         f("impoter", impoter, "the object holding the table registry, for a creature's family");
         f("sTemplateDataBase", sTemplateDataBase, "the seed pictures of each family");
+        f("keepClear", keepClear, "ground no new seed lands on (none unless set)");
     }
 
     void awake() override;

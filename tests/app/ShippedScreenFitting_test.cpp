@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/TextComponent.h"
 #include "state/TempFolder.h"
+#include "tree/shokuManager.h"
 
 namespace hm {
 namespace {
@@ -154,6 +156,39 @@ TEST_F(ShippedScreens, TheLevelUpMessageLeavesTheButtonsUnderTheTopStripClear) {
             const bool apart = message.y >= r.y + r.height || r.y >= message.y + message.height ||
                                message.x >= r.x + r.width || r.x >= message.x + message.width;
             EXPECT_TRUE(r.width == 0 || apart) << button << " at " << screen.width << "x" << screen.height;
+        }
+        runner.reset();
+    }
+}
+
+// A full tree's seeds leave the ground under the round Story and Memories buttons bare at every shape:
+// a seed drawn under one could not be tapped.
+TEST_F(ShippedScreens, NoSeedOfAFullTreeLiesUnderTheRoundButtons) {
+    for (const Engine::ScreenInfo& screen :
+         {Engine::ScreenInfo::of(540, 960, 0, 0, 0, 0), Engine::ScreenInfo::of(1080, 2340, 0, 88, 0, 68),
+          Engine::ScreenInfo::of(1536, 2048, 0, 0, 0, 0)}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        boot(screen);
+        at("main", "/UI/Memory").setActive(true);
+        shokuManager* spawner = nullptr;
+        for (auto& root : engine().findScene("main")->roots())
+            root->forEachInTree([&](GameObject& o) {
+                if (!spawner) spawner = o.getComponent<shokuManager>();
+            });
+        ASSERT_NE(spawner, nullptr);
+        while (engine().findAllWithTag("shoku").size() < 80) spawner->CreatSeed();
+        frames(1);
+        // Each seed by the place it takes taps (seeds of one creature share a name).
+        std::vector<Rect> seeds;
+        for (const HitArea& hit : list.hitAreas)
+            if (auto o = hit.object.lock(); o && o->tag() == "shoku") seeds.push_back(hit.rect);
+        ASSERT_EQ(seeds.size(), 80u);
+        for (const char* button : {"/UI/StoryButton", "/UI/Memory"}) {
+            const Rect r = drawn(button);
+            const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+            for (const Rect& s : seeds)
+                EXPECT_GT(std::hypot(s.x + s.width / 2 - cx, s.y + s.height / 2 - cy), r.width / 2)
+                    << "a seed at " << s.x << ", " << s.y << " lies under " << button;
         }
         runner.reset();
     }

@@ -78,6 +78,8 @@ TEST_F(SpawnerTest, SeedsOfAFullTreeSpreadOverTheirGround) {
         SpawnerWorld w;
         w.t.random.reseed(draw);
         w.buildMain();
+        // The ground under two round buttons at its lower corners, as the main screen keeps clear.
+        w.spawner->keepClear = {{{-2.08f, -3.44f}, 0.8f}, {{2.08f, -3.44f}, 0.8f}};
         w.t.frame(0);
         for (int i = 0; i < 80; ++i) w.spawner->CreatSeed();
         std::vector<Vector2> at;
