@@ -28,10 +28,12 @@ mkdir -p "$out/fonts" "$out/frames"
 cp "$src/src/app/web/"{index.html,hollowmere.js,game.js,wasi.js,sound.js} "$out/"
 if bash "$src/tools/web/wasm/present.sh"; then
   wasm_build="$(dirname "$bin")/wasm"
-  { cmake -S "$src/tools/web/wasm" -B "$wasm_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/tools/web/wasm/wasm32-wasi.cmake" &&
-    cmake --build "$wasm_build"; } >"$out/wasm-build.log" 2>&1 || { cat "$out/wasm-build.log" >&2; echo "build_web: the WebAssembly module did not build" >&2; exit 1; }
+  # One module build at a time: two web folders made at once (the browser tests run side by side) would
+  # configure the same build folder together and trip over each other's files.
+  { flock 9 && cmake -S "$src/tools/web/wasm" -B "$wasm_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/tools/web/wasm/wasm32-wasi.cmake" &&
+    cmake --build "$wasm_build" && cp "$wasm_build/hollowmere.wasm" "$out/"; } 9>"$wasm_build.lock" >"$out/wasm-build.log" 2>&1 ||
+    { cat "$out/wasm-build.log" >&2; echo "build_web: the WebAssembly module did not build" >&2; exit 1; }
   rm -f "$out/wasm-build.log"
-  cp "$wasm_build/hollowmere.wasm" "$out/"
   "$bin" content bundle "$out/content.json" --content-dir "$content" >/dev/null
   # The game's sounds, fetched by the page as the game first asks for each.
   mkdir -p "$out/sound"
