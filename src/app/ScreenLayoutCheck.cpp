@@ -61,6 +61,16 @@ std::pair<std::string, std::string> splitWhere(const std::string& where, const s
     return {where.substr(0, colon), where.substr(colon + 1)};
 }
 
+// The parameter container on the object at `object` of `scene`, holding a parameter `name`; none when
+// any of them is missing (a name the container lacks would be added unread).
+ParameterContainer* containerWith(Engine& engine, const std::string& scene, const std::string& object,
+                                  const std::string& name) {
+    Scene* holder = engine.findScene(scene);
+    GameObject* o = holder ? holder->findByPath(object) : nullptr;
+    auto* container = o ? o->getComponent<ParameterContainer>() : nullptr;
+    return container && container->find(name) ? container : nullptr;
+}
+
 // The screens of layout.yaml; problems go to `problems`.
 std::vector<Screen> readScreens(const std::filesystem::path& file, const std::filesystem::path& scenes,
                                 std::vector<std::string>& problems) {
@@ -101,12 +111,9 @@ std::vector<Screen> readScreens(const std::filesystem::path& file, const std::fi
         Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "firstStart") == "true", {}, {}};
         if (const YAML::Node each = n["eachValue"]; each) {
             // {parameter: scene:/Object, name: N, from: 1, to: 30}
-            const std::string where = text(each, "parameter");
-            const size_t colon = where.find(":/");
             try {
-                s.eachValue = {colon == std::string::npos ? s.scene : where.substr(0, colon),
-                               colon == std::string::npos ? where : where.substr(colon + 1), text(each, "name"),
-                               each["from"].as<int>(), each["to"].as<int>(), {}};
+                auto [scene, object] = splitWhere(text(each, "parameter"), s.scene);
+                s.eachValue = {scene, object, text(each, "name"), each["from"].as<int>(), each["to"].as<int>(), {}};
                 if (const YAML::Node shapes = each["shapes"]; shapes && shapes.IsSequence())
                     for (const YAML::Node& n : shapes) s.eachValue.shapes.push_back(n.as<std::string>());
             } catch (const YAML::Exception&) {
@@ -252,10 +259,8 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                 runner->session().setLanguage(language);
                 if (!screen.firstStart) holdEverything(runner->engine());
                 for (const Screen::Value& v : screen.values) {
-                    Scene* holder = runner->engine().findScene(v.scene);
-                    GameObject* o = holder ? holder->findByPath(v.object) : nullptr;
-                    auto* container = o ? o->getComponent<ParameterContainer>() : nullptr;
-                    if (!container || !container->find(v.name)) {
+                    ParameterContainer* container = containerWith(runner->engine(), v.scene, v.object, v.name);
+                    if (!container) {
                         problems.push_back(fmt::format("layout: {}: no parameter {} at {}:{} to set", screen.scene, v.name,
                                                        v.scene, v.object));
                         return std::unique_ptr<HeadlessRunner>();
@@ -271,12 +276,9 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                 const auto& each = screen.eachValue;
                 ParameterContainer* container = nullptr;
                 if (each.to >= each.from) {
-                    Scene* holder = runner->engine().findScene(each.scene);
-                    GameObject* o = holder ? holder->findByPath(each.object) : nullptr;
-                    container = o ? o->getComponent<ParameterContainer>() : nullptr;
-                    // The value must be one the screen reads: a name the container lacks would be added
-                    // unread, and every pass would check the same empty screen.
-                    if (!container || screen.over.empty() || !container->find(each.name)) {
+                    // The value must be one the screen reads, or every pass would check the same empty screen.
+                    container = containerWith(runner->engine(), each.scene, each.object, each.name);
+                    if (!container || screen.over.empty()) {
                         problems.push_back(fmt::format("layout: {}: no parameter {} at {}:{} to set", screen.scene,
                                                        each.name, each.scene, each.object));
                         return;

@@ -86,6 +86,8 @@ float PlayerSettings::toDecibels(float volume) {
     return std::max(-80.f, 20.f * std::log10(std::min(volume, 1.f)));
 }
 
+double PlayerSettings::toGain(float decibels) { return decibels <= -80.f ? 0.0 : std::pow(10.0, decibels / 20.0); }
+
 float PlayerSettings::musicDecibels(const AudioMixer& mixer) {
     const float volume = mixer.getFloat(kMixer, kMusicVolume).value_or(0);
     const float duck = std::min(0.f, mixer.getFloat(kMixer, kMusicDuck).value_or(0));

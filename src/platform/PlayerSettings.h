@@ -38,6 +38,8 @@ public:
 
     // The volumes as the mixer takes them: 0 dB at full, -80 dB for silent.
     static float toDecibels(float volume);
+    // And back: the share of full loudness a level in dB stands for (0 at -80 dB and below).
+    static double toGain(float decibels);
     // Sets the mixer's two volumes from these settings.
     void applyTo(AudioMixer& mixer) const;
     // The music as it is heard: the player's volume, lowered by the graphs' duck; -80 dB is silence.

@@ -16,21 +16,18 @@ struct TimeHolders {
 
 void TimeStop::onStateBegin() {
     engine().runState<TimeHolders>().holding.insert(this);
-    running_.holding = true;
     engine().setTimeScale(0);
 }
 
 void TimeStop::onStateEnd() { release(); }
 
 void TimeStop::onDestroy() {
-    if (running_.holding && hasOwner()) release();
-    running_.holding = false;
+    if (hasOwner() && engine().runState<TimeHolders>().holding.count(this)) release();
 }
 
 void TimeStop::release() {
     auto& holders = engine().runState<TimeHolders>().holding;
     holders.erase(this);
-    running_.holding = false;
     if (holders.empty()) engine().setTimeScale(1);
 }
 

@@ -15,12 +15,9 @@ public:
     void onDestroy() override;
 
 private:
+    // Lets time go on if this stopper was the last to hold it. Holding is being among the engine's
+    // holders, so a clone, never among them, releases nothing.
     void release();
-    // A clone holds nothing, so it releases nothing.
-    struct Running {
-        bool holding = false;
-    };
-    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

@@ -84,6 +84,19 @@ struct StoryScreens : ::testing::Test {
         container("Story").setInt("StorySave", read);
         container("Tentacle").setInt("Sprit0", chapters);
     }
+    // A spirit bought, its welcome left unseen as the app closes, and the app back a day later: the
+    // summary of the day away (returned) is up and the welcome still owed.
+    GameObject* backADayAfterAWelcomeLeftUnseen() {
+        reach(2, 2);
+        container("Object").setInt("Reisyu", 100000);
+        open("shop");
+        tap("shop", "/UI/Panel/Buy");
+        runner->quit();
+        runner.reset();
+        start(DateTime::fromCivil(2026, 1, 2, 9, 0, 0));
+        frames(10);
+        return find("welcomeback", "/UI/Panel");
+    }
     // Plays a chapter from the story list to its end. Under each line a mark says whether more follow
     // ("▼") or it is the last ("■").
     void readChapter(int n) {
@@ -146,16 +159,8 @@ TEST_F(StoryScreens, AWelcomeNotYetSeenComesBackAfterTheAppIsClosed) {
 // Back a day after a purchase whose welcome was never seen: the summary of the day away comes first,
 // alone, and the welcome follows once the summary is put away.
 TEST_F(StoryScreens, TheSummaryOfTheTimeAwayComesBeforeAWelcomeStillOwed) {
-    reach(2, 2);
-    container("Object").setInt("Reisyu", 100000);
-    open("shop");
-    tap("shop", "/UI/Panel/Buy");
+    GameObject* summary = backADayAfterAWelcomeLeftUnseen();
     ASSERT_EQ(container("Story").getInt("Shikigami"), 3);
-    runner->quit();
-    runner.reset();
-    start(DateTime::fromCivil(2026, 1, 2, 9, 0, 0));
-    frames(10);
-    GameObject* summary = find("welcomeback", "/UI/Panel");
     ASSERT_NE(summary, nullptr);
     ASSERT_TRUE(summary->activeSelf()) << "no summary after a day away";
     EXPECT_EQ(engine().findScene("welcome"), nullptr) << "the welcome opened under the summary";
@@ -173,15 +178,7 @@ TEST_F(StoryScreens, TheSummaryOfTheTimeAwayComesBeforeAWelcomeStillOwed) {
 // A screen that opens in the middle of a frame is drawn from the next one, when its states have filled
 // it: the welcome that follows the summary never shows its panel without the spirit's name in it.
 TEST_F(StoryScreens, AWelcomeThatOpensMidFrameIsNeverDrawnEmpty) {
-    reach(2, 2);
-    container("Object").setInt("Reisyu", 100000);
-    open("shop");
-    tap("shop", "/UI/Panel/Buy");
-    runner->quit();
-    runner.reset();
-    start(DateTime::fromCivil(2026, 1, 2, 9, 0, 0));
-    frames(10);
-    GameObject* summary = find("welcomeback", "/UI/Panel");
+    GameObject* summary = backADayAfterAWelcomeLeftUnseen();
     ASSERT_TRUE(summary && summary->activeSelf());
     EstimatingTextMeasurer measurer;
     DrawListBuilder builder(&runner->sprites(), measurer);

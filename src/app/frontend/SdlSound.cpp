@@ -117,8 +117,7 @@ void SdlSound::playMusic(const std::string& name) {
 }
 
 int SdlSound::toMixVolume(float decibels) {
-    if (decibels <= -80.f) return 0;
-    return std::clamp(int(std::lround(MIX_MAX_VOLUME * std::pow(10.0, decibels / 20.0))), 0, MIX_MAX_VOLUME);
+    return std::clamp(int(std::lround(MIX_MAX_VOLUME * PlayerSettings::toGain(decibels))), 0, MIX_MAX_VOLUME);
 }
 
 void SdlSound::applyVolumes() {

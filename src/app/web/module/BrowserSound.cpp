@@ -1,7 +1,5 @@
 #include "app/web/module/BrowserSound.h"
 
-#include <cmath>
-
 #include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/PlayerSettings.h"
@@ -37,13 +35,11 @@ void BrowserSound::playMusic(const std::string& name) {
     hm_sound_music(name.data(), int(name.size()));
 }
 
-float BrowserSound::toGain(float decibels) { return decibels <= -80.f ? 0.f : float(std::pow(10.0, decibels / 20.0)); }
-
 void BrowserSound::applyVolumes() {
     const AudioMixer* mixer = engine_.service<AudioMixer>();
     if (!mixer) return;
-    const float music = toGain(PlayerSettings::musicDecibels(*mixer));
-    const float effects = toGain(PlayerSettings::effectDecibels(*mixer));
+    const float music = float(PlayerSettings::toGain(PlayerSettings::musicDecibels(*mixer)));
+    const float effects = float(PlayerSettings::toGain(PlayerSettings::effectDecibels(*mixer)));
     if (music == musicGain_ && effects == effectGain_) return;
     musicGain_ = music;
     effectGain_ = effects;

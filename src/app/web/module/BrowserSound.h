@@ -21,8 +21,6 @@ public:
     void playMusic(const std::string& name) override;
     // Passes the mixer's volumes on when they changed since the last call; the page calls it each frame.
     void applyVolumes();
-    // Decibels as a gain: 1 at 0 dB, 0 at -80 dB (silent) and below.
-    static float toGain(float decibels);
 
 private:
     Engine& engine_;
