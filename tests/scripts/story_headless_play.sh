@@ -7,7 +7,7 @@
 # read from the tables, never written here.
 set -euo pipefail
 exec python3 - "$@" <<'PY'
-import csv, json, os, subprocess, sys, tempfile
+import atexit, csv, json, os, shutil, subprocess, sys, tempfile
 from collections import Counter
 from datetime import datetime, timedelta, timezone
 
@@ -35,6 +35,8 @@ def fail(msg):
     sys.exit(1)
 
 work = tempfile.mkdtemp()
+# Gone however the run ends, a failure included: every run of the suite would leave one behind.
+atexit.register(shutil.rmtree, work, ignore_errors=True)
 saves = os.path.join(work, "save")
 clock = datetime(2026, 1, 1, tzinfo=timezone.utc)
 runs = 0
