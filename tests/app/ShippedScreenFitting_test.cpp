@@ -6,9 +6,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "data/InfoOfItem.h"
+#include "glue/BackTarget.h"
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/ParameterContainer.h"
@@ -213,6 +215,50 @@ TEST_F(ShippedScreens, OfTwoSeedsLyingOnEachOtherTheLowerOneIsInFrontAndTakesThe
     const Vector2 both{std::max(low.x, high.x) + 2, std::max(low.y, high.y) + 2};
     ASSERT_TRUE(low.contains(both) && high.contains(both));
     EXPECT_EQ(list.hitTest(both), seeds[0]);
+}
+
+// A question's panel takes the taps that land on it: a tap on its words leaves the question up, and only
+// a tap beside the panel, on the dim backdrop, puts it away. Tapped where it is drawn, as a finger would.
+TEST_F(ShippedScreens, ATapOnAQuestionsPanelLeavesItUpAndATapBesideItPutsItAway) {
+    struct Question {
+        const char* scene;
+        const char* overlay;
+        std::vector<const char*> opening;  // taps in the scene that open it; none: the Back key
+    };
+    const Question questions[] = {{"main", "/UI/Quit", {}},
+                                  {"shop", "/UI/Confirm", {"/UI/Panel/List/1", "/UI/Panel/Trade"}},
+                                  {"settings", "/UI/Confirm", {"/UI/Panel/Reset"}}};
+    for (const Question& q : questions) {
+        SCOPED_TRACE(q.scene);
+        boot(Engine::ScreenInfo::of(540, 960));
+        // The last of a kind asks before it goes.
+        container("Tentacle").setInt("Item1", 1);
+        if (std::string(q.scene) == "shop") engine().click(at("main", "/UI/Bottom/ShopButton"));
+        if (std::string(q.scene) == "settings") engine().click(at("main", "/UI/SettingsButton"));
+        frames(3);
+        if (q.opening.empty()) {
+            ASSERT_TRUE(pressBack(engine()));
+        }
+        for (const char* path : q.opening) engine().click(at(q.scene, path)), frames(2);
+        frames(2);
+        ASSERT_TRUE(at(q.scene, q.overlay).activeSelf());
+        const std::string box = std::string(q.overlay) + "/Box";
+        const Rect panel = drawn(box), words = drawn(box + "/Question");
+        const Vector2 onWords{words.x + words.width / 2, words.y + words.height / 2};
+        GameObject* hit = list.hitTest(onWords);
+        ASSERT_NE(hit, nullptr);
+        engine().click(*hit);
+        frames(2);
+        EXPECT_TRUE(at(q.scene, q.overlay).activeSelf()) << "a tap on the panel's words put it away";
+        hit = list.hitTest({panel.x + panel.width / 2, panel.y + panel.height + 40});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->path(), q.overlay);
+        engine().click(*hit);
+        frames(2);
+        EXPECT_FALSE(at(q.scene, q.overlay).activeSelf());
+        EXPECT_EQ(container("Tentacle").getInt("Item1"), 1);
+        runner.reset();
+    }
 }
 
 }  // namespace
