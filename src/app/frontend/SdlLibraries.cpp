@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "app/LateLibrary.h"
 
@@ -35,9 +37,15 @@ bool loadSdlLibraries(std::string& error) {
     static LateLibrary sdl, image, ttf;
     static bool bound = false;
     if (bound) return true;
-    if (!sdl.open({"libSDL2-2.0.so.0", "libSDL2.so"}, error) ||
-        !image.open({"libSDL2_image-2.0.so.0", "libSDL2_image.so"}, error) ||
-        !ttf.open({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"}, error))
+    // A player on a machine without one is told which package brings it (Debian's names).
+    auto need = [&](LateLibrary& library, std::initializer_list<const char*> names, const char* package) {
+        if (library.open(names, error)) return true;
+        error += std::string(": the window needs it (Debian package ") + package + ")";
+        return false;
+    };
+    if (!need(sdl, {"libSDL2-2.0.so.0", "libSDL2.so"}, "libsdl2-2.0-0") ||
+        !need(image, {"libSDL2_image-2.0.so.0", "libSDL2_image.so"}, "libsdl2-image-2.0-0") ||
+        !need(ttf, {"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"}, "libsdl2-ttf-2.0-0"))
         return false;
     // Each function from the library its prefix names.
     auto from = [&](const char* name) -> LateLibrary& {
