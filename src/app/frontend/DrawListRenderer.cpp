@@ -253,7 +253,6 @@ void DrawListRenderer::draw(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g), channel(list.clearColor.b), 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     bool clipping = false;
     for (auto& item : list.items) {
         if (item.clipped) {
@@ -267,15 +266,20 @@ void DrawListRenderer::draw(const DrawList& list) {
         }
         const SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
         switch (item.kind) {
-            case DrawItem::Kind::Rect:
-                SDL_SetRenderDrawColor(renderer_, channel(item.color.r), channel(item.color.g), channel(item.color.b),
-                                       channel(item.color.a));
+            case DrawItem::Kind::Rect: {
+                // A clear rect (a tap area such as the tree's) changes no pixel, and an opaque one fills to the
+                // same pixels unblended: in software, blending a full-screen rect costs milliseconds a frame.
+                const Uint8 alpha = channel(item.color.a);
+                if (alpha == 0) break;
+                SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, channel(item.color.r), channel(item.color.g), channel(item.color.b), alpha);
                 SDL_RenderFillRectF(renderer_, &dst);
                 break;
+            }
             case DrawItem::Kind::Sprite: {
                 Picture* p = picture(item.sprite);
                 SDL_Texture* t = p->texture;
-                if (!t) break;
+                if (!t || channel(item.color.a) == 0) break;  // faded out: it changes no pixel
                 int w = 0, h = 0;
                 SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
                 const SDL_Rect src{int(std::lround(item.uv.x * w)), int(std::lround(item.uv.y * h)),
