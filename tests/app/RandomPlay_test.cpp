@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/MasterDataImporter.h"
 #include "glue/BackTarget.h"
 #include "platform/DrawList.h"
 #include "platform/TextMeasurer.h"
@@ -77,6 +78,13 @@ struct RandomPlay : ::testing::TestWithParam<Player>, test::ShippedGame {
         EXPECT_GE(h[0], 1) << when;
         EXPECT_LE(h[0], 10) << when;
         for (size_t i = 1; i < h.size(); ++i) EXPECT_GE(h[i], 0) << when << " value " << i;
+        // No more seeds out than the tree's level lets fall, and hit points no higher than the top's.
+        const woodsData* row = find("system", "/Importer")->getComponent<MasterDataImporter>()->Getwoods(h[0]);
+        ASSERT_NE(row, nullptr) << when;
+        EXPECT_LE(int(engine().findAllWithTag("shoku").size()), row->Shokusyu()) << when;
+        if (h[0] == 10) {
+            EXPECT_LE(container("Object").getInt("woodHP"), row->Reishu()) << when;
+        }
     }
 };
 
