@@ -46,8 +46,10 @@ void shokuManager::start() {
     // S1
     GetWoodData();
     // S2: saved seeds come back once per run of the app; later visits to the main screen find them alive.
-    if (running_.sceneObjectSeedsList && !running_.sceneObjectSeedsList->empty() && !LoadedSeed.value()) {
-        LoadSeedFromList();
+    // The flag is set at the first start of a run even when no seed was saved: the list fills as the game
+    // saves, and a later visit (back from a chapter) would make the live seeds over again from it.
+    if (!LoadedSeed.value()) {
+        if (running_.sceneObjectSeedsList && !running_.sceneObjectSeedsList->empty()) LoadSeedFromList();
         LoadedSeed.set(true);
     }
     // S3

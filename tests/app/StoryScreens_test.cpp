@@ -3,6 +3,10 @@
 // test needs it through the containers; what the screens show comes from the tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "app/HeadlessRunner.h"
 #include "app/Language.h"
 #include "app/frontend/FrontEnd.h"
@@ -154,6 +158,45 @@ TEST_F(StoryScreens, AWelcomeNotYetSeenComesBackAfterTheAppIsClosed) {
         EXPECT_EQ(container("Object").getBool("itemUI"), false) << leave;
     }
     EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
+// A run that began with no seed out (every one harvested before the app closed): its seeds are the
+// same after a chapter as before, whether the chapter was read from its welcome or from the story list.
+// The game saved its live seeds meanwhile, and the main screen, loaded anew after the chapter, must not
+// make them over again from that list.
+TEST_F(StoryScreens, TheSeedsOutAreTheSameAfterAChapterAsBefore) {
+    reach(2, 2);
+    restart();
+    ASSERT_TRUE(engine().findAllWithTag("shoku").empty());
+    for (int i = 0; i < 600; ++i) runner->frame(1);
+    auto seedsOut = [&] {
+        std::vector<std::pair<float, float>> at;
+        for (GameObject* seed : engine().findAllWithTag("shoku"))
+            at.emplace_back(seed->transform().localPosition.x, seed->transform().localPosition.y);
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+    const auto before = seedsOut();
+    ASSERT_EQ(int(before.size()), registry().Getwoods(1)->Shokusyu()) << "the tree is full";
+    // Hidden a moment (a call comes in): the game saves, its live seeds with it.
+    engine().sendPause(true);
+    engine().sendPause(false);
+    ASSERT_EQ(UserData::listOfSeed(engine()).GetSceneObjectSeedsList()->size(), before.size());
+    container("Object").setInt("Reisyu", 100000);
+    open("shop");
+    tap("shop", "/UI/Panel/Buy");
+    frames(3);
+    tap("welcome", "/UI/Panel/Read");
+    ASSERT_NE(engine().findScene("chapter"), nullptr);
+    tap("chapter", "/UI/Panel/Back");
+    frames(3);
+    EXPECT_EQ(seedsOut(), before) << "back from a chapter opened from its welcome";
+    readChapter(3);
+    tap("chapter", "/UI/Panel/Back");
+    tap("story", "/UI/Close");
+    frames(3);
+    EXPECT_EQ(seedsOut(), before) << "back from a chapter read from the list";
+    EXPECT_EQ(container("Object").getInt("current"), int(before.size()));
 }
 
 // Back a day after a purchase whose welcome was never seen: the summary of the day away comes first,

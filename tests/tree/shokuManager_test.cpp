@@ -305,7 +305,7 @@ TEST_F(SpawnerTest, RecreationStopsAtTheMostSeedsATreeHolds) {
     EXPECT_EQ(w.t.logged.count(LogLevel::Warning), 1);
 }
 
-TEST_F(SpawnerTest, NoRecreationWhenFlagSetOrListEmpty) {
+TEST_F(SpawnerTest, NoRecreationWhenFlagSetOrOnceTheRunsFirstStartHasPassed) {
     SpawnerWorld w;
     auto& saved = *UserData::listOfSeed(w.t.engine).GetSceneObjectSeedsList();
     SceneObjectSeedData record;
@@ -317,12 +317,19 @@ TEST_F(SpawnerTest, NoRecreationWhenFlagSetOrListEmpty) {
     EXPECT_TRUE(w.seeds().empty());
     EXPECT_TRUE(w.sceneFlags->getBool("LoadedSeed"));
 
-    // A new run with no saved seeds.
+    // A new run with no saved seeds sets the flag all the same: the list fills when the game saves its
+    // live seeds, and a return to the main screen (back from a chapter) must not make them over again.
     SpawnerWorld empty;
     empty.buildMain();
     empty.t.frame(0);
     EXPECT_TRUE(empty.seeds().empty());
-    EXPECT_FALSE(empty.sceneFlags->getBool("LoadedSeed"));
+    EXPECT_TRUE(empty.sceneFlags->getBool("LoadedSeed"));
+    *UserData::listOfSeed(empty.t.engine).GetSceneObjectSeedsList() = {record};
+    empty.t.engine.unloadScene("main");
+    empty.t.frame(0);
+    empty.buildMain();
+    empty.t.frame(0);
+    EXPECT_TRUE(empty.seeds().empty());
 }
 
 // After a clock jump the frame stops counting drops once the tree is full; what it leaves must be what
