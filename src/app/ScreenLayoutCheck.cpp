@@ -108,7 +108,7 @@ std::vector<Screen> readScreens(const std::filesystem::path& file, const std::fi
                 key != "eachValue" && key != "set")
                 problems.push_back(fmt::format("{}:{}: unknown key {}", file.string(), kv.first.Mark().line + 1, key));
         }
-        Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "firstStart") == "true", {}, {}};
+        Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "firstStart") == "true", {}, {}, {}};
         if (const YAML::Node each = n["eachValue"]; each) {
             // {parameter: scene:/Object, name: N, from: 1, to: 30}
             try {

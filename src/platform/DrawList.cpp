@@ -468,12 +468,19 @@ float PointerInput::dragThreshold(const DrawList& list) {
     return std::max(4.0f, float(std::min(list.width, list.height)) / 50);
 }
 
-void PointerInput::press(const DrawList& list, Vector2 pixel) {
+void PointerInput::cancel() {
     if (auto old = pressed_.lock())
         if (auto* b = old->getComponent<Button>()) b->setPressed(false);
     pressed_.reset();
+    if (auto o = scroll_.lock())
+        if (auto* s = o->getComponent<ScrollRect>(); s && dragging_) s->endDrag();
     scroll_.reset();
     down_ = dragging_ = false;
+}
+
+void PointerInput::press(const DrawList& list, Vector2 pixel) {
+    // A press with one still down (its release never came) lets that one go first.
+    cancel();
     if (!engine_.inputEnabled()) return;
     down_ = true;
     pressAt_ = lastAt_ = pixel;

@@ -85,6 +85,9 @@ public:
     void move(const DrawList& list, Vector2 pixel);
     // True when the release made a click.
     bool release(const DrawList& list, Vector2 pixel);
+    // The pointer went away without a release (the browser took the touch, the window lost it): no
+    // click, nothing left pressed, a drag ended where it stood.
+    void cancel();
     // A wheel turned over this pixel: the list under it scrolls (positive notches: towards its top).
     void wheel(const DrawList& list, Vector2 pixel, float notches);
     bool dragging() const { return dragging_; }

@@ -111,6 +111,29 @@ TEST_F(ScrollTest, AMoveWithinTheThresholdIsStillATap) {
     EXPECT_TRUE(clicked.empty());
 }
 
+// A press the browser takes away (pointercancel) taps nothing and leaves nothing pressed; a drag it
+// takes away stops where it stands, and the next tap works as ever.
+TEST_F(ScrollTest, ACancelledPressOrDragTapsNothingAndLeavesNothingHeld) {
+    Button* entry = list.hitTest({270, 250})->getComponent<Button>();
+    ASSERT_NE(entry, nullptr);
+    pointer.press(list, {270, 250});
+    EXPECT_TRUE(entry->pressed());
+    pointer.cancel();
+    EXPECT_FALSE(entry->pressed());
+    EXPECT_FALSE(pointer.release(list, {270, 250}));
+    dragFrames({270, 250}, {270, 100}, 3);
+    ASSERT_TRUE(scroll->dragging());
+    pointer.cancel();
+    EXPECT_FALSE(scroll->dragging());
+    EXPECT_FALSE(pointer.release(list, {270, 100}));
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_FALSE(scroll->dragging());
+    EXPECT_TRUE(clicked.empty());
+    const std::string under = entryAt({270, 250});
+    EXPECT_TRUE(pointer.tap(list, {270, 250}));
+    EXPECT_EQ(clicked, std::vector<std::string>{under});
+}
+
 TEST_F(ScrollTest, AFlickGlidesOnSlowsDownAndStopsAtTheEnd) {
     // 120 pixels in two frames of 1/60 s, let go while moving.
     dragFrames({270, 250}, {270, 130}, 2);

@@ -82,6 +82,7 @@ export async function loadGame({ wasm, bundle, storage, measure, sound }) {
     press: (px, py) => x.hm_pointer(0, px, py),
     move: (px, py) => x.hm_pointer(1, px, py),
     release: (px, py) => x.hm_pointer(2, px, py) === 1,
+    cancel: () => x.hm_pointer(3, 0, 0),
     quit: () => x.hm_quit(),
     // The language in force (the player may change it in the game's settings).
     language: () => cString(x.hm_language()),

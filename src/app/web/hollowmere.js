@@ -242,6 +242,9 @@ async function startGame(wasmResponse) {
   });
   canvas.addEventListener("pointermove", (e) => { if (e.buttons) game.move(...toList(e)); });
   canvas.addEventListener("pointerup", (e) => { if (game.release(...toList(e))) state.taps.push(toList(e)); });
+  // A touch the browser takes over (a system gesture, a call) ends without a release: nothing is tapped
+  // and nothing stays pressed.
+  canvas.addEventListener("pointercancel", () => game.cancel());
   window.addEventListener("pagehide", () => game.quit());
   let last = performance.now();
   const tick = async (t) => {

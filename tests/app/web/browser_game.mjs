@@ -2,12 +2,13 @@
 // 540 × 960: the first start draws the main screen and its greeting; three hours later (?now=) a tap on
 // a grown seed harvests it (one seed fewer in the frame, the save holds one creature); a reload plays on
 // from that save; a stored save broken on purpose is kept aside under its own key and a fresh game
-// starts; a save the browser's storage refuses leaves the last good one as it was.
+// starts; a save the browser's storage refuses leaves the last good one as it was; a touch the browser
+// cancels taps nothing.
 // Usage: node browser_game.mjs WEB_DIR SHOT_DIR
 import { stat } from "node:fs/promises";
 import path from "node:path";
 import { serveFolders, launchChromium } from "./serve.mjs";
-import { frames, hits, reachableSeeds, tap, readPages } from "./page.mjs";
+import { frames, hits, middleOf, reachableSeeds, tap, readPages } from "./page.mjs";
 
 const [webDir, shotDir] = process.argv.slice(2);
 const { server, base } = await serveFolders(webDir);
@@ -31,6 +32,10 @@ const text = (page, object) => page.evaluate((p) => {
   const item = window.hollowmere.list.items.find((i) => i.kind === "text" && i.path === p);
   return item ? item.lines.map((l) => l.runs.map((r) => r.text).join("")).join("") : null;
 }, object);
+
+// Every text the frame shows.
+const shown = (page) => page.evaluate(() => window.hollowmere.list.items.filter((i) => i.kind === "text")
+  .map((i) => i.lines.map((l) => l.runs.map((r) => r.text).join("")).join("")));
 
 // The creatures the stored save holds, or null when there is none (or it does not read).
 const held = (page) => page.evaluate((key) => {
@@ -86,6 +91,15 @@ async function play(width, height, safe) {
     for (const p of asked) bytes += (await stat(path.join(path.resolve(webDir), p === "/" ? "index.html" : decodeURIComponent(p))).catch(() => ({ size: 0 }))).size;
     const ms = await page.evaluate(() => window.hollowmere.firstFrameMs);
     console.log(`browser_game: ${where}: first frame ${Math.round(ms)} ms after the script started, ${(bytes / 1e6).toFixed(2)} MB fetched`);
+    // A touch the browser takes over (pointercancel) is no tap: the greeting stays on the page it shows.
+    const pageBefore = await shown(page);
+    const middle = await middleOf(page, "/UI/Panel");
+    await page.mouse.move(...middle);
+    await page.mouse.down();
+    await page.evaluate(() => document.querySelector("canvas").dispatchEvent(new PointerEvent("pointercancel", { bubbles: true })));
+    await page.mouse.up();
+    await frames(page, 5);
+    check(JSON.stringify(await shown(page)) === JSON.stringify(pageBefore), `${where}: a cancelled touch turned the greeting's page`);
     check(await readPages(page), `${where}: the greeting did not go away when tapped`);
     // Three hours on the seeds have grown; the page about them is read, then one is harvested.
     await open(page, 3);
@@ -93,14 +107,12 @@ async function play(width, height, safe) {
     const seeds = await reachableSeeds(page);
     if (!check(seeds.length > 0, `${where}: no seed to tap three hours on`)) return;
     await page.screenshot({ path: path.join(shotDir, `game-grown-${where}.png`) });
-    const shown = () => page.evaluate(() => window.hollowmere.list.items.filter((i) => i.kind === "text")
-      .map((i) => i.lines.map((l) => l.runs.map((r) => r.text).join("")).join("")));
-    const before = await shown();
+    const before = await shown(page);
     await tap(page, seeds[0]);
     await frames(page, 30);
     // The harvest says so on the screen: the word of a new creature, and the page about where it went.
     // (The seeds are no proof: the tree drops a new one as one is taken, named by its creature.)
-    const news = (await shown()).filter((t) => !before.includes(t));
+    const news = (await shown(page)).filter((t) => !before.includes(t));
     check(news.some((t) => t.includes("触手")), `${where}: nothing on the screen tells of the harvest (new texts: ${news.join(" / ")})`);
     await page.screenshot({ path: path.join(shotDir, `game-harvested-${where}.png`) });
     // A reload plays on from the save: the page going away saved the harvest, and the game that reads

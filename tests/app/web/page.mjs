@@ -17,15 +17,18 @@ export const reachableSeeds = (page) => page.evaluate(() => {
     topmost(x + w / 2, y + h / 2)?.path === path).map((h) => h.path);
 });
 
+// The middle of the object's tap area on the page, or null when the frame has no tap area of that path.
+export const middleOf = (page, object) => page.evaluate((p) => {
+  const s = window.hollowmere, hit = s.list.hits.find((h) => h.path === p);
+  if (!hit) return null;
+  const [x, y, w, h] = hit.rect;
+  return [s.fit.x + (x + w / 2) * s.fit.scale, s.fit.y + (y + h / 2) * s.fit.scale];
+}, object);
+
 // A tap as a finger makes it, at the middle of the object's tap area on the page; false when the frame
 // has no tap area of that path.
 export async function tap(page, object) {
-  const point = await page.evaluate((p) => {
-    const s = window.hollowmere, hit = s.list.hits.find((h) => h.path === p);
-    if (!hit) return null;
-    const [x, y, w, h] = hit.rect;
-    return [s.fit.x + (x + w / 2) * s.fit.scale, s.fit.y + (y + h / 2) * s.fit.scale];
-  }, object);
+  const point = await middleOf(page, object);
   if (!point) return false;
   await page.mouse.move(...point);
   await page.mouse.down();

@@ -124,13 +124,14 @@ HM_EXPORT(hm_frame) const char* hm_frame(double nowMs, double seconds) {
 }
 HM_EXPORT(hm_frame_length) int hm_frame_length() { return game ? int(game->frameJson.size()) : 0; }
 
-// A pointer at a pixel of the last frame: 0 pressed, 1 moved while down, 2 released. A release answers
-// 1 when it tapped an object.
+// A pointer at a pixel of the last frame: 0 pressed, 1 moved while down, 2 released, 3 taken away
+// without a release (the browser cancelled it). A release answers 1 when it tapped an object.
 HM_EXPORT(hm_pointer) int hm_pointer(int what, float x, float y) {
     if (!game || !game->pointer || game->quit) return 0;
     const Vector2 at{x, y};
     if (what == 0) game->pointer->press(game->list, at);
     else if (what == 1) game->pointer->move(game->list, at);
+    else if (what == 3) game->pointer->cancel();
     else return game->pointer->release(game->list, at) ? 1 : 0;
     return 0;
 }
