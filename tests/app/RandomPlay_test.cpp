@@ -26,6 +26,7 @@ struct Player {
     int level;       // 0: a first start, with its tutorial
     int orbs;
     int eachHeld;    // of every creature
+    int chapters;    // spirits welcomed and their chapters read
     bool resets;     // whether they may answer yes to the settings' reset
 };
 void PrintTo(const Player& p, std::ostream* out) { *out << p.name << " (seed " << p.seed << ")"; }
@@ -101,6 +102,14 @@ TEST_P(RandomPlay, AnyTapsBackAndAbsencesLeaveTheGameWholeAndItsSaveTrue) {
             container("Zukan").setBool("Item" + std::to_string(id), true);
             container("Tentacle").setInt("Item" + std::to_string(id), player.eachHeld);
         }
+        const MasterDataImporter& tables = *find("system", "/Importer")->getComponent<MasterDataImporter>();
+        for (int n = 1; n <= player.chapters; ++n) {
+            container("Story").setBool("Story" + std::to_string(n), true);
+            container("Zukan").setBool("Sprit" + std::to_string(tables.GetStorys(n)->Icon()), true);
+        }
+        container("Story").setInt("Shikigami", player.chapters);
+        container("Story").setInt("StorySave", player.chapters);
+        container("Tentacle").setInt("Sprit0", player.chapters);
         runner->quit();
         start(now);
     }
@@ -145,11 +154,12 @@ TEST_P(RandomPlay, AnyTapsBackAndAbsencesLeaveTheGameWholeAndItsSaveTrue) {
     }
 }
 
-// A first start; a tree half grown with orbs for a few spirits; the top level with orbs for every spirit.
+// A first start; a tree half grown, six chapters in, with orbs for a few spirits; the top level two spirits
+// short of the last, with orbs for them.
 // The two far along keep their progress (a reset would send them back to the first).
 INSTANTIATE_TEST_SUITE_P(Players, RandomPlay,
-                         ::testing::Values(Player{"FirstStart", 1, 0, 0, 0, true}, Player{"HalfGrown", 2, 5, 20000, 3, false},
-                                           Player{"TopLevel", 3, 10, 2000000, 5, false}),
+                         ::testing::Values(Player{"FirstStart", 1, 0, 0, 0, 0, true}, Player{"HalfGrown", 2, 5, 20000, 3, 6, false},
+                                           Player{"TopLevel", 3, 10, 2000000, 5, 28, false}),
                          [](const ::testing::TestParamInfo<Player>& info) { return std::string(info.param.name); });
 
 }  // namespace
