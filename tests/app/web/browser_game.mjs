@@ -3,7 +3,7 @@
 // a grown seed harvests it (one seed fewer in the frame, the save holds one creature); a reload plays on
 // from that save; a stored save broken on purpose is kept aside under its own key and a fresh game
 // starts; a save the browser's storage refuses leaves the last good one as it was; a touch the browser
-// cancels taps nothing.
+// cancels taps nothing; a finger that touches anything anywhere raises no script error.
 // Usage: node browser_game.mjs WEB_DIR SHOT_DIR
 import { stat } from "node:fs/promises";
 import path from "node:path";
@@ -157,8 +157,65 @@ async function play(width, height, safe) {
   }
 }
 
+// A finger that touches anything anywhere, as a toddler with the phone: a tap at a random point of a
+// random tap area, now and then a swipe; the page never fails, no script error is raised, and the save a
+// reload finds is the one the page left.
+async function wander(width, height, seed) {
+  const where = `${width}x${height} wandering`;
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.on("console", (m) => { if (m.type() === "error") errors.push(`${m.text()} (${m.location().url})`); });
+  page.on("response", (r) => { if (r.status() >= 400) errors.push(`${r.status()} for ${new URL(r.url()).pathname}`); });
+  let state = seed;
+  const touched = new Set();
+  const chance = () => ((state = (state * 1103515245 + 12345) % 2147483648) / 2147483648);
+  try {
+    await open(page, 10);
+    for (let move = 0; move < 150; move++) {
+      const aim = await page.evaluate((r) => {
+        const s = window.hollowmere, hits = s.list.hits;
+        if (!hits.length) return null;
+        const [x, y, w, h] = hits[Math.floor(r[0] * hits.length)].rect;
+        const px = x + w * (0.1 + 0.8 * r[1]), py = y + h * (0.1 + 0.8 * r[2]);
+        return { point: [s.fit.x + px * s.fit.scale, s.fit.y + py * s.fit.scale], under: s.hitTest(s.fit.x + px * s.fit.scale, s.fit.y + py * s.fit.scale) };
+      }, [chance(), chance(), chance()]);
+      if (!aim) continue;
+      const { point } = aim;
+      touched.add(aim.under);
+      if (chance() < 0.9) {
+        await page.touchscreen.tap(...point);
+      } else {
+        await page.mouse.move(...point);
+        await page.mouse.down();
+        await page.mouse.move(point[0], point[1] - 200 * chance(), { steps: 4 });
+        await page.mouse.up();
+      }
+      await frames(page, 2);
+      const failed = await page.evaluate(() => window.hollowmere.error);
+      if (!check(!failed, `${where}: the page failed at move ${move}: ${failed}`)) return;
+    }
+    await page.evaluate(() => window.hollowmere.game.quit());
+    const kept = await page.evaluate((key) => localStorage.getItem(key), SAVE);
+    await open(page, 10.5);
+    await page.evaluate(() => window.hollowmere.game.quit());
+    const again = await page.evaluate((key) => JSON.parse(localStorage.getItem(key)).entries.TentaclesList.value, SAVE);
+    check(again === JSON.parse(kept).entries.TentaclesList.value, `${where}: the reload's save holds other creatures than the page left`);
+    check(errors.length === 0, `${where}: script errors: ${errors.join(" | ")}`);
+    console.log(`browser_game: ${where}: 150 moves touched ${touched.size} different things`);
+    check(touched.size >= 15, `${where}: only ${touched.size} things touched: ${[...touched].join(" ")}`);
+    await page.screenshot({ path: path.join(shotDir, `game-wandered-${width}x${height}.png`) });
+  } catch (e) {
+    problems.push(`${where}: ${e.message}`);
+  } finally {
+    await context.close();
+  }
+}
+
 await play(390, 844, [0, 47, 0, 34]);
 await play(540, 960, null);
+await wander(390, 844, 7);
 await browser.close();
 server.close();
 for (const p of problems) console.error("browser_game:", p);
