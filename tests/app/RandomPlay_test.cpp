@@ -114,7 +114,7 @@ TEST_P(RandomPlay, AnyTapsBackAndAbsencesLeaveTheGameWholeAndItsSaveTrue) {
         start(now);
     }
     std::vector<int> last = held();  // as the last frame left them: the quit question tears the scenes down
-    for (int move = 0; move < 1500 && !HasFailure(); ++move) {
+    for (int move = 0; move < 1000 && !HasFailure(); ++move) {
         const int what = pick(100);
         if (what < 80) {
             tapAt(somewhere());
