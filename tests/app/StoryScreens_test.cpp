@@ -199,6 +199,29 @@ TEST_F(StoryScreens, TheSeedsOutAreTheSameAfterAChapterAsBefore) {
     EXPECT_EQ(container("Object").getInt("current"), int(before.size()));
 }
 
+// Half an hour played with the main screen up, then a chapter read: the main screen, loaded anew after
+// it, makes up only the time it was not there to drop seeds in, not the half hour again.
+TEST_F(StoryScreens, AChapterReadDropsNoSeedsForTimeTheMainScreenAlreadyCovered) {
+    reach(2, 2);
+    container("Object").setInt("WoodsLevel", 4);
+    restart();
+    const woodsData& level = *registry().Getwoods(4);
+    for (int i = 0; i < 1800; ++i) runner->frame(1);
+    const size_t out = engine().findAllWithTag("shoku").size();
+    ASSERT_EQ(int(out), 1800 / level.Respawntime()) << "one drop an interval while the screen was up";
+    ASSERT_LT(int(out), level.Shokusyu()) << "room for more";
+    container("Object").setInt("Reisyu", 100000);
+    open("shop");
+    tap("shop", "/UI/Panel/Buy");
+    frames(3);
+    tap("welcome", "/UI/Panel/Read");
+    ASSERT_NE(engine().findScene("chapter"), nullptr);
+    tap("chapter", "/UI/Panel/Back");
+    frames(3);
+    EXPECT_EQ(engine().findAllWithTag("shoku").size(), out);
+    EXPECT_EQ(container("Object").getInt("current"), int(out));
+}
+
 // Back a day after a purchase whose welcome was never seen: the summary of the day away comes first,
 // alone, and the welcome follows once the summary is put away.
 TEST_F(StoryScreens, TheSummaryOfTheTimeAwayComesBeforeAWelcomeStillOwed) {
