@@ -83,6 +83,8 @@ export async function loadGame({ wasm, bundle, storage, measure, sound }) {
     move: (px, py) => x.hm_pointer(1, px, py),
     release: (px, py) => x.hm_pointer(2, px, py) === 1,
     cancel: () => x.hm_pointer(3, 0, 0),
+    // The page out of sight (true) or back (false) at nowMs: the game pauses and saves, or resumes.
+    pause: (hidden, nowMs) => x.hm_pause(hidden ? 1 : 0, nowMs),
     quit: () => x.hm_quit(),
     // The language in force (the player may change it in the game's settings).
     language: () => cString(x.hm_language()),

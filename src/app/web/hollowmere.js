@@ -245,6 +245,7 @@ async function startGame(wasmResponse) {
   // A touch the browser takes over (a system gesture, a call) ends without a release: nothing is tapped
   // and nothing stays pressed.
   canvas.addEventListener("pointercancel", () => game.cancel());
+  document.addEventListener("visibilitychange", () => game.pause(document.hidden, now()));
   window.addEventListener("pagehide", () => game.quit());
   let last = performance.now();
   const tick = async (t) => {

@@ -3,7 +3,8 @@
 // a grown seed harvests it (one seed fewer in the frame, the save holds one creature); a reload plays on
 // from that save; a stored save broken on purpose is kept aside under its own key and a fresh game
 // starts; a save the browser's storage refuses leaves the last good one as it was; a touch the browser
-// cancels taps nothing; a finger that touches anything anywhere raises no script error.
+// cancels taps nothing; a page out of sight saves; a finger that touches anything anywhere raises no
+// script error.
 // Usage: node browser_game.mjs WEB_DIR SHOT_DIR
 import { stat } from "node:fs/promises";
 import path from "node:path";
@@ -115,6 +116,16 @@ async function play(width, height, safe) {
     const news = (await shown(page)).filter((t) => !before.includes(t));
     check(news.some((t) => t.includes("触手")), `${where}: nothing on the screen tells of the harvest (new texts: ${news.join(" / ")})`);
     await page.screenshot({ path: path.join(shotDir, `game-harvested-${where}.png`) });
+    // Out of sight (another app), the page saves at once: a phone may discard a hidden tab unannounced.
+    const visibility = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await visibility(true);
+    check((await held(page)) === 1, `${where}: hidden, the page's save holds ${await held(page)} creatures, not 1`);
+    await visibility(false);
+    await frames(page, 5);
     // A reload plays on from the save: the page going away saved the harvest, and the game that reads
     // it back writes it again as it goes (a fresh game would write none).
     await open(page, 3.1);

@@ -143,6 +143,15 @@ HM_EXPORT(hm_language) const char* hm_language() {
     return game->language.c_str();
 }
 
+// The page went out of sight (another tab, another app) or came back, at nowMs: the game's pause and
+// resume, as a phone's app gets them. Going out of sight saves, since a phone may discard a hidden tab
+// without the page ever being told it goes away.
+HM_EXPORT(hm_pause) void hm_pause(int paused, double nowMs) {
+    if (!game || game->quit) return;
+    game->clock.set(fromUnixMilliseconds(nowMs));
+    game->session->engine().sendPause(paused != 0);
+}
+
 // The page is going away: the quit event, so the game saves as it does when the app closes. Once only;
 // the last frame stays as it was.
 HM_EXPORT(hm_quit) void hm_quit() {
