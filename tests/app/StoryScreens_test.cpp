@@ -101,6 +101,18 @@ struct StoryScreens : ::testing::Test {
         frames(10);
         return find("welcomeback", "/UI/Panel");
     }
+    // The next spirit bought, its chapter opened from the welcome and left at once with Back (to the
+    // main screen, loaded anew).
+    void readTheNextSpiritsChapterFromItsWelcome() {
+        container("Object").setInt("Reisyu", 100000);
+        open("shop");
+        tap("shop", "/UI/Panel/Buy");
+        frames(3);
+        tap("welcome", "/UI/Panel/Read");
+        ASSERT_NE(engine().findScene("chapter"), nullptr);
+        tap("chapter", "/UI/Panel/Back");
+        frames(3);
+    }
     // Plays a chapter from the story list to its end. Under each line a mark says whether more follow
     // ("▼") or it is the last ("■").
     void readChapter(int n) {
@@ -182,14 +194,7 @@ TEST_F(StoryScreens, TheSeedsOutAreTheSameAfterAChapterAsBefore) {
     engine().sendPause(true);
     engine().sendPause(false);
     ASSERT_EQ(UserData::listOfSeed(engine()).GetSceneObjectSeedsList()->size(), before.size());
-    container("Object").setInt("Reisyu", 100000);
-    open("shop");
-    tap("shop", "/UI/Panel/Buy");
-    frames(3);
-    tap("welcome", "/UI/Panel/Read");
-    ASSERT_NE(engine().findScene("chapter"), nullptr);
-    tap("chapter", "/UI/Panel/Back");
-    frames(3);
+    readTheNextSpiritsChapterFromItsWelcome();
     EXPECT_EQ(seedsOut(), before) << "back from a chapter opened from its welcome";
     readChapter(3);
     tap("chapter", "/UI/Panel/Back");
@@ -210,14 +215,7 @@ TEST_F(StoryScreens, AChapterReadDropsNoSeedsForTimeTheMainScreenAlreadyCovered)
     const size_t out = engine().findAllWithTag("shoku").size();
     ASSERT_EQ(int(out), 1800 / level.Respawntime()) << "one drop an interval while the screen was up";
     ASSERT_LT(int(out), level.Shokusyu()) << "room for more";
-    container("Object").setInt("Reisyu", 100000);
-    open("shop");
-    tap("shop", "/UI/Panel/Buy");
-    frames(3);
-    tap("welcome", "/UI/Panel/Read");
-    ASSERT_NE(engine().findScene("chapter"), nullptr);
-    tap("chapter", "/UI/Panel/Back");
-    frames(3);
+    readTheNextSpiritsChapterFromItsWelcome();
     EXPECT_EQ(engine().findAllWithTag("shoku").size(), out);
     EXPECT_EQ(container("Object").getInt("current"), int(out));
 }
