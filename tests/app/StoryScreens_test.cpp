@@ -64,6 +64,16 @@ struct StoryScreens : ::testing::Test {
         T* t = o ? o->getComponent<T>() : nullptr;
         return t ? t->text : "(no label at " + path + ")";
     }
+    // The frame as the window draws it now, in the fonts of `language` when one is given.
+    DrawList drawnNow(const char* language = nullptr) {
+        std::string error;
+        auto fe = FrontEnd::offscreen(engine(), runner->sprites(), 540, 960, error);
+        EXPECT_TRUE(fe) << error;
+        if (!fe) return {};
+        if (language) fe->fonts().setLanguage(language);
+        fe->drawFrame();
+        return fe->lastDrawn();
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) runner->frame(1.0 / 60);
     }
@@ -351,14 +361,11 @@ TEST_F(StoryScreens, TheListMarksTheChapterReadLast) {
         EXPECT_LT(find("story", entry + "/titlle")->transform().sizeDelta.x, plainWidth);
         EXPECT_EQ(find("story", "/UI/List/2/titlle")->transform().sizeDelta.x, plainWidth);
         // As drawn: the mark sits inside the entry, clear of the title, which still holds its text.
-        std::string error;
-        auto fe = FrontEnd::offscreen(engine(), runner->sprites(), 540, 960, error);
-        ASSERT_TRUE(fe) << error;
-        fe->drawFrame();
+        const DrawList drawn = drawnNow();
         const DrawItem* card = nullptr;
         const DrawItem* title = nullptr;
         const DrawItem* mark = nullptr;
-        for (const DrawItem& item : fe->lastDrawn().items) {
+        for (const DrawItem& item : drawn.items) {
             if (item.path == entry && !card) card = &item;
             if (item.path == entry + "/titlle") title = &item;
             if (item.path == entry + "/Mark") mark = &item;
@@ -454,13 +461,10 @@ TEST_F(StoryScreens, TheMainScreenShowsTheStorySavedAfterARestart) {
         }
         if (c.awake) {
             // The hit points sit over the angel's head as the screen shows it.
-            std::string error;
-            auto fe = FrontEnd::offscreen(engine(), runner->sprites(), 540, 960, error);
-            ASSERT_TRUE(fe) << error;
-            fe->drawFrame();
+            const DrawList drawn = drawnNow();
             const Rect* angel = nullptr;
             const Rect* bar = nullptr;
-            for (const DrawItem& item : fe->lastDrawn().items) {
+            for (const DrawItem& item : drawn.items) {
                 if (!angel && item.path == "/Map/EngelSytem/engel-f") angel = &item.rect;
                 if (!bar && item.path.rfind("/UI/EngelInspector/engelHP", 0) == 0) bar = &item.rect;
             }
@@ -586,14 +590,10 @@ TEST_F(StoryScreens, NoLabelOverflowsItsBoxInAnyLanguage) {
             }
             for (const auto& [scene, path] : screen.taps) tap(scene, path);
 
-            std::string error;
-            auto fe = FrontEnd::offscreen(engine(), runner->sprites(), 540, 960, error);
-            ASSERT_TRUE(fe) << error;
-            fe->fonts().setLanguage(language);
-            fe->drawFrame();
+            const DrawList drawn = drawnNow(language);
             Scene& shown = *engine().findScene(screen.name);
             int checked = 0;
-            for (const DrawItem& item : fe->lastDrawn().items) {
+            for (const DrawItem& item : drawn.items) {
                 if (item.kind != DrawItem::Kind::Text || !item.text || !shown.findByPath(item.path)) continue;
                 if (Scene* main = engine().findScene("main"); main && main->findByPath(item.path)) continue;
                 ++checked;
