@@ -1,6 +1,6 @@
 // The game itself in Debian's chromium, compiled to WebAssembly, at a phone's size with a notch and at
 // 540 × 960: the first start draws the main screen and its greeting; three hours later (?now=) a tap on
-// a grown seed harvests it (one seed fewer in the frame, the save holds one creature); a reload plays on
+// a grown seed harvests it (the screen tells of a new creature, the save holds one); a reload plays on
 // from that save; a stored save broken on purpose is kept aside under its own key and a fresh game
 // starts; a save the browser's storage refuses leaves the last good one as it was; a touch the browser
 // cancels taps nothing; a page out of sight saves; a finger that touches anything anywhere raises no
@@ -9,7 +9,7 @@
 import { stat } from "node:fs/promises";
 import path from "node:path";
 import { serveFolders, launchChromium } from "./serve.mjs";
-import { frames, hits, middleOf, reachableSeeds, tap, readPages } from "./page.mjs";
+import { frames, grownSeeds, hits, middleOf, tap, readPages } from "./page.mjs";
 
 const [webDir, shotDir] = process.argv.slice(2);
 const { server, base } = await serveFolders(webDir);
@@ -105,8 +105,9 @@ async function play(width, height, safe) {
     // Three hours on the seeds have grown; the page about them is read, then one is harvested.
     await open(page, 3);
     check(await readPages(page), `${where}: the page on grown seeds did not go away`);
-    const seeds = await reachableSeeds(page);
-    if (!check(seeds.length > 0, `${where}: no seed to tap three hours on`)) return;
+    // (The tree may have dropped a seed still growing as the page opened: a tap on it asks to feed it.)
+    const seeds = await grownSeeds(page);
+    if (!check(seeds.length > 0, `${where}: no grown seed to tap three hours on`)) return;
     await page.screenshot({ path: path.join(shotDir, `game-grown-${where}.png`) });
     const before = await shown(page);
     await tap(page, seeds[0]);
@@ -114,7 +115,7 @@ async function play(width, height, safe) {
     // The harvest says so on the screen: the word of a new creature, and the page about where it went.
     // (The seeds are no proof: the tree drops a new one as one is taken, named by its creature.)
     const news = (await shown(page)).filter((t) => !before.includes(t));
-    check(news.some((t) => t.includes("触手")), `${where}: nothing on the screen tells of the harvest (new texts: ${news.join(" / ")})`);
+    check(news.some((t) => t.includes("新しい触手を手に入れた")), `${where}: nothing on the screen tells of the harvest (new texts: ${news.join(" / ")})`);
     await page.screenshot({ path: path.join(shotDir, `game-harvested-${where}.png`) });
     // Out of sight (another app), the page saves at once: a phone may discard a hidden tab unannounced.
     const visibility = (hidden) => page.evaluate((h) => {
@@ -139,7 +140,7 @@ async function play(width, height, safe) {
       window.realSetItem = Storage.prototype.setItem;
       Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };
     });
-    for (const s of (await reachableSeeds(page)).slice(0, 1)) await tap(page, s);
+    for (const s of (await grownSeeds(page)).slice(0, 1)) await tap(page, s);
     await page.evaluate(() => window.hollowmere.game.quit());
     check((await page.evaluate((key) => localStorage.getItem(key), SAVE)) === good,
           `${where}: a refused save changed the stored one`);

@@ -9,7 +9,7 @@
 // Usage: node browser_sound.mjs WEB_DIR ADVERT_WEB_DIR SHOT_DIR
 import path from "node:path";
 import { serveFolders, launchChromium } from "./serve.mjs";
-import { frames, hits, reachableSeeds, tap as tapIf, readPages } from "./page.mjs";
+import { frames, grownSeeds, hits, tap as tapIf, readPages } from "./page.mjs";
 
 const [webDir, advertDir, shotDir] = process.argv.slice(2);
 const { server, base } = await serveFolders(webDir, { "/advert/": advertDir });
@@ -117,15 +117,10 @@ await withPage("shipped content", async (page) => {
   // Three hours on, in a page of its own: a grown seed harvested.
   await open(page, "", 3);
   await readPages(page);
-  const seeds = await reachableSeeds(page);
-  if (!check(seeds.length > 0, "no seed to tap three hours on")) return;
-  // (The tree may have dropped a seed still growing as the page opened: the next one then.)
-  let harvested = false;
-  for (const seed of seeds.slice(0, 3)) {
-    await tap(page, seed);
-    if ((harvested = await started(page, "effect:harvest"))) break;
-  }
-  check(harvested, `a harvest played no effect: ${await played(page)}`);
+  const seeds = await grownSeeds(page);
+  if (!check(seeds.length > 0, "no grown seed to tap three hours on")) return;
+  await tap(page, seeds[0]);
+  check(await started(page, "effect:harvest"), `a harvest played no effect: ${await played(page)}`);
   await page.screenshot({ path: path.join(shotDir, "sound-harvested-390x844.png") });
 });
 

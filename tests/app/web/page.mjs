@@ -17,6 +17,14 @@ export const reachableSeeds = (page) => page.evaluate(() => {
     topmost(x + w / 2, y + h / 2)?.path === path).map((h) => h.path);
 });
 
+// The reachable seeds that are grown: a tap harvests them (a seed still growing asks to be fed). A
+// grown seed shows its flower, or the grow-up strip that plays once before it.
+export const grownSeeds = async (page) => {
+  const reachable = await reachableSeeds(page);
+  return page.evaluate((seeds) => seeds.filter((seed) => window.hollowmere.list.items.some((i) =>
+    i.kind === "sprite" && i.path === seed && /_(hana|glowup)\./.test(i.sprite))), reachable);
+};
+
 // The middle of the object's tap area on the page, or null when the frame has no tap area of that path.
 export const middleOf = (page, object) => page.evaluate((p) => {
   const s = window.hollowmere, hit = s.list.hits.find((h) => h.path === p);
