@@ -247,6 +247,9 @@ async function startGame(wasmResponse) {
   canvas.addEventListener("pointercancel", () => game.cancel());
   document.addEventListener("visibilitychange", () => game.pause(document.hidden, now()));
   window.addEventListener("pagehide", () => game.quit());
+  // A page kept whole for Back and Forward comes back with its game quit (saved, taking nothing more):
+  // it starts again from that save, as a page opened anew does.
+  window.addEventListener("pageshow", (e) => { if (e.persisted) location.reload(); });
   let last = performance.now();
   const tick = async (t) => {
     // A tab in the background gets no frames; the game catches up on its clock, not on its steps.

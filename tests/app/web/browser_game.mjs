@@ -3,8 +3,8 @@
 // a grown seed harvests it (the screen tells of a new creature, the save holds one); a reload plays on
 // from that save; a stored save broken on purpose is kept aside under its own key and a fresh game
 // starts; a save the browser's storage refuses leaves the last good one as it was; a touch the browser
-// cancels taps nothing; a page out of sight saves; a finger that touches anything anywhere raises no
-// script error.
+// cancels taps nothing; a page out of sight saves; one shown again from the Back-and-Forward cache
+// starts again from its save; a finger that touches anything anywhere raises no script error.
 // Usage: node browser_game.mjs WEB_DIR SHOT_DIR
 import { stat } from "node:fs/promises";
 import path from "node:path";
@@ -133,6 +133,18 @@ async function play(width, height, safe) {
     check((await held(page)) === 1, `${where}: the save holds ${await held(page)} creatures after the harvest, not 1`);
     await open(page, 3.2);
     check((await held(page)) === 1, `${where}: after a second reload the save holds ${await held(page)} creatures, not 1`);
+    // A page the browser kept whole for Back and Forward shows again with its game quit (at pagehide):
+    // it starts again from its save rather than stay frozen.
+    await page.evaluate(() => { window.keptWhole = true; window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: true })); });
+    const reloaded = page.waitForEvent("load", { timeout: 5000 }).then(() => true, () => false);
+    await page.evaluate(() => setTimeout(() => window.dispatchEvent(new PageTransitionEvent("pageshow", { persisted: true }))));
+    if (check(await reloaded, `${where}: a page shown again from the browser's Back-and-Forward cache stayed frozen`)) {
+      await page.waitForFunction(() => window.hollowmere?.ready || window.hollowmere?.error, null, { timeout: 20000 });
+      check(await page.evaluate(() => window.keptWhole === undefined && !window.hollowmere.error),
+            `${where}: the page shown again did not start its game again`);
+      await frames(page, 3);
+      check((await held(page)) === 1, `${where}: the page started again holds ${await held(page)} creatures, not 1`);
+    }
 
     // A save the storage refuses: the game goes on, the last good save stays as it was.
     const good = await page.evaluate((key) => localStorage.getItem(key), SAVE);
