@@ -26,6 +26,7 @@
 #include "glue/ParameterToUI.h"
 #include "glue/PlaySound.h"
 #include "glue/SafeAreaPadding.h"
+#include "glue/NameToParameter.h"
 #include "glue/SendClickObject.h"
 #include "glue/SendFlowMessage.h"
 #include "glue/SendSceneobject.h"
@@ -80,6 +81,7 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<AudioMixerVolume>(ClassKind::StateBehaviour);
     registry.add<ChengeRectTransfom>(ClassKind::StateBehaviour);
     registry.add<EventSystemStop>(ClassKind::StateBehaviour);
+    registry.add<NameToParameter>(ClassKind::StateBehaviour);
     registry.add<SendClickObject>(ClassKind::StateBehaviour);
     registry.add<SendFlowMessage>(ClassKind::StateBehaviour);
     registry.add<SendSceneobject>(ClassKind::StateBehaviour);

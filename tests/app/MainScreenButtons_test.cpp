@@ -71,6 +71,58 @@ TEST_F(MainScreenButtons, TheEncyclopediaOpensOverTheMainScreenAndClosesWithoutT
     EXPECT_EQ(find("zukan", "/UI/List/Content")->children().size(), 48u);
 }
 
+// The encyclopedia marks "NEW" on what was registered since it was last looked at in this run: a
+// creature of an earlier run is not new; one harvested now is, until the encyclopedia has shown it once;
+// a spirit welcomed now is, on its own tab; after a reset what is found afresh is new again.
+TEST_F(MainScreenButtons, TheEncyclopediaMarksWhatWasFoundSinceItWasLastLookedAt) {
+    container("Zukan").setBool("Item5", true);
+    container("Tentacle").setInt("Item5", 1);
+    engine().sendPause(true);
+    launch(DateTime::fromCivil(2026, 1, 1, 12, 0, 0), 11);
+    runner->frame(1);
+    // Three hours on the seeds have grown: one not of creature 5 is harvested.
+    GameObject* grown = nullptr;
+    for (GameObject* seed : engine().findAllWithTag("shoku"))
+        if (seed->name() != "5" && seed->getComponent<ParameterContainer>()->getBool("TimeUP")) grown = seed;
+    ASSERT_NE(grown, nullptr);
+    const std::string found = grown->name();
+    engine().click(*grown);
+    frames(3, 1.0 / 60);
+    ASSERT_TRUE(container("Zukan").getBool("Item" + found));
+
+    // The entries whose mark is up, on the creature or spirit list.
+    auto marked = [&](const char* list) {
+        frames(2, 1.0 / 60);
+        std::vector<std::string> names;
+        for (const auto& entry : find("zukan", list)->children())
+            if (GameObject* mark = entry->findChild("Open/New/Mark"); mark && mark->activeInHierarchy())
+                names.push_back(entry->name());
+        return names;
+    };
+    tap("main", "/UI/Bottom/ZukanButton");
+    EXPECT_EQ(marked("/UI/List/Content"), std::vector<std::string>{found});
+    tap("zukan", "/UI/Tabs/SpiritsTab");
+    EXPECT_TRUE(marked("/UI/SpiritList").empty());
+    tap("zukan", "/UI/Close");
+    // Shown once, it is no longer new; a spirit welcomed meanwhile is.
+    container("Zukan").setBool("Sprit2", true);
+    tap("main", "/UI/Bottom/ZukanButton");
+    EXPECT_TRUE(marked("/UI/List/Content").empty());
+    tap("zukan", "/UI/Tabs/SpiritsTab");
+    EXPECT_EQ(marked("/UI/SpiritList"), std::vector<std::string>{"2"});
+    tap("zukan", "/UI/Close");
+
+    tap("main", "/UI/SettingsButton");
+    tap("settings", "/UI/Panel/Reset");
+    tap("settings", "/UI/Confirm/Box/Yes");
+    frames(5, 1.0 / 60);
+    ASSERT_FALSE(container("Zukan").getBool("Item" + found));
+    container("Zukan").setBool("Item" + found, true);
+    tap("main", "/UI/Bottom/ZukanButton");
+    EXPECT_EQ(marked("/UI/List/Content"), std::vector<std::string>{found}) << "found again after the reset";
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
 TEST_F(MainScreenButtons, FeedingACreatureToAGrowingSeedTurnsItAndTakesOneFromTheStock) {
     dropSeeds(1);
     GameObject* seed = engine().findAllWithTag("shoku").front();

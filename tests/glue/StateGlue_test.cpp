@@ -134,6 +134,27 @@ TEST_F(StateGlueTest, SendClickObjectPassesADecimalEntryNameToTheController) {
     }
 }
 
+TEST_F(StateGlueTest, NameToParameterWritesAnEntrysIdAndLeavesOtherNamesAlone) {
+    const std::pair<const char*, int> cases[] = {{"12", 12}, {"+3", 3}, {"Seed", 7}, {"12a", 7}, {"", 7}, {"99999999999", 7}};
+    for (auto& [name, id] : cases) {
+        Scene& s = machineScene(std::string("named") + std::to_string(&name - &cases[0].first), R"(
+  - name: Entry
+    components:
+      - class: ParameterContainer
+        fields:
+          parameters:
+            - {name: Id, type: Int, value: 7}
+)", R"(      - {class: NameToParameter, id: id, fields: {named: /Entry, intParameter: {container: /Entry, name: Id}}})",
+                                "\"#id\"");
+        GameObject& entry = object(s, "/Entry");
+        entry.setName(name);
+        t.frame();
+        enter(s);
+        EXPECT_EQ(entry.getComponent<ParameterContainer>()->getInt("Id"), id) << '"' << name << '"';
+        t.engine.unloadScene(s.name());
+    }
+}
+
 TEST_F(StateGlueTest, ControllerReportsCreateNothingAndSurviveAMissingController) {
     Scene& s = machineScene("reports", R"(
   - name: Controller
