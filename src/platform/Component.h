@@ -42,6 +42,9 @@ public:
     // graph drives them.
     virtual bool runsInFrameLoop() const { return true; }
 
+    // Called by the scene loader once the file's values and references are in the fields, before any
+    // check of the scene looks at them: a component may unfold a shorthand of its file here.
+    virtual void onFieldsRead() {}
     // Storage hooks: the scene loader calls onAfterDeserialize once every field is set and every
     // reference resolved, before awake.
     virtual void onAfterDeserialize() {}

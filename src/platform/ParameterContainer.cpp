@@ -1,10 +1,42 @@
 #include "platform/ParameterContainer.h"
 
+#include <algorithm>
 #include <map>
+
+#include <fmt/format.h>
 
 #include "platform/Engine.h"
 
 namespace hm {
+
+void ParameterContainer::onFieldsRead() {
+    const auto bad = [](const Parameter& p) { return p.numbered < 0 || p.numbered > kMostNumbered; };
+    // A bad run stays as the file wrote it, so that the check names the entry where the file has it.
+    if (std::none_of(params_->begin(), params_->end(), [](const Parameter& p) { return p.numbered != 0; }) ||
+        std::any_of(params_->begin(), params_->end(), bad))
+        return;
+    std::vector<Parameter> unfolded;
+    for (Parameter& p : *params_) {
+        if (p.numbered == 0) {
+            unfolded.push_back(std::move(p));
+            continue;
+        }
+        for (int n = 1; n <= p.numbered; ++n) {
+            Parameter one = p;
+            one.name = p.name + std::to_string(n);
+            one.numbered = 0;
+            unfolded.push_back(std::move(one));
+        }
+    }
+    *params_ = std::move(unfolded);
+}
+
+void ParameterContainer::checkLoaded(std::vector<LoadProblem>& problems) const {
+    for (size_t i = 0; i < params_->size(); ++i)
+        if (int n = (*params_)[i].numbered; n < 0 || n > kMostNumbered)
+            problems.push_back({this, "parameters[" + std::to_string(i) + "].numbered",
+                                fmt::format("{} is not a count of parameters (1 to {}, or 0 for one)", n, kMostNumbered)});
+}
 
 Parameter* ParameterContainer::find(std::string_view name) {
     for (auto& p : *params_)

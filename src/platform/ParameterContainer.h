@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/LoadCheck.h"
 #include "platform/ValuePtr.h"
 
 namespace hm {
@@ -26,11 +27,15 @@ struct Parameter {
     std::string stringValue;
     Ref<GameObject> objectValue;
     Ref<Component> componentValue;
+    // Authored shorthand for a numbered run: this entry stands for `numbered` parameters named name1,
+    // name2, ... (Item with 48 gives Item1 .. Item48), each of its type and value. 0 for one parameter.
+    int numbered = 0;
 
     // Only the value of the parameter's own type is authored.
     template <class F> void fields(F& f) {
         f("name", name, "the parameter's name, the shared vocabulary between code and scenes");
         f("type", type, "Int, Float, Bool, String, GameObject or Component");
+        f("numbered", numbered, "with N, the entry stands for N parameters named name1 .. nameN, each of its type and value");
         switch (type) {
             case ParameterType::Int: f("value", intValue, "its value at load"); break;
             case ParameterType::Float: f("value", floatValue, "its value at load"); break;
@@ -42,10 +47,16 @@ struct Parameter {
     }
 };
 
-class ParameterContainer : public Component {
+class ParameterContainer : public Component, public LoadCheck {
     HM_CLASS(ParameterContainer)
 public:
     template <class F> void fields(F& f) { f("parameters", *params_, "the container's parameters in order"); }
+    // The largest numbered run a file may declare.
+    static constexpr int kMostNumbered = 10000;
+    // Unfolds the numbered runs the file declared into their parameters, in place.
+    void onFieldsRead() override;
+    // A numbered run that is not a count is reported (it is left as one parameter).
+    void checkLoaded(std::vector<LoadProblem>& problems) const override;
 
     size_t parameterCount() const { return params_->size(); }
     const Parameter& parameterAt(size_t index) const { return (*params_)[index]; }

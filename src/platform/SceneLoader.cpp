@@ -249,6 +249,9 @@ public:
 
     void readFields() { walkLayers(FieldReader::Pass::Values); }
     void resolveReferences() { walkLayers(FieldReader::Pass::References); }
+    void fieldsRead() {
+        for (auto& p : components_) p.component->onFieldsRead();
+    }
 
     // Components that check how their values fit together, once every reference holds.
     void checkLoaded() {
@@ -851,6 +854,7 @@ std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scen
         build.readStructure(*root, sceneNameOf(file));
         build.readFields();
         build.resolveReferences();
+        build.fieldsRead();
         if (build.problems.empty()) build.checkLoaded();
         if (build.problems.empty()) build.afterLoad();
     } catch (const YAML::Exception& e) {
@@ -928,6 +932,7 @@ std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const Cl
                 // Values too: the parameters its containers declare are checked against.
                 build.readStructure(*root, name);
                 build.readFields();
+                build.fieldsRead();
             } catch (const YAML::Exception&) {
             }
         }

@@ -301,6 +301,14 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithEveryProblemByLine) {
         {"a state named as the link back",
          "      - class: StateMachine\n        fields:\n          states:\n            - {name: <previous>}\n",
          {"8: /A StateMachine.states[0].name: \"<previous>\" is the link back, not a state name"}},
+        {"a numbered run that is not a count",
+         "      - class: ParameterContainer\n        fields:\n          parameters:\n"
+         "            - {name: Item, numbered: 2, type: Int}\n            - {name: Sprit, numbered: -1, type: Int}\n",
+         {"9: /A ParameterContainer.parameters[1].numbered: -1 is not a count of parameters (1 to 10000, or 0 for one)"}},
+        {"a numbered run too long to be meant",
+         "      - class: ParameterContainer\n        fields:\n          parameters:\n"
+         "            - {name: Item, numbered: 2000000000, type: Int}\n",
+         {"8: /A ParameterContainer.parameters[0].numbered: 2000000000 is not a count of parameters (1 to 10000, or 0 for one)"}},
         {"every problem at once",
          "      - class: Nope\n      - class: Sample\n        fields:\n          number: x\n          colour: green\n"
          "          target: /Nowhere\n",
@@ -326,6 +334,40 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithEveryProblemByLine) {
             EXPECT_TRUE(t.logged.contains(file + ":" + e, LogLevel::Error)) << e;
         EXPECT_TRUE(trace.empty()) << "nothing of a refused file awakes";
     }
+}
+
+// A numbered run stands for its parameters in place, as if written out one by one: the values of the
+// entries after it (a reference among them) and the names other components use of it all hold.
+TEST_F(SceneLoaderTest, ANumberedRunOfParametersIsTheSameAsTheParametersWrittenOut) {
+    SceneDir dir("numbered");
+    dir.write("numbered", R"(scene: numbered
+objects:
+  - name: Holder
+    components:
+      - class: ParameterContainer
+        fields:
+          parameters:
+            - {name: Sprit0, type: Int, value: 9}
+            - {name: Item, numbered: 3, type: Bool, value: true}
+            - {name: Self, type: GameObject, value: /Holder}
+            - {name: Sprit, numbered: 1, type: Int, value: 2}
+      - class: Sample
+        fields: {counter: {container: /Holder, name: Sprit1}}
+)");
+    t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
+    Scene* scene = t.engine.loadScene("numbered", LoadSceneMode::Additive);
+    ASSERT_NE(scene, nullptr);
+    GameObject* holder = scene->findByPath("/Holder");
+    const auto& params = holder->getComponent<ParameterContainer>()->parameters();
+    std::vector<std::string> names;
+    for (auto& p : params) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Sprit0", "Item1", "Item2", "Item3", "Self", "Sprit1"}));
+    auto* c = holder->getComponent<ParameterContainer>();
+    EXPECT_EQ(c->getInt("Sprit0"), 9);
+    for (const char* item : {"Item1", "Item2", "Item3"}) EXPECT_TRUE(c->getBool(item)) << item;
+    EXPECT_EQ(c->getObject("Self"), holder) << "the reference after a run lands on its own parameter";
+    EXPECT_EQ(holder->getComponent<Sample>()->counter.value(), 2);
+    EXPECT_TRUE(checkSceneFiles(dir.path.string(), registry).empty());
 }
 
 TEST_F(SceneLoaderTest, UnreadableFilesAndNamesAreReported) {
