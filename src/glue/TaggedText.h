@@ -1,5 +1,5 @@
 // Puts a fixed text on the rich text label found by its tag, when its state begins: for seeds, which
-// outlive the screen whose label they write to (a harvested seed puts the time label back to "--:--").
+// outlive the screen whose label they write to (a seed whose time showing ends empties the time label).
 #pragma once
 #include <string>
 

@@ -76,6 +76,13 @@ TEST(MainScreenShotTest, AFirstStartShowsTheTreeASeedAndTheJapaneseLabels) {
     for (int i = 1; i <= 120; ++i) runner.frameAt(i, 1.0 / 60);
     const std::vector<GameObject*> seeds = runner.engine().findAllWithTag("shoku");
     ASSERT_FALSE(seeds.empty()) << "no seed two seconds into a new game";
+    // A growing seed tapped shows its time under its caption, which are checked with the other labels.
+    GameObject* growing = nullptr;
+    for (GameObject* seed : seeds)
+        if (!seed->getComponent<ParameterContainer>()->getBool("TimeUP")) growing = seed;
+    ASSERT_NE(growing, nullptr);
+    runner.engine().click(*growing);
+    runner.frameAt(121, 1.0 / 60);
 
     std::string error;
     auto fe = FrontEnd::offscreen(runner.engine(), runner.sprites(), 540, 960, error);
@@ -128,6 +135,7 @@ TEST(MainScreenShotTest, AFirstStartShowsTheTreeASeedAndTheJapaneseLabels) {
         {"/UI/Top/PriceCaption", registry->GetUI(4)->Ja()},
         {"/UI/Bottom/Hint", registry->GetUI(18)->Ja()},
         {"/UI/Bottom/SeedTimeCaption", registry->GetUI(95)->Ja()},
+        {"/UI/SeedTime", main.findByPath("/UI/SeedTime")->getComponent<RichText>()->text},
         {"/UI/Top/Level", std::to_string(values.getInt("WoodsLevel"))},
         {"/UI/Top/Hp", std::to_string(values.getInt("woodHP"))},
         {"/UI/Top/HpMax", "/" + std::to_string(values.getInt("WoodNextValue"))},

@@ -131,16 +131,73 @@ TEST_F(Feedback, ALevelUpSaysSoAndTheTopLevelKeepsItsHitPointsAtItsValue) {
     EXPECT_EQ(at("/UI/Top/Hp").getComponent<RichText>()->text, std::to_string(top));
 }
 
+// The bottom strip's "grows in" and the time show only while a tapped seed shows its time: from the tap,
+// counting down, for a few seconds; then, or once the seed grows up meanwhile, neither is left standing.
+// A harvest elsewhere leaves a time that is showing alone.
+TEST_F(Feedback, AGrowingSeedsTimeShowsForAFewSecondsAfterItsTapAndNothingStaysBehind) {
+    GameObject& caption = at("/UI/Bottom/SeedTimeCaption");
+    RichText& time = *at("/UI/SeedTime").getComponent<RichText>();
+    auto shown = [&] { return caption.activeInHierarchy() ? time.text : std::string("(no caption) ") + time.text; };
+    EXPECT_EQ(shown(), "(no caption) ");
+    auto growing = [&]() -> GameObject* {
+        for (int i = 0; i < 400; ++i) {
+            for (GameObject* s : engine().findAllWithTag("shoku"))
+                if (!s->getComponent<ParameterContainer>()->getBool("TimeUP")) {
+                    // A seed starts its graphs on the frame after its drop.
+                    frames(1, 1.0 / 60);
+                    return s;
+                }
+            frames(1, 1);
+        }
+        return nullptr;
+    };
+    GameObject* seed = growing();
+    ASSERT_NE(seed, nullptr);
+    // Its own graph offers a seed never fed to the feeding screen; fed before, it only shows its time.
+    seed->getComponent<ParameterContainer>()->setInt("goseiID", 99);
+    engine().click(*seed);
+    frames(2, 1.0 / 60);
+    const std::string first = shown();
+    EXPECT_TRUE(caption.activeInHierarchy());
+    ASSERT_FALSE(time.text.empty());
+    frames(2, 1);
+    EXPECT_NE(shown(), first) << "the time counts down while it shows";
+    frames(6, 1);
+    EXPECT_EQ(shown(), "(no caption) ") << "the showing has ended";
+
+    // Shown again, and grown up meanwhile.
+    engine().click(*seed);
+    frames(2, 1.0 / 60);
+    ASSERT_TRUE(caption.activeInHierarchy());
+    frames(1, 6 * 3600);
+    frames(2, 1.0 / 60);
+    ASSERT_TRUE(seed->getComponent<ParameterContainer>()->getBool("TimeUP"));
+    EXPECT_EQ(shown(), "(no caption) ") << "grown up while its time showed";
+
+    // Another seed's time showing, a grown one harvested: the time stays. (One harvested first makes
+    // room on the full tree for a seed that grows.)
+    engine().click(*seed);
+    frames(1, 1.0 / 60);
+    GameObject* other = growing();
+    ASSERT_NE(other, nullptr);
+    other->getComponent<ParameterContainer>()->setInt("goseiID", 99);
+    engine().click(*other);
+    frames(2, 1.0 / 60);
+    ASSERT_TRUE(caption.activeInHierarchy());
+    GameObject* grown = grownSeed();
+    ASSERT_NE(grown, nullptr);
+    engine().click(*grown);
+    frames(1, 1.0 / 60);
+    EXPECT_TRUE(caption.activeInHierarchy());
+    EXPECT_FALSE(time.text.empty());
+}
+
 TEST_F(Feedback, AFirstFindSaysSoAndAHarvestLeavesItsGetStripPlayingWhereTheSeedLay) {
     GameObject* seed = grownSeed();
     ASSERT_NE(seed, nullptr);
     const int id = seed->getComponent<ParameterContainer>()->getInt("ItemID");
-    // The time label still shows a seed's time from before; once that seed is harvested it shows none.
-    RichText& time = *at("/UI/SeedTime").getComponent<RichText>();
-    time.setText("00:42");
     engine().click(*seed);
     frames(1, 1.0 / 60);
-    EXPECT_EQ(time.text, "--:--");
     // Counted at the tap.
     EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(id)), 1);
     EXPECT_TRUE(toast().showing());
