@@ -12,6 +12,7 @@
 #include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
 #include "state/TempFolder.h"
+#include "tree/TimeCheck.h"
 #include "tree/TreeTapEffect.h"
 
 namespace hm {
@@ -174,8 +175,8 @@ TEST_F(Feedback, AGrowingSeedsTimeShowsForAFewSecondsAfterItsTapAndNothingStaysB
     ASSERT_TRUE(seed->getComponent<ParameterContainer>()->getBool("TimeUP"));
     EXPECT_EQ(shown(), "(no caption) ") << "grown up while its time showed";
 
-    // Another seed's time showing, a grown one harvested: the time stays. (One harvested first makes
-    // room on the full tree for a seed that grows.)
+    // Another seed's time showing, a grown one harvested: the time stays. (Two harvested first make
+    // room on the full tree for two seeds that grow.)
     engine().click(*seed);
     frames(1, 1.0 / 60);
     GameObject* other = growing();
@@ -190,6 +191,32 @@ TEST_F(Feedback, AGrowingSeedsTimeShowsForAFewSecondsAfterItsTapAndNothingStaysB
     frames(1, 1.0 / 60);
     EXPECT_TRUE(caption.activeInHierarchy());
     EXPECT_FALSE(time.text.empty());
+
+    // A second seed tapped while the first shows its time: the strip shows the second's alone from then on,
+    // and puts both away when the second's showing ends.
+    GameObject* second = nullptr;
+    for (int i = 0; i < 400 && !second; ++i) {
+        for (GameObject* s : engine().findAllWithTag("shoku"))
+            if (s != other && !s->getComponent<ParameterContainer>()->getBool("TimeUP")) second = s;
+        frames(1, 1.0 / 60);
+    }
+    ASSERT_NE(second, nullptr);
+    second->getComponent<ParameterContainer>()->setInt("goseiID", 99);
+    frames(8, 1);
+    ASSERT_FALSE(other->getComponent<ParameterContainer>()->getBool("TimeUP"));
+    engine().click(*other);
+    // Half a second off the first's ticks, as a finger is.
+    frames(90, 1.0 / 60);
+    engine().click(*second);
+    frames(2, 1.0 / 60);
+    const TimeCheck& secondsTime = *second->getComponent<TimeCheck>();
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(caption.activeInHierarchy()) << i;
+        ASSERT_EQ(time.text, secondsTime.shown()) << "frame " << i << " shows another seed's time";
+        frames(1, 1.0 / 30);
+    }
+    frames(4, 1);
+    EXPECT_EQ(shown(), "(no caption) ");
 }
 
 TEST_F(Feedback, AFirstFindSaysSoAndAHarvestLeavesItsGetStripPlayingWhereTheSeedLay) {
