@@ -12,6 +12,7 @@
 #include "platform/ClassReference.h"
 #include "platform/ContentFolder.h"
 #include "platform/SceneLoader.h"
+#include "platform/SpriteAddressLoader.h"
 
 namespace hm {
 
@@ -20,6 +21,7 @@ ContentProblems checkContent(const std::string& contentDir, const ClassRegistry&
     const std::string scenes = (std::filesystem::path(contentDir) / "scenes").string();
     if (std::filesystem::is_directory(scenes))
         for (const SceneProblem& p : checkSceneFiles(scenes, classes)) problems.push_back({p.file, p.line, p.message});
+    for (ContentProblem& p : checkPictureSizes(std::filesystem::path(contentDir) / "art")) problems.push_back(std::move(p));
     return problems;
 }
 

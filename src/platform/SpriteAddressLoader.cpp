@@ -1,5 +1,8 @@
 #include "platform/SpriteAddressLoader.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "platform/ContentFolder.h"
@@ -34,23 +37,53 @@ std::optional<std::filesystem::path> SpriteAddressLoader::resolve(const std::str
     return root_ / rel;
 }
 
+std::optional<Vector2> readPictureSize(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (in.gcount() < 24 || !std::equal(sig, sig + 8, h) || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR") {
+        if (error) *error = file.string() + " is not a PNG file";
+        return std::nullopt;
+    }
+    auto be = [&](int at) { return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3]; };
+    const uint32_t width = be(16), height = be(20);
+    if (width > kMostPictureSide || height > kMostPictureSide) {
+        if (error)
+            *error = fmt::format("{} is {} x {} pixels; the game draws pictures of at most {} pixels a side",
+                                 file.string(), width, height, kMostPictureSide);
+        return std::nullopt;
+    }
+    return Vector2{float(width), float(height)};
+}
+
+ContentProblems checkPictureSizes(const std::filesystem::path& artRoot) {
+    ContentProblems problems;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(artRoot, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".png") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::string error;
+        if (!readPictureSize(file, &error) && !error.empty())
+            problems.push_back({file.string(), 0, "the picture " + error.substr(file.string().size() + 1)});
+    }
+    return problems;
+}
+
 std::optional<Vector2> SpriteAddressLoader::readSize(const std::string& address, std::string* error) {
     auto path = resolve(address);
     if (!path) {
         if (error) *error = "sprite address \"" + address + "\" is not a path inside the art folder";
         return std::nullopt;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    unsigned char h[24] = {};
-    in.read(reinterpret_cast<char*>(h), sizeof h);
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (in.gcount() < 24 || !std::equal(sig, sig + 8, h) || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR") {
-        if (error) *error = "sprite \"" + address + "\" (" + path->string() + ") is not a PNG file";
-        return std::nullopt;
-    }
-    auto be = [&](int at) { return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3]; };
-    return Vector2{float(be(16)), float(be(20))};
+    std::string why;
+    auto size = readPictureSize(*path, &why);
+    if (!why.empty() && error) *error = "sprite \"" + address + "\": " + why;
+    return size;
 }
 
 void SpriteAddressLoader::complete(SpriteRequest& r) {

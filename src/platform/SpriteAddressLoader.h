@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "platform/ContentProblem.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
@@ -19,6 +20,18 @@ class SpriteAddressLoader;
 
 // The art folder of the default content folder.
 std::filesystem::path defaultArtFolder();
+
+// The widest and tallest picture the game draws. A phone's renderer takes textures of 4096 pixels a
+// side, and a picture is decoded whole before it is drawn, so a bigger one would take gigabytes at the
+// start instead of being shown; the shipped art stays well inside (content/art/README.md).
+inline constexpr uint32_t kMostPictureSide = 4096;
+
+// The size a PNG file's header gives, without decoding it. None when the file cannot be opened; an
+// error (naming the file) when it is no PNG or larger than kMostPictureSide on a side.
+std::optional<Vector2> readPictureSize(const std::filesystem::path& file, std::string* error);
+
+// Every PNG under the art folder whose header is not a PNG's or whose size the game cannot draw.
+ContentProblems checkPictureSizes(const std::filesystem::path& artRoot);
 
 // One load in flight. Once done it holds a sprite, none (nothing at that address), or an error.
 class SpriteRequest {

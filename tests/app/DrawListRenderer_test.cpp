@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/SpriteAddressLoader.h"
+#include "support/ArtFolder.h"
 
 namespace hm {
 namespace {
@@ -77,7 +78,8 @@ TEST(DrawListRendererTest, PicturesDecodedAheadDrawTheSameAndOnlyThoseDrawnAreKe
         expected = w.pixel(32, 32);
     }
     RendererWorld w;
-    EXPECT_EQ(w.renderer->decodeAhead({"bg/main.png", "ui/orb.png", "wood/wood3.png", "ui/orb.png", "missing/none.png"}), 4);
+    // The missing picture has no header to read, so nothing is decoded for it.
+    EXPECT_EQ(w.renderer->decodeAhead({"bg/main.png", "ui/orb.png", "wood/wood3.png", "ui/orb.png", "missing/none.png"}), 3);
     EXPECT_EQ(w.renderer->picturesHeld(), 0);
     w.renderer->draw(RendererWorld::listOf({"bg/main.png", "ui/orb.png", "missing/none.png"}));
     EXPECT_EQ(w.pixel(32, 32), expected);
@@ -149,6 +151,32 @@ TEST(DrawListRendererTest, APictureWithoutAlphaDrawsAsBlendingDrawsItHoweverShow
         SDL_FreeSurface(blended);
     }
     SDL_FreeSurface(picture);
+}
+
+// A picture whose header says it is larger than the game draws is never decoded, ahead or when drawn:
+// decoding a 30000 × 30000 background took the whole machine's memory at every start.
+TEST(DrawListRendererTest, APictureLargerThanTheGameDrawsIsNeverDecoded) {
+    test::ArtFolder art;
+    art.addPicture("bg/main.png", 30000, 30000);
+    Log log;
+    log.setStderr(false);
+    MemoryLog logged(log);
+    SpriteAddressLoader sprites(art.root, log);
+    Fonts fonts;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        DrawListRenderer renderer(sdl, sprites, fonts, log);
+        EXPECT_EQ(renderer.decodeAhead({"bg/main.png"}), 0);
+        renderer.draw(RendererWorld::listOf({"bg/main.png", "bg/main.png"}));
+        renderer.draw(RendererWorld::listOf({"bg/main.png"}));
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    const std::string said = "sprite \"bg/main.png\": " + (art.root / "bg/main.png").string() +
+                             " is 30000 x 30000 pixels; the game draws pictures of at most 4096 pixels a side";
+    EXPECT_TRUE(logged.contains(said, LogLevel::Warning));
+    for (const LogEntry& e : logged.entries()) EXPECT_EQ(e.text.find("cannot be read"), std::string::npos) << e.text;
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ DrawListRenderer::Picture* DrawListRenderer::picture(const std::string& address)
     if (it == pictures_.end()) {
         SDL_Surface* decoded = nullptr;
         std::string error;
-        if (auto path = sprites_.resolve(address)) {
+        // Only a picture whose header gives a size the game draws is decoded (the loader logs the rest).
+        if (auto path = sprites_.resolve(address); path && sprites_.pixelSize(address)) {
             decoded = IMG_Load(path->string().c_str());
             if (!decoded) error = IMG_GetError();
         }
@@ -133,7 +134,7 @@ int DrawListRenderer::decodeAhead(const std::vector<std::string>& addresses) {
         if (pictures_.count(address)) continue;
         if (std::any_of(ahead_.begin(), ahead_.end(), [&](auto& d) { return d->address == address; })) continue;
         auto path = sprites_.resolve(address);
-        if (!path) continue;
+        if (!path || !sprites_.pixelSize(address)) continue;
         auto job = std::make_unique<Decoding>();
         job->address = address;
         job->file = path->string();
@@ -172,7 +173,7 @@ void DrawListRenderer::preparePictures(const DrawList& list) {
         if (item.kind != DrawItem::Kind::Sprite || pictures_.count(item.sprite)) continue;
         if (std::any_of(missing.begin(), missing.end(), [&](auto& m) { return m.first == item.sprite; })) continue;
         auto path = sprites_.resolve(item.sprite);
-        if (!path) continue;  // picture() reports it
+        if (!path || !sprites_.pixelSize(item.sprite)) continue;  // picture() reports it
         missing.emplace_back(item.sprite, *path);
     }
     if (missing.size() < 2) return;
