@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
+#include "app/SceneLoadCycles.h"
 #include "app/ScreenLayoutCheck.h"
 #include "data/ContentCheck.h"
 #include "platform/ClassReference.h"
@@ -21,6 +22,8 @@ ContentProblems checkContent(const std::string& contentDir, const ClassRegistry&
     const std::string scenes = (std::filesystem::path(contentDir) / "scenes").string();
     if (std::filesystem::is_directory(scenes))
         for (const SceneProblem& p : checkSceneFiles(scenes, classes)) problems.push_back({p.file, p.line, p.message});
+    if (std::filesystem::is_directory(scenes))
+        for (ContentProblem& p : checkSceneLoadCycles(scenes)) problems.push_back(std::move(p));
     for (ContentProblem& p : checkPictureSizes(std::filesystem::path(contentDir) / "art")) problems.push_back(std::move(p));
     return problems;
 }

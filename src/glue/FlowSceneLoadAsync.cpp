@@ -1,12 +1,18 @@
 #include "glue/FlowSceneLoadAsync.h"
 
 #include "platform/Engine.h"
+#include "platform/Scene.h"
 
 namespace hm {
 
 void FlowSceneLoadAsync::onEnter() {
-    if (Single) engine().loadSceneAsync(SceneName, LoadSceneMode::Single);
-    if (Add) engine().loadSceneAsync(SceneName, LoadSceneMode::Additive);
+    // Asked for by this scene, so a load of a scene beside itself is refused when it runs.
+    auto load = [&](LoadSceneMode mode) {
+        if (const Scene* from = gameObject().scene()) engine().loadSceneAsync(*from, SceneName, mode);
+        else engine().loadSceneAsync(SceneName, mode);
+    };
+    if (Single) load(LoadSceneMode::Single);
+    if (Add) load(LoadSceneMode::Additive);
     continueFlow();
 }
 

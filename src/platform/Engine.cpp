@@ -87,7 +87,35 @@ void Engine::finishLoad(Scene& scene) {
     for (auto& r : roots) awakeObjectTree(*r);
 }
 
-Scene* Engine::loadScene(const std::string& name, LoadSceneMode mode) {
+Scene* Engine::loadScene(const std::string& name, LoadSceneMode mode) { return load(name, mode, {}); }
+
+namespace {
+std::vector<std::string> askingScenes(const Scene& from) {
+    std::vector<std::string> beside{from.name()};
+    beside.insert(beside.end(), from.loadedBeside().begin(), from.loadedBeside().end());
+    return beside;
+}
+}  // namespace
+
+Scene* Engine::loadScene(const Scene& from, const std::string& name, LoadSceneMode mode) {
+    return load(name, mode, askingScenes(from));
+}
+
+void Engine::loadSceneAsync(const Scene& from, const std::string& name, LoadSceneMode mode) {
+    // The asking scenes are taken now: the scene asking may be gone when the load runs.
+    pendingSceneOps_.push_back([this, name, mode, beside = askingScenes(from)] { load(name, mode, beside); });
+}
+
+Scene* Engine::load(const std::string& name, LoadSceneMode mode, const std::vector<std::string>& beside) {
+    if (mode == LoadSceneMode::Additive) {
+        if (auto at = std::find(beside.begin(), beside.end(), name); at != beside.end()) {
+            std::string cycle = name;
+            for (auto it = std::make_reverse_iterator(at); it != beside.rend(); ++it) cycle += " -> " + *it;
+            log_.error("scene \"" + name + "\" not loaded beside itself: " + cycle + " -> " + name +
+                       " is a scene load cycle, which would never end");
+            return nullptr;
+        }
+    }
     // The new scene is read before anything is unloaded, so a file that cannot be loaded leaves the
     // scenes shown as they were.
     auto fresh = std::make_unique<Scene>(*this, name);
@@ -116,6 +144,7 @@ Scene* Engine::loadScene(const std::string& name, LoadSceneMode mode) {
             scenes_.erase(scenes_.begin() + long(i));
         }
     }
+    if (mode == LoadSceneMode::Additive) scene->loadedBeside_ = beside;
     scenes_.push_back(std::move(fresh));
     finishLoad(*scene);
     return scene;

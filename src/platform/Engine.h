@@ -71,6 +71,11 @@ public:
     void setSceneSource(SceneSource source) { source_ = std::move(source); }
     Scene* loadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     void loadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // The same, asked for by a component of `from`. A scene loaded beside `from` that is `from`, or a
+    // scene that loaded `from` beside itself (directly or through others), would load again and again
+    // without end: it is not loaded, and the log names the cycle.
+    Scene* loadScene(const Scene& from, const std::string& name, LoadSceneMode mode);
+    void loadSceneAsync(const Scene& from, const std::string& name, LoadSceneMode mode);
     void unloadScene(const std::string& name);
     void unloadSceneAsync(const std::string& name);
     // An empty scene, already loaded: for scenes built in code.
@@ -161,6 +166,8 @@ public:
 
 private:
     void finishLoad(Scene& scene);
+    // `beside`: the scenes that asked for the load, the nearest first (see Scene::loadedBeside).
+    Scene* load(const std::string& name, LoadSceneMode mode, const std::vector<std::string>& beside);
     // Marks an object and everything below it destroyed, running onDestroy once for each awoken component.
     void destroyTree(GameObject& root);
     void teardown(Scene& scene);

@@ -24,6 +24,10 @@ public:
     bool resident() const { return resident_; }
     void setResident(bool on) { resident_ = on; }
 
+    // The scenes that loaded this one beside themselves, the nearest first: empty for a scene loaded in
+    // place of the others (or from outside any scene).
+    const std::vector<std::string>& loadedBeside() const { return loadedBeside_; }
+
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
     const std::vector<std::shared_ptr<GameObject>>& templates() const { return templates_; }
 
@@ -45,6 +49,7 @@ private:
     std::string name_;
     bool loaded_ = false;
     bool resident_ = false;
+    std::vector<std::string> loadedBeside_;
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::shared_ptr<GameObject>> templates_;
 };

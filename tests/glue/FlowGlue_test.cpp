@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
 
 #include "glue/FlowStateParamInt.h"
 #include "glue/GlueFixture.h"
@@ -7,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
+#include "platform/SceneLoader.h"
 #include "platform/flow/Flowchart.h"
 
 namespace hm {
@@ -205,6 +210,54 @@ TEST_F(SceneLoadTest, SingleThenAddLoadsTheSceneTwiceSingleFirst) {
     EXPECT_EQ(copies("menu"), 0) << "the single load replaced the flowchart's own scene";
     t.frame();
     EXPECT_EQ(copies("Target"), 2);
+}
+
+// A scene that loads itself beside itself when it starts, directly or through another, loaded anew each
+// time without end (each copy's start loads the next). The cycle is refused where it closes and logged;
+// the scenes before it load. The source gives up after 20 reads of a name, so a cycle let through shows
+// as a count here instead of a run that never ends.
+TEST_F(FlowGlueTest, ASceneLoadedBesideItselfIsNotLoadedAgainAndTheCycleIsLogged) {
+    std::map<std::string, int> reads;
+    auto fromFiles = SceneLoader(registry, dir.string()).source();
+    t.engine.setSceneSource([&](Engine& e, const std::string& name, Scene& scene) {
+        return ++reads[name] <= 20 && fromFiles(e, name, scene);
+    });
+    auto loader = [](const char* cls, const char* scene) {
+        return fmt::format(R"(objects:
+  - name: Flow
+    components:
+      - {{class: {}, id: load, fields: {{Add: true, SceneName: {}}}}}
+      - class: Flowchart
+        fields: {{blocks: [{{name: Open, onStart: true, commands: ["#load"]}}]}}
+)", cls, scene);
+    };
+    struct Case {
+        const char* start;
+        std::vector<std::pair<const char*, std::string>> files;
+        std::map<std::string, int> loaded;  // copies of each scene after a few frames
+        const char* logged;
+    } cases[] = {
+        {"self", {{"self", loader("FlowSceneLoad", "self")}}, {{"self", 1}},
+         "scene \"self\" not loaded beside itself: self -> self is a scene load cycle, which would never end"},
+        {"early", {{"early", loader("FlowSceneLoadAsync", "early")}}, {{"early", 1}},
+         "scene \"early\" not loaded beside itself: early -> early is a scene load cycle"},
+        {"a", {{"a", loader("FlowSceneLoad", "b")}, {"b", loader("FlowSceneLoad", "c")}, {"c", loader("FlowSceneLoad", "a")}},
+         {{"a", 1}, {"b", 1}, {"c", 1}},
+         "scene \"a\" not loaded beside itself: a -> b -> c -> a is a scene load cycle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        for (auto& [name, text] : c.files) std::ofstream(dir / (std::string(name) + ".yaml")) << "scene: " << name << "\n" << text;
+        ASSERT_TRUE(t.engine.loadScene(c.start, LoadSceneMode::Additive));
+        for (int i = 0; i < 4; ++i) t.frame();
+        for (auto& [name, copies] : c.loaded) {
+            int n = 0;
+            for (Scene* s : t.engine.scenes()) n += s->name() == name;
+            EXPECT_EQ(n, copies) << name;
+        }
+        EXPECT_TRUE(t.logged.contains(c.logged, LogLevel::Error));
+        for (auto& [name, copies] : c.loaded) t.engine.unloadScene(name);
+    }
 }
 
 TEST_F(SceneLoadTest, AsyncLoadsAndUnloadStartWithoutWaiting) {

@@ -22,6 +22,29 @@ head = struct.pack(">IIBBBBB", w, h, 1, 0, 0, 0, 0)
 with open(sys.argv[1], "wb") as f:
     f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", body) + chunk(b"IEND", b""))
 PY
+# A scene that loads itself beside itself as it starts, and two that load each other.
+cp -r "$src/content" "$dir/cycles"
+cat >"$dir/cycles/scenes/selfload.yaml" <<'YAML'
+scene: selfload
+objects:
+  - name: Flow
+    components:
+      - {class: FlowSceneLoad, id: again, fields: {Add: true, SceneName: selfload}}
+      - class: Flowchart
+        fields: {blocks: [{name: Open, onStart: true, commands: ["#again"]}]}
+YAML
+for pair in "ping pong" "pong ping"; do
+  set -- $pair
+  cat >"$dir/cycles/scenes/$1.yaml" <<YAML
+scene: $1
+objects:
+  - name: Flow
+    components:
+      - {class: FlowSceneLoadAsync, id: other, fields: {Add: true, SceneName: $2}}
+      - class: Flowchart
+        fields: {blocks: [{name: Open, onStart: true, commands: ["#other"]}]}
+YAML
+done
 bomb="$dir/bomb/art/bg/main.png is 30000 x 30000 pixels; the game draws pictures of at most 4096 pixels a side"
 run="--headless --frames 5 --now 2026-08-01T10:00:00Z --save-dir \"$dir/save\""
 
@@ -29,6 +52,10 @@ run="--headless --frames 5 --now 2026-08-01T10:00:00Z --save-dir \"$dir/save\""
 rows=(
   "1|$dir/bomb/art/bg/main.png: the picture is 30000 x 30000 pixels|content check \"$dir/bomb\""
   "0|$bomb: drawn as nothing|$run --content-dir \"$dir/bomb\" --screenshot \"$dir/bomb.png\""
+  "1|$dir/cycles/scenes/selfload.yaml:5: FlowSceneLoad loads scene \"selfload\" beside itself: selfload -> selfload is a scene load cycle|content check \"$dir/cycles\""
+  "1|$dir/cycles/scenes/pong.yaml:5: FlowSceneLoadAsync loads scene \"ping\" beside \"pong\", which it loads again: pong -> ping -> pong|content check \"$dir/cycles\""
+  "0|scene \"selfload\" not loaded beside itself: selfload -> selfload is a scene load cycle|$run --content-dir \"$dir/cycles\" --scene selfload"
+  "0|scene \"ping\" not loaded beside itself: ping -> pong -> ping is a scene load cycle|$run --content-dir \"$dir/cycles\" --scene ping"
 )
 for row in "${rows[@]}"; do
   want=${row%%|*}; rest=${row#*|}; words=${rest%%|*}; line=${rest#*|}
