@@ -39,12 +39,20 @@ int runSaveImport(const Invocation& inv);
 
 }  // namespace
 
+namespace {
+// Frames are counted in an int where a window steps them.
+constexpr long long kMostFrames = 1'000'000'000;
+// Ten years of visits: past that a simulation would run for days, and its day counts would not fit.
+constexpr long long kMostSimulatedDays = 3650;
+}  // namespace
+
 // Every flag the program knows. To add one: a row here, and its name in the commands that take it.
 const std::vector<FlagDef>& flagTable() {
     static const std::vector<FlagDef> flags = {
         {"--help", FlagValue::None, "", "show this text and exit"},
         {"--headless", FlagValue::None, "", "run without a window: step the frames, then quit as the app quits"},
-        {"--frames", FlagValue::Count, "N", "frames to step before quitting (default 60)"},
+        {"--frames", FlagValue::Count, "N", "frames to step before quitting (default 60, at most 1000000000)",
+         FlagRun::Either, {}, kMostFrames},
         {"--frame-seconds", FlagValue::Seconds, "S", "seconds the clock advances per frame (default 1/60)",
          FlagRun::HeadlessOnly, "the window runs on the real clock"},
         {"--now", FlagValue::UtcTime, "TIME", "UTC start time, ISO-8601, e.g. 2026-01-01T09:00:00Z (default: now)",
@@ -86,8 +94,9 @@ const std::vector<FlagDef>& flagTable() {
          "labels of a row whose words run into each other and each picture slot drawn empty"},
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time",
-         FlagRun::HeadlessOnly, "the window runs on the real clock"},
-        {"--days", FlagValue::Positive, "N", "days of play to simulate (default 42)"},
+         FlagRun::HeadlessOnly, "the window runs on the real clock", kMostFrames},
+        {"--days", FlagValue::Positive, "N", "days of play to simulate (default 42, at most 3650: ten years)",
+         FlagRun::Either, {}, kMostSimulatedDays},
         {"--seed", FlagValue::Count, "S", "the random seed of a simulation (default 1): the same seed, the same run"},
         {"--out", FlagValue::Text, "DIR", "the folder a simulation writes its CSV files and plot to (default ./pacing)"},
     };
@@ -153,11 +162,15 @@ const FlagDef* findFlag(const std::string& name) {
     return nullptr;
 }
 
+// Digits only, as many as a 64-bit signed number holds; larger is no value at all.
 bool parseWhole(const std::string& text, long long& out) {
-    if (text.empty() || text.size() > 18) return false;
+    if (text.empty() || text.size() > 19) return false;
     for (char c : text)
         if (c < '0' || c > '9') return false;
-    out = std::stoll(text);
+    errno = 0;
+    const unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno != 0 || n > static_cast<unsigned long long>(kMostWhole)) return false;
+    out = static_cast<long long>(n);
     return true;
 }
 
@@ -176,9 +189,13 @@ std::string checkValue(const FlagDef& flag, const std::string& value) {
     switch (flag.value) {
         case FlagValue::None: return {};
         case FlagValue::Count:
-            return parseWhole(value, n) ? "" : "wants a whole number, 0 or more";
-        case FlagValue::Positive:
-            return parseWhole(value, n) && n >= 1 ? "" : "wants a whole number, 1 or more";
+        case FlagValue::Positive: {
+            // A value past what the flag's number holds is refused, never cut down to fit.
+            const long long least = flag.value == FlagValue::Count ? 0 : 1;
+            return parseWhole(value, n) && n >= least && n <= flag.most
+                       ? ""
+                       : fmt::format("wants a whole number from {} to {}", least, flag.most);
+        }
         case FlagValue::Seconds:
             // Up to a year a frame: past that a frame would step the clock beyond any date it can show.
             return parseReal(value, d) && d > 0 && d <= kMaxFrameSeconds
@@ -469,8 +486,14 @@ int runPlay(const Invocation& inv) {
     }
     std::optional<Vector2> tap;
     // Object paths are taps for a run without a window; a pixel is a tap on the window.
-    for (const std::string& t : inv.all("--tap"))
-        if (isObjectPath(t)) options.tapPaths.push_back(t);
+    for (const std::string& t : inv.all("--tap")) {
+        if (!isObjectPath(t)) continue;
+        if (const std::string why = objectPathProblem(t); !why.empty()) {
+            *inv.err << "hollowmere: --tap " << why << ", got '" << t << "'\n";
+            return kExitUsage;
+        }
+        options.tapPaths.push_back(t);
+    }
     if (inv.has("--tap-script")) {
         std::string why;
         auto script = readTapScript(inv.text("--tap-script"), why);
@@ -511,6 +534,15 @@ int runPlay(const Invocation& inv) {
     const Engine::ScreenInfo screen =
         Engine::ScreenInfo::of(width, height, insets[0], insets[1], insets[2], insets[3]);
     const std::string scene = inv.text("--scene", "main");
+    // A mistyped screen would run on the system scene alone and look like a fresh game with no main screen.
+    if (const std::vector<std::string> scenes = sceneNames(ContentFolder::defaultRoot());
+        inv.has("--scene") && std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
+        std::string known;
+        for (const std::string& name : scenes) known += (known.empty() ? "" : ", ") + name;
+        *inv.err << "hollowmere: --scene: no scene \"" << scene << "\" in " << ContentFolder::defaultRoot()
+                 << "/scenes; the scenes are: " << known << "\n";
+        return kExitUsage;
+    }
     if (!inv.has("--headless")) {
         WindowOptions w;
         w.width = width;

@@ -31,17 +31,22 @@ enum class FlagRun {
     HeadlessOnly,  // needs --headless
 };
 
+// The largest whole number a Count or Positive flag takes unless its row says less: what the signed
+// 64-bit numbers the program keeps them in hold.
+inline constexpr long long kMostWhole = 9'223'372'036'854'775'807;
+
 struct FlagDef {
     FlagDef(std::string name, FlagValue value, std::string valueName, std::string help, FlagRun run = FlagRun::Either,
-            std::string runReason = {})
+            std::string runReason = {}, long long most = kMostWhole)
         : name(std::move(name)), value(value), valueName(std::move(valueName)), help(std::move(help)), run(run),
-          runReason(std::move(runReason)) {}
+          runReason(std::move(runReason)), most(most) {}
     std::string name;       // "--frames"
     FlagValue value;
     std::string valueName;  // "N", shown in --help
     std::string help;
     FlagRun run;
     std::string runReason;  // why the run rule holds, shown when it is broken
+    long long most;         // Count and Positive: the largest value taken, so it fits where it goes
 };
 
 struct Invocation;

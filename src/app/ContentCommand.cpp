@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "app/CommandLine.h"
@@ -40,6 +42,23 @@ bool reportTables(const std::string& contentDir, std::ostream& err) {
     ContentProblems problems = checkTables(contentDir);
     for (const ContentProblem& p : problems) err << p.text() << "\n";
     return problems.empty();
+}
+
+std::vector<std::string> sceneNames(const std::string& contentDir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(std::filesystem::path(contentDir) / "scenes", ec)) {
+        if (!entry.is_regular_file(ec) || entry.path().extension() != ".yaml") continue;
+        // A scene file says which scene it is on a line of its own; a file of pieces has no such line.
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("scene:", 0) == 0) {
+                names.push_back(entry.path().stem().string());
+                break;
+            }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int runContentCheck(const Invocation& inv) {

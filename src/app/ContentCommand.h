@@ -3,6 +3,7 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/ClassRegistry.h"
 #include "platform/ContentProblem.h"
@@ -19,6 +20,10 @@ bool reportContent(const std::string& contentDir, std::ostream& err);
 
 // The same for the tables alone: the game refuses to start on broken ones.
 bool reportTables(const std::string& contentDir, std::ostream& err);
+
+// The scenes of a content folder, by name, in order: its scene files that name a scene (a file of
+// pieces only is none).
+std::vector<std::string> sceneNames(const std::string& contentDir);
 
 int runContentCheck(const Invocation& inv);
 // `hollowmere content classes [NAME]`: the reference of the registered classes, or of one.

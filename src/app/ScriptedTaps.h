@@ -25,6 +25,9 @@ struct ScriptedTap {
 
 // True when the text names objects the way PATH does (rather than a window pixel "X,Y").
 bool isObjectPath(const std::string& text);
+// What is wrong with an object path that can name nothing ("tag:" without a tag, ":/UI" without a
+// scene), as "wants ..."; empty when it is sound.
+std::string objectPathProblem(const std::string& path);
 
 // The taps of a script file, in the order they are to be made (a line's TIMES expanded, stable by
 // time). On a fault: nullopt and `error` naming the file, the line and what is wrong with it.

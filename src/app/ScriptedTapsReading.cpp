@@ -16,6 +16,13 @@ bool isObjectPath(const std::string& text) {
     return text == "back" || text.rfind("/", 0) == 0 || text.rfind("tag:", 0) == 0 || text.find(":/") != std::string::npos;
 }
 
+std::string objectPathProblem(const std::string& path) {
+    if (path == "tag:") return "wants a tag after tag: (tag:shoku)";
+    if (path.rfind(":/", 0) == 0) return "wants a scene's name before :/ (main:/UI/TreeTap)";
+    if (path == "/" || path.ends_with(":/")) return "wants an object's path after the /";
+    return {};
+}
+
 std::optional<std::vector<ScriptedTap>> readTapScript(const std::string& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -57,6 +64,10 @@ std::optional<std::vector<ScriptedTap>> parseTapScript(const std::string& text, 
         if (path.empty() || !isObjectPath(path)) {
             error = fmt::format("{}:{}: path: wants an object path such as /UI/TreeTap or tag:shoku, got '{}'", file,
                                 number, path);
+            return std::nullopt;
+        }
+        if (const std::string why = objectPathProblem(path); !why.empty()) {
+            error = fmt::format("{}:{}: path: {}, got '{}'", file, number, why, path);
             return std::nullopt;
         }
         long count = 1;

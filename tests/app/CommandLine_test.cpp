@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -30,7 +31,7 @@ TEST(CommandLineTest, BadLinesGetOneLineNamingTheFlagAndExitTwo) {
         {"--frame-seconds 900000000000", "at most 31622400 (a year)"},
         {"--now 2026-01-01", "--now wants an ISO-8601 UTC time"},
         {"--now 2026-01-01T00:00:00+09:00", "--now"},
-        {"--pause-every 0", "--pause-every wants a whole number, 1 or more"},
+        {"--pause-every 0", "--pause-every wants a whole number from 1 to"},
         {"--bogus", "unknown flag --bogus"},
         {"--headless=yes", "--headless takes no value"},
         {"frobnicate", "unknown command 'frobnicate'"},
@@ -49,6 +50,18 @@ TEST(CommandLineTest, BadLinesGetOneLineNamingTheFlagAndExitTwo) {
         {"--safe-area 0,-8,0,0", "--safe-area wants four whole numbers"},
         {"--headless --size 540x960 --safe-area 270,0,270,0", "leaves nothing of a 540x960 screen"},
         {"save show --size 540x960", "'save show' does not take --size"},
+        // Numbers past what the flag holds are refused, never cut down to fit.
+        {"simulate --days 134217728", "--days wants a whole number from 1 to 3650, got '134217728'"},
+        {"simulate --days 2147483648", "--days wants a whole number from 1 to 3650, got '2147483648'"},
+        {"simulate --days 4294967297", "--days wants a whole number from 1 to 3650, got '4294967297'"},
+        {"--headless --frames 4294967297", "--frames wants a whole number from 0 to 1000000000, got '4294967297'"},
+        {"simulate --seed 99999999999999999999", "--seed wants a whole number from 0 to 9223372036854775807"},
+        // A screen that is not there is a mistyped name, answered with the names there are.
+        {"--headless --scene mian", "--scene: no scene \"mian\" in "},
+        {"--headless --scene ../../etc/passwd", "; the scenes are: advert, chapter, feed, "},
+        // Taps that can name nothing.
+        {"--headless --tap tag:", "--tap wants a tag after tag: (tag:shoku), got 'tag:'"},
+        {"--headless --tap :/UI/TreeTap", "--tap wants a scene's name before :/"},
     };
     for (auto& c : cases) {
         std::ostringstream out, err;
@@ -58,6 +71,39 @@ TEST(CommandLineTest, BadLinesGetOneLineNamingTheFlagAndExitTwo) {
         EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line for " << c.line;
         EXPECT_EQ(out.str(), "") << c.line;
     }
+}
+
+// Every whole-number flag of the table takes its largest value and refuses the next one and the values
+// that wrapped before (past an int, past 32 bits, past 64), naming the flag.
+TEST(CommandLineTest, EveryWholeNumberFlagRefusesWhatDoesNotFitNamingTheFlag) {
+    std::vector<std::string> checked;
+    for (const FlagDef& f : flagTable()) {
+        if (f.value != FlagValue::Count && f.value != FlagValue::Positive) continue;
+        checked.push_back(f.name);
+        const CommandDef* taker = nullptr;
+        for (const CommandDef& c : commandTable())
+            if (std::find(c.flags.begin(), c.flags.end(), f.name) != c.flags.end()) taker = taker ? taker : &c;
+        ASSERT_TRUE(taker) << f.name;
+        std::vector<std::string> line = split(taker->words);
+        if (f.run == FlagRun::HeadlessOnly || taker->words.empty()) line.push_back("--headless");
+        auto with = [&](const std::string& value) {
+            std::vector<std::string> l = line;
+            l.push_back(f.name);
+            l.push_back(value);
+            return l;
+        };
+        std::string error;
+        EXPECT_TRUE(parseCommandLine(with(std::to_string(f.most)), error)) << f.name << " " << f.most << ": " << error;
+        for (const std::string bad : {std::to_string(f.most) + "0", std::string("2147483648"), std::string("4294967297"),
+                                      std::string("9223372036854775808"), std::string("18446744073709551617")}) {
+            if (bad.size() < std::to_string(f.most).size() || (bad.size() == std::to_string(f.most).size() && bad <= std::to_string(f.most)))
+                continue;  // a value the flag holds
+            error.clear();
+            EXPECT_FALSE(parseCommandLine(with(bad), error)) << f.name << " " << bad;
+            EXPECT_NE(error.find(f.name + " wants a whole number from "), std::string::npos) << error;
+        }
+    }
+    EXPECT_EQ(checked, (std::vector<std::string>{"--frames", "--pause-every", "--days", "--seed"}));
 }
 
 TEST(CommandLineTest, HelpListsEveryCommandAndFlag) {

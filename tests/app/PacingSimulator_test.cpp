@@ -163,7 +163,7 @@ TEST(PacingSimulatorTest, BadHabitsAreRefusedBeforeAnythingRuns) {
         {{"simulate", "weekly"}, "'weekly' is neither a habit (eager, hourly, daily) nor a habit file"},
         {{"simulate", bad}, ":2: visit: wants a length"},
         {{"simulate", "daily", twice}, "two habits are named 'daily'"},
-        {{"simulate", "--days", "0"}, "--days wants a whole number, 1 or more"},
+        {{"simulate", "--days", "0"}, "--days wants a whole number from 1 to 3650"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;

@@ -30,6 +30,9 @@ TEST(ScriptedTapsTest, RefusesABadLineByFileLineAndField) {
         {"soon /UI/TreeTap", ":2: seconds"}, {"-1 /UI/TreeTap", ":2: seconds"}, {"1 UI/TreeTap", ":2: path"},
         {"1", ":2: path"},                   {"1 /UI/TreeTap 0", ":2: times"},  {"1 /UI/TreeTap x", ":2: times"},
         {"1 /UI/TreeTap 2 more", ":2: unexpected"},
+        // Paths that can name nothing.
+        {"1 tag:", ":2: path: wants a tag after tag:"}, {"1 :/UI/TreeTap", ":2: path: wants a scene's name"},
+        {"1 main:/", ":2: path: wants an object's path"},
     };
     test::TempFolder dir;
     for (const Case& c : cases) {

@@ -49,7 +49,7 @@ rows=(
   "2|at most 31622400 (a year)|--headless --frames 3 --save-dir \"$save\" --frame-seconds 1e300"
   "2|at most 31622400 (a year)|--headless --frames 3 --save-dir \"$save\" --frame-seconds 900000000000"
   "1|No space left on device|--headless --frames 3 --save-dir \"$save\" --screenshot /dev/full"
-  "0|ran 3 frames headless|--headless --frames 3 --save-dir \"$save\" --scene $long"
+  "2|--scene: no scene \"$long\"|--headless --frames 3 --save-dir \"$save\" --scene $long"
   "1|objects nested deeper than 64 levels|content check \"$dir/content\""
   "1|more than 20000 objects in one file|content check \"$dir/content\""
   "1|framesPerSecond: expected a finite number|content check \"$dir/content\""
@@ -62,7 +62,7 @@ for row in "${rows[@]}"; do
   [ "$rc" = "$want" ] || fail "'$line' exited $rc, wanted $want: $(printf '%s\n' "$out" | tail -3)"
   grep -qF -- "$words" <<<"$out" || fail "'$line' did not say '$words': $(printf '%s\n' "$out" | tail -3)"
 done
-# The refused runs never wrote over the save: only the runs that played (the screenshot and the long
-# scene name) saved, and the save reads back whole.
+# The refused runs never wrote over the save: only the run that played (the screenshot) saved, and the
+# save reads back whole.
 "$bin" save verify --save-dir "$save" >/dev/null || fail "the save does not verify"
 echo ok
