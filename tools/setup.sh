@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-noto-cjk
   libicu-dev libcairo2-dev xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ pkg-config
-  python3 dpkg-dev
+  python3 dpkg-dev graphviz
   chromium python3-fonttools python3-brotli
   clang-19 libclang-rt-19-dev
   lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc

@@ -12,6 +12,7 @@
 
 #include "app/ContentBundle.h"
 #include "app/ContentCommand.h"
+#include "app/GraphCommand.h"
 #include "app/UnplacedClasses.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
@@ -88,6 +89,9 @@ const std::vector<FlagDef>& flagTable() {
         {"--trace-start", FlagValue::None, "",
          "print where the start went: each phase up to the first frame shown (headless: to the end of the run), "
          "in ms since the program began"},
+        {"--trace-states", FlagValue::None, "",
+         "print each state a state machine enters (with its behaviours) and each command a flowchart runs, one "
+         "line each with the frame and the object, as the run goes"},
         {"--layout", FlagValue::None, "",
          "content check: open every screen of layout.yaml at every phone shape and language, and name each label "
          "whose text leaves its box, each pair of tappable things that overlap, each one outside the safe area, each two "
@@ -95,6 +99,9 @@ const std::vector<FlagDef>& flagTable() {
         {"--pause-every", FlagValue::Positive, "K",
          "test hook: report a pause and a resume every K frames, so the game saves each time",
          FlagRun::HeadlessOnly, "the window runs on the real clock", kMostFrames},
+        {"--dot", FlagValue::Text, "FILE", "content graph: also write the graphs as Graphviz source to FILE"},
+        {"--svg", FlagValue::Text, "FILE", "content graph: also draw the graphs into FILE as SVG (Graphviz's dot)"},
+        {"--png", FlagValue::Text, "FILE", "content graph: also draw the graphs into FILE as PNG (Graphviz's dot)"},
         {"--days", FlagValue::Positive, "N", "days of play to simulate (default 42, at most 3650: ten years)",
          FlagRun::Either, {}, kMostSimulatedDays},
         {"--seed", FlagValue::Count, "S", "the random seed of a simulation (default 1): the same seed, the same run"},
@@ -108,7 +115,8 @@ const std::vector<CommandDef>& commandTable() {
     static const std::vector<CommandDef> commands = {
         {"", "", 0, 0, "play in a window (540 x 960 unless --size, resizable); with --headless, step frames without one",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
-          "--tap", "--tap-script", "--scene", "--content-dir", "--size", "--safe-area", "--draw-list", "--trace-start"},
+          "--tap", "--tap-script", "--scene", "--content-dir", "--size", "--safe-area", "--draw-list", "--trace-start",
+          "--trace-states"},
          runPlay},
         {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
          runSaveShow},
@@ -140,6 +148,11 @@ const std::vector<CommandDef>& commandTable() {
          "the reference of every class a scene file may name (or of NAME): its fields, their kinds, defaults "
          "and meanings",
          {}, runContentClasses},
+        {"content graph", "SCENE[:OBJECT]", 1, 1,
+         "what the state machines and flowcharts of SCENE (or of OBJECT, such as main:@Seed, and the objects "
+         "below it) do: states with their behaviours, transitions and the parameters each names; blocks with "
+         "what starts them and their commands",
+         {"--content-dir", "--dot", "--svg", "--png"}, runContentGraph},
         {"content unplaced", "[DIR]", 0, 1,
          "the classes the game registers that no shipped scene places, each with its reason from "
          "unplaced.yaml; exit 1 when one has none, or when one listed there is placed now",
@@ -556,6 +569,7 @@ int runPlay(const Invocation& inv) {
         w.screenshot = inv.text("--screenshot");
         w.saveDir = options.saveDir;
         w.trace = &trace;
+        w.traceStates = inv.has("--trace-states");
         return runWindow(w, *inv.out, *inv.err);
     }
     if (tap) {
@@ -568,6 +582,7 @@ int runPlay(const Invocation& inv) {
     options.screen = screen;
     options.drawList = inv.text("--draw-list");
     options.trace = &trace;
+    options.traceStates = inv.has("--trace-states");
     return runHeadless(options, *inv.out, *inv.err);
 }
 

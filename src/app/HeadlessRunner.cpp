@@ -44,6 +44,7 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     StartTrace& trace = options.trace ? *options.trace : noTrace;
     HeadlessRunner runner(start, log, uint64_t(start.ticks));
     runner.engine().setScreen(options.screen);
+    if (options.traceStates) runner.engine().setGraphTrace([&err](const std::string& line) { err << line << "\n"; });
     // The scene files are parsed while the save opens.
     runner.session().prefetchScenes(options.scene);
     trace.mark("session made (classes, content, services)");

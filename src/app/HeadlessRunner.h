@@ -28,6 +28,7 @@ struct HeadlessOptions {
     std::vector<ScriptedTap> tapScript;  // timed taps, one per frame once their time has come
     std::vector<std::string> tapPaths;   // taps after the frames, each followed by a frame
     StartTrace* trace = nullptr;         // --trace-start: where the run's time went
+    bool traceStates = false;            // --trace-states: each state entered and command run, to err
 };
 
 // One run of the game on a manual clock. Tests drive it frame by frame; the command line runs it whole.

@@ -4,6 +4,7 @@
 // by the graph that holds them; nothing else calls them.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/FieldVisitor.h"
 #include "platform/RuntimeOnly.h"
@@ -32,6 +33,10 @@ public:
     Engine& engine() const;
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
+    // The id its scene file gave it ("timer" for `id: timer`), so graphs and traces can name it; empty
+    // when it has none. A clone keeps it.
+    const std::string& id() const { return id_; }
+    void setId(std::string id) { id_ = std::move(id); }
     bool isActiveAndEnabled() const;
     bool awoken() const { return life_.awoken; }
     bool started() const { return life_.started; }
@@ -71,6 +76,7 @@ private:
         bool destroyed = false;
     };
     bool enabled_ = true;
+    std::string id_;
     RuntimeOnly<Life> life_;
 };
 

@@ -139,6 +139,12 @@ public:
     const ScreenInfo& screen() const { return screen_; }
     void setScreen(ScreenInfo s) { screen_ = s; }
 
+    // Where the graphs tell each state they enter and each command they run, one line each with the
+    // frame and the object (--trace-states); none, the default, tells nothing.
+    using GraphTrace = std::function<void(const std::string& line)>;
+    void setGraphTrace(GraphTrace trace) { graphTrace_ = std::move(trace); }
+    const GraphTrace& graphTrace() const { return graphTrace_; }
+
     // Outside services, one instance per interface type, owned elsewhere.
     template <class T>
     void provide(T* service) {
@@ -201,6 +207,7 @@ private:
     bool inputEnabled_ = true;
     ScreenInfo screen_;
     Signal<GameObject&> clicked_;
+    GraphTrace graphTrace_;
 };
 
 }  // namespace hm

@@ -618,6 +618,8 @@ private:
                 else if (!ids_[&object].emplace(k->value.Scalar(), component.get()).second)
                     problem(k->value, fmt::format("two components with id \"{}\" on \"{}\"", k->value.Scalar(),
                                                   object.path()));
+                else
+                    component->setId(k->value.Scalar());
             }
             if (auto* k = keys.find("enabled")) {
                 bool on = true;

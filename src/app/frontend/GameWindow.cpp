@@ -19,6 +19,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     SystemClock clock;
     GameSession session(clock, uint64_t(clock.utcNow().ticks), log);
     Engine& engine = session.engine();
+    if (options.traceStates) engine.setGraphTrace([&err](const std::string& line) { err << line << "\n"; });
     trace.mark("session made (classes, content, services)");
 
     std::string error;

@@ -32,6 +32,7 @@ struct WindowOptions {
     std::string screenshot;             // written from the last frame
     std::filesystem::path saveDir;      // empty: the default save folder
     StartTrace* trace = nullptr;        // --trace-start: the phases up to the first frame shown
+    bool traceStates = false;           // --trace-states: each state entered and command run, to err
 };
 
 int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err);

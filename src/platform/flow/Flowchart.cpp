@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/flow/Call.h"
+#include "platform/fsm/StateMachine.h"
 
 namespace hm {
 
@@ -201,6 +202,10 @@ void Flowchart::runFrom(const std::shared_ptr<BlockRun>& run, int index) {
         run->next = -1;
         c->running_.flowchart = weak_from_this();
         c->running_.run = run;
+        if (const Engine::GraphTrace& trace = engine().graphTrace()) {
+            trace(fmt::format("frame {}: {} Flowchart: block {}: {}", engine().frameCount(), graphPlace(gameObject()),
+                              blocks[size_t(run->block)].name, graphPartName(*c)));
+        }
         run->entering = true;
         call(*c, "onEnter", [c] { c->onEnter(); });
         run->entering = false;

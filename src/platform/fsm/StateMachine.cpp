@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 
 namespace hm {
 
@@ -127,9 +128,23 @@ void StateMachine::moveTo(int state) {
     enter(state);
 }
 
+std::string graphPlace(const GameObject& o) { return o.scene() ? o.scene()->name() + ":" + o.path() : o.path(); }
+
+// "#id Class" for a graph part with an id, "Class" for one without.
+std::string graphPartName(const Component& c) {
+    return c.id().empty() ? std::string(c.className()) : fmt::format("#{} {}", c.id(), c.className());
+}
+
 void StateMachine::enter(int state) {
     running_.current = state;
     const long move = running_.moves;
+    if (hasOwner())
+        if (const Engine::GraphTrace& trace = engine().graphTrace()) {
+            std::string parts;
+            for (StateBehaviour* b : behavioursOf(state)) parts += (parts.empty() ? "" : ", ") + graphPartName(*b);
+            trace(fmt::format("frame {}: {} StateMachine: state {} [{}]", engine().frameCount(), graphPlace(gameObject()),
+                              states[size_t(state)].name, parts));
+        }
     entered.emit(states[size_t(state)].name);
     if (running_.moves != move) return;
     for (StateBehaviour* b : behavioursOf(state)) {

@@ -29,6 +29,11 @@
 
 namespace hm {
 
+// "#id Class" for a behaviour or command with an id, "Class" for one without: how graphs and traces name it.
+std::string graphPartName(const Component& part);
+// "main:@Seed" for an object of a scene, "/Seed" for one outside any: where a graph is, in traces.
+std::string graphPlace(const GameObject& object);
+
 struct State {
     std::string name;
     std::vector<Ref<StateBehaviour>> behaviours;
