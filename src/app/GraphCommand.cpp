@@ -276,6 +276,8 @@ public:
 
     Scene* scene(const std::string& name, std::vector<SceneProblem>* problems = nullptr) {
         if (auto it = scenes_.find(name); it != scenes_.end()) return it->second.get();
+        // References name scenes of this folder only ("system:/Importer").
+        if (name.empty() || name.find_first_of("/\\.:#@") != std::string::npos) return nullptr;
         const std::string file = loader_.fileFor(name);
         if (!fs::is_regular_file(file)) return nullptr;
         auto& slot = scenes_[name];
