@@ -4,6 +4,7 @@
 #include "tree/SeedDestroy.h"
 #include "tree/SeedGetEffect.h"
 #include "tree/SeedGetImage.h"
+#include "tree/SeedGrownTransition.h"
 #include "tree/SeedImageShow.h"
 #include "tree/TimeCheck.h"
 #include "tree/TimeClock.h"
@@ -37,6 +38,7 @@ void registerTreeClasses(ClassRegistry& registry) {
     registry.add<WoodLevelUP>(ClassKind::StateBehaviour);
     registry.add<SeedImageShow>(ClassKind::StateBehaviour);
     registry.add<SeedDestroy>(ClassKind::StateBehaviour);
+    registry.add<SeedGrownTransition>(ClassKind::StateBehaviour);
     registry.add<WoodUIRefresh>(ClassKind::StateBehaviour);
 }
 

@@ -1,5 +1,6 @@
 // The feeding screen on the shipped scenes and tables, in each language: it offers only creatures that
-// synthesis combines with the seed, and says so when there are none.
+// synthesis combines with the seed, says so when there are none, and follows a seed that grows while it
+// is open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +53,7 @@ struct FeedScreen : ::testing::TestWithParam<const char*>, test::ShippedGame {
         return out;
     }
     int selected() { return params(find("feed", "/Controller")).getInt("Selected"); }
+    std::string toast() { return find("main", "/UI/Toast/Box/Text")->getComponent<RichText>()->text; }
 };
 
 // Every synthesis result is of a combined family (25 to 48), which combines with nothing: held alone,
@@ -91,6 +93,33 @@ TEST_P(FeedScreen, OffersOnlyCreaturesThatCombineWithTheSeed) {
     EXPECT_GE(params(seed).getInt("ItemID"), 25);
     EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(other)), 0);
     EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(combined)), 2);
+}
+
+// The seed grows while its feeding screen is up: it can no longer be fed, so the screen does not count
+// its time on past zero but closes, saying the seed has grown; the seed, grown, is harvested by a tap.
+TEST_P(FeedScreen, ClosesWhenItsSeedGrowsMeanwhile) {
+    GameObject* seed = youngSeed();
+    ASSERT_NE(seed, nullptr);
+    const int dropped = params(seed).getInt("ItemID");
+    const int other = ((dropped - 1) / 8 + 1) % 3 * 8 + 1;
+    container("Tentacle").setInt("Item" + std::to_string(other), 1);
+    openFeeding(seed);
+    int seconds = 0;
+    for (; seconds < 120 && !params(seed).getBool("TimeUP"); ++seconds) {
+        EXPECT_NE(engine().findScene("feed"), nullptr) << "closed before the seed grew, at " << seconds << " s";
+        frames(1, 1);
+    }
+    ASSERT_TRUE(params(seed).getBool("TimeUP"));
+    frames(2, 1.0 / 60);
+    EXPECT_EQ(engine().findScene("feed"), nullptr) << "the feeding screen stayed up over a grown seed";
+    EXPECT_EQ(toast(), ui(700));
+    EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(other)), 1);
+    // Grown, a tap harvests it.
+    frames(120, 1.0 / 60);
+    engine().click(*seed);
+    frames(2, 1.0 / 60);
+    EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(dropped)), 1);
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FeedScreen, ::testing::Values("ja", "zh", "en"),
