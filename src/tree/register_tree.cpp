@@ -1,4 +1,5 @@
 #include "platform/ClassRegistry.h"
+#include "tree/HarvestCard.h"
 #include "tree/LoadMainObject.h"
 #include "tree/SeedAutoGlow.h"
 #include "tree/SeedDestroy.h"
@@ -6,6 +7,7 @@
 #include "tree/SeedGetImage.h"
 #include "tree/SeedGrownTransition.h"
 #include "tree/SeedImageShow.h"
+#include "tree/ShowHarvest.h"
 #include "tree/TimeCheck.h"
 #include "tree/TimeClock.h"
 #include "tree/TimeSeed.h"
@@ -39,6 +41,8 @@ void registerTreeClasses(ClassRegistry& registry) {
     registry.add<SeedImageShow>(ClassKind::StateBehaviour);
     registry.add<SeedDestroy>(ClassKind::StateBehaviour);
     registry.add<SeedGrownTransition>(ClassKind::StateBehaviour);
+    registry.add<HarvestCard>();
+    registry.add<ShowHarvest>(ClassKind::StateBehaviour);
     registry.add<WoodUIRefresh>(ClassKind::StateBehaviour);
 }
 
