@@ -1,4 +1,5 @@
 #include "platform/ClassRegistry.h"
+#include "tree/HarvestAll.h"
 #include "tree/HarvestCard.h"
 #include "tree/LoadMainObject.h"
 #include "tree/SeedAutoGlow.h"
@@ -42,6 +43,7 @@ void registerTreeClasses(ClassRegistry& registry) {
     registry.add<SeedDestroy>(ClassKind::StateBehaviour);
     registry.add<SeedGrownTransition>(ClassKind::StateBehaviour);
     registry.add<HarvestCard>();
+    registry.add<HarvestAll>();
     registry.add<ShowHarvest>(ClassKind::StateBehaviour);
     registry.add<WoodUIRefresh>(ClassKind::StateBehaviour);
 }

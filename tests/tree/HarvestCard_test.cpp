@@ -1,8 +1,10 @@
 // What a harvest shows, on the shipped scenes and tables, in each language: the card of what was got
-// (picture, name, stars, NEW for a first, a rare one as an event), which takes no tap and goes by itself.
+// (picture, name, stars, NEW for a first, a rare one as an event), which takes no tap and goes by itself,
+// and the button that harvests every grown seed at once, whose harvests show together.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/RichText.h"
 #include "platform/TextMeasurer.h"
+#include "state/UserData.h"
 #include "support/ShippedGame.h"
 #include "tree/HarvestCard.h"
 
@@ -112,6 +115,53 @@ TEST_P(Harvests, AHarvestShowsWhatWasGotForAMomentAndTakesNoTap) {
     frames(90, 1.0 / 60);
     EXPECT_FALSE(card().showing());
     expectFront(harvest(ripe[1], 32), false, 701);
+    EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
+TEST_P(Harvests, HarvestAllTakesEveryGrownSeedAndOnlyThoseAndShowsThemTogether) {
+    GameObject* button = find("main", "/UI/HarvestAll");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeSelf()) << "the button with nothing grown";
+    // Two seeds grown or more, and one still growing: when the last grows with the others, one harvested
+    // by hand makes room for a new one.
+    for (int i = 0; i < 600 && (seeds(true).size() < 2 || seeds(false).empty()); ++i) {
+        EXPECT_EQ(button->activeSelf(), seeds(true).size() >= 2) << "at " << i << " s";
+        if (seeds(true).size() == 3) harvest(seeds(true).front());
+        frames(1, 1);
+    }
+    frames(2, 1.0 / 60);
+    const std::vector<GameObject*> ripe = seeds(true), growing = seeds(false);
+    ASSERT_GE(ripe.size(), 2u);
+    ASSERT_FALSE(growing.empty());
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_EQ(find("main", "/UI/HarvestAll/Caption")->getComponent<RichText>()->text, ui(702));
+    // One of them a first find, the other a creature held already.
+    params(ripe[1]).setInt("ItemID", params(ripe[0]).getInt("ItemID") % 24 + 1);
+    container("Tentacle").setInt("Item" + std::to_string(params(ripe[1]).getInt("ItemID")), 1);
+    container("Zukan").setBool("Item" + std::to_string(params(ripe[1]).getInt("ItemID")), true);
+    std::map<int, int> expected;
+    for (GameObject* s : ripe) ++expected[params(s).getInt("ItemID")];
+    for (auto& [id, n] : expected) n += container("Tentacle").getInt("Item" + std::to_string(id));
+    const size_t logBefore = UserData::listOfMemory(engine()).GetShokuMemorysList()->size();
+
+    tap("main", "/UI/HarvestAll");
+    for (auto& [id, n] : expected) EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(id)), n) << id;
+    EXPECT_EQ(UserData::listOfMemory(engine()).GetShokuMemorysList()->size(), logBefore + ripe.size());
+    const std::vector<GameObject*> left = engine().findAllWithTag("shoku");
+    for (GameObject* s : ripe) EXPECT_EQ(std::count(left.begin(), left.end(), s), 0) << "a grown seed is still out";
+    for (GameObject* s : growing) {
+        EXPECT_EQ(std::count(left.begin(), left.end(), s), 1) << "a growing seed went";
+        EXPECT_FALSE(params(s).getBool("HarvestAll")) << "a growing seed was asked";
+    }
+    // Together on the card: every one harvested, the number, and the others in the row below.
+    ASSERT_TRUE(card().showing());
+    EXPECT_EQ(card().shown().size(), ripe.size());
+    EXPECT_EQ(text("Count"), "×" + std::to_string(ripe.size()));
+    ASSERT_TRUE(part("Others")->activeSelf());
+    int others = 0;
+    for (auto& slot : part("Others")->children()) others += slot->activeSelf();
+    EXPECT_EQ(others, int(ripe.size()) - 1);
+    EXPECT_FALSE(button->activeSelf()) << "the button with fewer than two grown";
     EXPECT_EQ(logged.count(LogLevel::Error), 0);
 }
 
