@@ -120,6 +120,8 @@ struct StoryScreens : ::testing::Test {
         frames(3);
         tap("welcome", "/UI/Panel/Read");
         ASSERT_NE(engine().findScene("chapter"), nullptr);
+        // The chapter that came with the spirit, reached straight from the shop.
+        EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Number"), std::to_string(container("Story").getInt("Shikigami")));
         tap("chapter", "/UI/Panel/Back");
         frames(3);
     }
