@@ -13,6 +13,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/ScriptedTaps.h"
+#include "collection/ConporsionSystem.h"
 #include "data/MasterDataImporter.h"
 #include "platform/ParameterContainer.h"
 #include "state/UserData.h"
@@ -157,7 +158,7 @@ public:
                     continue;
                 if (std::find(tried_.begin(), tried_.end(), s) != tried_.end()) continue;
                 // Feeding makes a creature the tree never drops, so even the last of a kind is worth it.
-                feedChoice_ = spareOtherThan(family(seedInt(s, "ItemID")), 0);
+                feedChoice_ = spareToFeed(family(seedInt(s, "ItemID")));
                 if (feedChoice_ == 0) continue;
                 tried_.push_back(s);
                 engine_.click(*s);
@@ -248,6 +249,18 @@ private:
         int best = 0, most = keep;
         for (int id = 1; id <= kCreatures; ++id)
             if (held(id) > most && family(id) != notFamily) {
+                best = id;
+                most = held(id);
+            }
+        return best;
+    }
+
+    // The creature held most of those synthesis combines with a seed of that family, as the feeding
+    // screen offers them; 0 when none is.
+    int spareToFeed(const std::string& seedFamily) const {
+        int best = 0, most = 0;
+        for (int id = 1; id <= kCreatures; ++id)
+            if (held(id) > most && !ConporsionSystem::ResultFamily(seedFamily, family(id)).empty()) {
                 best = id;
                 most = held(id);
             }

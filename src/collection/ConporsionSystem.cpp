@@ -9,10 +9,7 @@
 
 namespace hm {
 
-namespace {
-
-// Result family of an ordered pair of two different basic families; empty for any other pair.
-std::string familyOf(const std::string& seed, const std::string& fed) {
+std::string ConporsionSystem::ResultFamily(const std::string& seed, const std::string& fed) {
     struct Pair {
         const char* seed;
         const char* fed;
@@ -26,6 +23,8 @@ std::string familyOf(const std::string& seed, const std::string& fed) {
         if (seed == p.seed && fed == p.fed) return p.result;
     return {};
 }
+
+namespace {
 
 // The ids of one family and colour, in the order the level bands reach them.
 struct ColourIds {
@@ -73,7 +72,7 @@ void ConporsionSystem::onStateBegin() {
 
     // Only two different basic families combine. Any other pair (a seed already fed, a creature of its
     // own family) leaves the seed as it is, so no id outside the creature range ever reaches it.
-    if (!seedParams || familyOf(seedInfo.ItemKind(), fedInfo.ItemKind()).empty()) return;
+    if (!seedParams || ResultFamily(seedInfo.ItemKind(), fedInfo.ItemKind()).empty()) return;
 
     SeedID = seedId;
     ItemID = fedId;
@@ -92,7 +91,7 @@ void ConporsionSystem::onStateBegin() {
 }
 
 std::string ConporsionSystem::Type() {
-    if (std::string family = familyOf(SeedType, ItemType); !family.empty()) sType = family;
+    if (std::string family = ResultFamily(SeedType, ItemType); !family.empty()) sType = family;
     return sType;
 }
 

@@ -33,6 +33,10 @@ public:
     std::string Color();
     int Result();
 
+    // The family a seed of `seed` becomes when fed a creature of `fed`; empty when the pair does not
+    // combine (only two different basic families do). The feeding list offers only such pairs.
+    static std::string ResultFamily(const std::string& seed, const std::string& fed);
+
     int lastResult() const { return result; }
     const std::string& lastResultType() const { return resultType; }
     const std::string& lastResultColor() const { return resultColor; }

@@ -1,6 +1,7 @@
 #include "collection/ScrollContentsSeed.h"
 #include "state/TentacleParameters.h"
 
+#include "collection/ConporsionSystem.h"
 #include "collection/ListEntries.h"
 #include "data/DisplayWord.h"
 #include "data/MasterDataImporter.h"
@@ -29,8 +30,9 @@ void ScrollContentsSeed::onStateBegin() {
         item.ItemID = n;
         item.impoter = impoter;
         item.SpritesList = SpritesTentacleList;
-        // A creature of the seed's own family cannot be fed to it.
-        if (item.ItemKind() == seedFamily || itemNumber < 1) continue;
+        // Only a pair that synthesis combines is offered: a creature of the seed's own family, a creature
+        // of a combined family, or any creature for a seed of a combined family would be fed for nothing.
+        if (ConporsionSystem::ResultFamily(seedFamily, item.ItemKind()).empty() || itemNumber < 1) continue;
         Itemicon = item.GetSprite(n);
         if (auto* img = targetimage.get()) img->sprite = Itemicon;
         GameObject* entry = ListEntries::cloneUnder(engine(), conTemplate.get(), parent);

@@ -1,4 +1,4 @@
-// The creatures that can be fed to a seed: those held, of another family than the seed's.
+// The creatures that can be fed to a seed: those held whose family combines with the seed's.
 #pragma once
 
 #include "data/SpritesList.h"

@@ -13,6 +13,7 @@
 #include "collection/DestoryContents.h"
 #include "collection/ItemText.h"
 #include "collection/KillChild.h"
+#include "collection/MadeFromText.h"
 #include "collection/MemoryContents.h"
 #include "collection/ScrollContentsCopy.h"
 #include "collection/ScrollContentsSeed.h"
@@ -47,6 +48,7 @@ void registerCollectionClasses(ClassRegistry& registry) {
     registry.add<ScrollContentsSeed>(ClassKind::StateBehaviour);
     registry.add<KillChild>(ClassKind::StateBehaviour);
     registry.add<shokuDictionary>(ClassKind::StateBehaviour);
+    registry.add<MadeFromText>(ClassKind::StateBehaviour);
     registry.add<storyDictionary>(ClassKind::StateBehaviour);
     registry.add<ItemText>(ClassKind::StateBehaviour);
     registry.add<SetSpritDataBase>(ClassKind::StateBehaviour);

@@ -1,10 +1,14 @@
 #include "platform/ClassRegistry.h"
+#include "tree/HarvestAll.h"
+#include "tree/HarvestCard.h"
 #include "tree/LoadMainObject.h"
 #include "tree/SeedAutoGlow.h"
 #include "tree/SeedDestroy.h"
 #include "tree/SeedGetEffect.h"
 #include "tree/SeedGetImage.h"
+#include "tree/SeedGrownTransition.h"
 #include "tree/SeedImageShow.h"
+#include "tree/ShowHarvest.h"
 #include "tree/TimeCheck.h"
 #include "tree/TimeClock.h"
 #include "tree/TimeSeed.h"
@@ -37,6 +41,10 @@ void registerTreeClasses(ClassRegistry& registry) {
     registry.add<WoodLevelUP>(ClassKind::StateBehaviour);
     registry.add<SeedImageShow>(ClassKind::StateBehaviour);
     registry.add<SeedDestroy>(ClassKind::StateBehaviour);
+    registry.add<SeedGrownTransition>(ClassKind::StateBehaviour);
+    registry.add<HarvestCard>();
+    registry.add<HarvestAll>();
+    registry.add<ShowHarvest>(ClassKind::StateBehaviour);
     registry.add<WoodUIRefresh>(ClassKind::StateBehaviour);
 }
 

@@ -220,7 +220,13 @@ TEST_F(MainScreenButtons, TheShopTradesTheChosenCreatureForOrbsAndWelcomesASpiri
     auto* registry = find("system", "/Importer")->getComponent<MasterDataImporter>();
     ASSERT_NE(registry, nullptr);
     auto said = [&](int id) { return registry->GetUI(id)->Ja(); };
-    auto message = [&] { return find("shop", "/UI/Panel/Message")->getComponent<RichText>()->text; };
+    // The line of the last outcome, the only one shown.
+    auto message = [&] {
+        std::string shown;
+        for (auto& line : find("shop", "/UI/Panel/Message")->children())
+            if (line->activeSelf()) shown += line->getComponent<RichText>()->text;
+        return shown;
+    };
     auto chosenShown = [&] { return find("shop", "/UI/Panel/Choice/Picture")->activeInHierarchy(); };
     // A creature of rarity 3 and one of rarity 1 held; trading gives 16 and 8 orbs without the bonus.
     int rare3 = 0, rare1 = 0;

@@ -120,6 +120,8 @@ struct StoryScreens : ::testing::Test {
         frames(3);
         tap("welcome", "/UI/Panel/Read");
         ASSERT_NE(engine().findScene("chapter"), nullptr);
+        // The chapter that came with the spirit, reached straight from the shop.
+        EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Number"), std::to_string(container("Story").getInt("Shikigami")));
         tap("chapter", "/UI/Panel/Back");
         frames(3);
     }
@@ -168,8 +170,11 @@ TEST_F(StoryScreens, AWelcomeNotYetSeenComesBackAfterTheAppIsClosed) {
         tap("welcome", leave);
         EXPECT_EQ(engine().findScene("welcome"), nullptr) << leave;
         if (std::string(leave) == "/UI/Panel/Read") {
-            // Read from the welcome, the chapter leads back to the main screen alone.
+            // Read opens the chapter that came with this spirit, not the one last read before the restart.
             ASSERT_NE(engine().findScene("chapter"), nullptr);
+            EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Number"), std::to_string(chapter));
+            EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Title"), registry().GetStorys(chapter)->Name());
+            // Read from the welcome, the chapter leads back to the main screen alone.
             tap("chapter", "/UI/Panel/Back");
             EXPECT_EQ(engine().findScene("chapter"), nullptr);
             EXPECT_EQ(engine().findScene("story"), nullptr);

@@ -367,7 +367,7 @@ struct SeedWorld : CollectionWorld {
     }
 };
 
-TEST(ScrollContentsSeedTest, ListsHeldCreaturesOfOtherFamiliesAndSelectsTheFirst) {
+TEST(ScrollContentsSeedTest, ListsHeldCreaturesThatCombineWithTheSeedAndSelectsTheFirst) {
     struct Case {
         const char* what;
         int seedId, maxcon;
@@ -378,9 +378,12 @@ TEST(ScrollContentsSeedTest, ListsHeldCreaturesOfOtherFamiliesAndSelectsTheFirst
     };
     const Case cases[] = {
         {"only its own family held", 3, 49, {{1, 2}, {8, 1}}, {"None"}, 0, "蟲"},
-        {"others held", 3, 49, {{2, 1}, {12, 1}, {20, 3}, {41, 1}}, {"12", "20", "41"}, 12, "蟲"},
+        {"other basic families held", 3, 49, {{2, 1}, {12, 1}, {20, 3}, {41, 1}}, {"12", "20"}, 12, "蟲"},
+        // Synthesis combines only two different basic families: nothing else is offered.
+        {"only combined families held", 3, 49, {{30, 1}, {41, 2}}, {"None"}, 0, "蟲"},
+        {"a seed of a combined family", 44, 49, {{3, 1}, {19, 1}, {30, 1}}, {"None"}, 0, "魔物"},
         {"none or fewer than one", 12, 49, {{1, 0}, {2, -2}, {20, 0}}, {"None"}, 0, "植物"},
-        {"ids end before Maxcon", 44, 20, {{20, 1}, {19, 1}, {3, 1}}, {"3", "19"}, 3, "魔物"},
+        {"ids end before Maxcon", 12, 20, {{20, 1}, {19, 1}, {3, 1}}, {"3", "19"}, 3, "植物"},
         {"no ids", 3, 1, {{12, 1}}, {"None"}, 0, "蟲"},
         {"no ids below zero", 3, -5, {{12, 1}}, {"None"}, 0, "蟲"},
     };

@@ -12,6 +12,7 @@
 #include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
 #include "state/TempFolder.h"
+#include "tree/HarvestCard.h"
 #include "tree/TimeCheck.h"
 #include "tree/TreeTapEffect.h"
 
@@ -49,6 +50,7 @@ struct MainScreen {
         return registry->UISelect();
     }
     MessageToast& toast() { return *at("/UI/Toast").getComponent<MessageToast>(); }
+    HarvestCard& harvestCard() { return *at("/UI/Harvest").getComponent<HarvestCard>(); }
     std::string toastText() { return at("/UI/Toast/Box/Text").getComponent<RichText>()->text; }
     void tapTree() {
         engine().click(at("/UI/TreeTap"));
@@ -227,15 +229,17 @@ TEST_F(Feedback, AFirstFindSaysSoAndAHarvestLeavesItsGetStripPlayingWhereTheSeed
     frames(1, 1.0 / 60);
     // Counted at the tap.
     EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(id)), 1);
-    EXPECT_TRUE(toast().showing());
-    EXPECT_EQ(toastText(), ui(96));
+    // The harvest card says so (its caption), with the creature's NEW mark.
+    EXPECT_TRUE(harvestCard().showing());
+    EXPECT_EQ(at("/UI/Harvest/Card/Caption").getComponent<RichText>()->text, ui(96));
+    EXPECT_TRUE(at("/UI/Harvest/Card/New").activeSelf());
     GameObject* strip = nullptr;
     for (const auto& o : engine().activeScene().roots())
         if (o->name().ends_with("_get")) strip = o.get();
     ASSERT_NE(strip, nullptr);
     frames(200, 1.0 / 60);
     for (const auto& o : engine().activeScene().roots()) EXPECT_FALSE(o->name().ends_with("_get")) << o->name();
-    EXPECT_FALSE(toast().showing());
+    EXPECT_FALSE(harvestCard().showing());
 
     // The same creature again is no news.
     for (int tries = 0; tries < 50; ++tries) {
@@ -250,7 +254,8 @@ TEST_F(Feedback, AFirstFindSaysSoAndAHarvestLeavesItsGetStripPlayingWhereTheSeed
         engine().click(*next);
         frames(1, 1.0 / 60);
         EXPECT_EQ(container("Tentacle").getInt("Item" + std::to_string(id)), 2);
-        EXPECT_FALSE(toast().showing());
+        EXPECT_FALSE(at("/UI/Harvest/Card/New").activeSelf());
+        EXPECT_EQ(at("/UI/Harvest/Card/Caption").getComponent<RichText>()->text, ui(5));
         return;
     }
     ADD_FAILURE() << "no second seed of creature " << id;
