@@ -85,6 +85,12 @@ std::string MasterDataImporter::Translated(std::string_view table, int row, std:
     return japanese;
 }
 
+std::string MasterDataImporter::SystemText(int uiTextID, const std::string& japanese) const {
+    if (SetLanguage == setlanguage::日本語 || !knownLanguage(SetLanguage)) return japanese;
+    std::string text = textIn(GetUI(uiTextID), SetLanguage);
+    return text.empty() ? japanese : text;
+}
+
 std::vector<const storylinesData*> MasterDataImporter::Getstorylines(int chapter) const {
     std::vector<const storylinesData*> lines;
     for (const storylinesData& row : storylinesLists)

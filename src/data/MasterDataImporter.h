@@ -107,6 +107,10 @@ public:
     // table's own cell, for Japanese; else the translation of (table, row, column), or the Japanese
     // when the translation table has none (the content check refuses such a table).
     std::string Translated(std::string_view table, int row, std::string_view column, const std::string& japanese) const;
+    // One of the game's own Japanese texts (the video button's states, the share line) for a
+    // Japanese player; for the others UI row uiTextID in their language, or the Japanese when the
+    // row is missing or empty there.
+    std::string SystemText(int uiTextID, const std::string& japanese) const;
     // The lines of a chapter in reading order (by their line number); none for a chapter without lines.
     std::vector<const storylinesData*> Getstorylines(int chapter) const;
     // A line in the chosen language, as stored; empty for a language outside the three.
