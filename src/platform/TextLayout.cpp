@@ -119,7 +119,12 @@ TextBlock layoutAtSize(const TextLayoutInput& in, TextMeasurer& m) {
         size_t segStart = paraStart;
         for (size_t stop : stops) {
             const float w = widthOf(st, segStart, stop, m);
-            if (lineEnd > lineStart && lineWidth + w > maxWidth) {
+            // The line as it would be drawn, measured whole: a sum of its pieces' widths misses the
+            // kerning and rounding between them, and spaces where it wraps take no room.
+            size_t drawnEnd = stop;
+            while (drawnEnd > lineStart && plain[drawnEnd - 1] == ' ') --drawnEnd;
+            const float drawn = lineEnd > lineStart ? widthOf(st, lineStart, drawnEnd, m) : 0;
+            if (lineEnd > lineStart && std::max(lineWidth + w, drawn) > maxWidth) {
                 ranges.push_back({lineStart, lineEnd});
                 lineStart = lineEnd;
                 lineWidth = 0;
