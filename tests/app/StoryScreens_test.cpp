@@ -55,6 +55,12 @@ struct StoryScreens : ::testing::Test {
     MasterDataImporter& registry() {
         return *engine().findScene("system")->findByPath("/Importer")->getComponent<MasterDataImporter>();
     }
+    // The shipped translation table's text for a cell, or a note that it has none.
+    std::string translation(const std::string& language, const std::string& table, int row, const std::string& column) {
+        for (const translationsData& t : language == "zh" ? registry().zhLists : registry().enLists)
+            if (t.Table() == table && t.Row() == row && t.Column() == column) return t.Text();
+        return "(no " + language + " text for " + table + " " + std::to_string(row) + " " + column + ")";
+    }
     GameObject* find(const char* scene, const std::string& path) {
         Scene* s = engine().findScene(scene);
         return s ? s->findByPath(path) : nullptr;
@@ -131,7 +137,7 @@ struct StoryScreens : ::testing::Test {
         ASSERT_NE(engine().findScene("chapter"), nullptr);
         EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Number"), std::to_string(n));
         std::string marks;
-        for (int i = 0; i < 12 && !find("chapter", "/UI/Panel/Memory")->activeSelf(); ++i) {
+        for (int i = 0; i < 40 && !find("chapter", "/UI/Panel/Memory")->activeSelf(); ++i) {
             marks += text<RichText>("chapter", "/UI/Panel/Dialogue/Mark") == "■" ? 'L' : 'M';
             tap("chapter", "/UI/Panel/Dialogue");
         }
@@ -507,14 +513,15 @@ TEST_F(StoryScreens, MemoriesShowTheOpenedChaptersAndTheHarvestLog) {
     EXPECT_EQ(log[0]->findChild("Fed")->getComponent<Label>()->text, "なし");
     EXPECT_EQ(log[1]->findChild("Fed")->getComponent<Label>()->text, registry().Gettentacles(3)->Name());
     EXPECT_EQ(log[1]->findChild("Number")->getComponent<Label>()->text, "2");
-    // "None" is the player's word; the creatures' names stay as written.
+    // In English, "None" and the creatures' names are the English ones.
     registry().SetLanguage = setlanguage::英語;
     tap("memory", "/UI/Tabs/FragmentsTab");
     tap("memory", "/UI/Tabs/LogTab");
     const auto& inEnglish = find("memory", "/UI/Log/List")->children();
     ASSERT_EQ(inEnglish.size(), 2u);
     EXPECT_EQ(inEnglish[0]->findChild("Fed")->getComponent<Label>()->text, registry().GetUI(459)->En());
-    EXPECT_EQ(inEnglish[1]->findChild("Fed")->getComponent<Label>()->text, registry().Gettentacles(3)->Name());
+    EXPECT_EQ(inEnglish[0]->findChild("Name")->getComponent<Label>()->text, translation("en", "tentacles", 12, "name"));
+    EXPECT_EQ(inEnglish[1]->findChild("Fed")->getComponent<Label>()->text, translation("en", "tentacles", 3, "name"));
     tap("memory", "/UI/Tabs/FragmentsTab");
     EXPECT_TRUE(find("memory", "/UI/Fragments")->activeSelf());
     EXPECT_FALSE(find("memory", "/UI/Log")->activeSelf());
