@@ -1,6 +1,6 @@
 # make play: set up, build and start the game.  make test: set up, build, run every test (plain and sanitized).
 ARGS ?=
-.PHONY: setup build build-asan build-fuzz play test test-plain test-asan pacing package install web clean
+.PHONY: setup build build-asan build-fuzz play test test-plain test-asan fuzz pacing package install web clean
 
 setup:
 	@./tools/setup.sh
@@ -28,6 +28,13 @@ test-asan: build-asan
 	ctest --preset asan
 
 test: test-plain test-asan
+
+# A longer exploring run of every fuzz target (FUZZ_SECONDS each, default 300), from the kept inputs; make test
+# runs them only for a fixed number of runs from a fixed seed. Keep what it finds in tests/fuzz/corpus.
+FUZZ_SECONDS ?= 300
+fuzz: build build-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/scripts/fuzz_inputs.sh build/hollowmere .
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/scripts/fuzz_scene_loader.sh build/hollowmere .
 
 # The pacing plot and CSV files in docs/pacing, after a change to a table: 42 days of the three habits.
 pacing: build

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The scene loader's fuzz target (fuzz/scene_loader_fuzz.cpp), built by the "fuzz" preset: the game
-# built with clang, libFuzzer's coverage and ASan/UBSan, in build-fuzz. Run for a few seconds from the
-# shipped scenes and tests/fuzz/corpus/scene_loader (small scenes and every input that once broke the
-# loader). The build is brought up to date first (make test builds it ahead; a first run here builds it
+# built with clang, libFuzzer's coverage and ASan/UBSan, in build-fuzz. Replays the shipped scenes and
+# tests/fuzz/corpus/scene_loader (small scenes and every input that once broke the loader), then makes a
+# fixed number of runs from a fixed seed. The build is brought up to date first (make test builds it ahead; a first run here builds it
 # whole, which takes minutes). Skipped (77) without clang-19 or libFuzzer.
 set -uo pipefail
 . "$2/tests/scripts/fuzz.bash"
@@ -19,6 +19,6 @@ cmake --build --preset fuzz >"$work/build.log" 2>&1 || { tail -40 "$work/build.l
 mkdir -p "$work/shipped"
 for f in content/scenes/*.yaml; do sed 's/^scene: .*/scene: fuzz/' "$f" >"$work/shipped/$(basename "$f")"; done
 fuzz_options=(-dict="$src/tests/fuzz/scene_loader.dict")
-run_fuzz scene_loader build-fuzz/scene_loader_fuzz "$src/tests/fuzz/corpus/scene_loader" "$work/shipped"
+run_fuzz scene_loader build-fuzz/scene_loader_fuzz "${SCENE_LOADER_RUNS:-2000}" "$src/tests/fuzz/corpus/scene_loader" "$work/shipped"
 [ "$fuzz_failed" = 0 ] || { echo "FAIL: the scene loader's fuzz target found a fault (keep its input in tests/fuzz/corpus/scene_loader)"; exit 1; }
 echo ok
