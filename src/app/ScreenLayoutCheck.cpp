@@ -355,6 +355,7 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                     own = startRun(screen);
                     if (!own) continue;
                     ownBuilder = std::make_unique<DrawListBuilder>(&own->sprites(), measurer);
+                    ownBuilder->setLanguage(language);
                     runner = own.get();
                 }
                 DrawListBuilder& builder = own ? *ownBuilder : *sharedBuilder;
