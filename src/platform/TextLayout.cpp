@@ -230,7 +230,9 @@ TextBlock layoutAtSize(const TextLayoutInput& in, TextMeasurer& m) {
             const auto& last = line.runs.back();
             size_t n = last.text.size();
             while (n > 0 && last.text[n - 1] == ' ') --n;
-            if (n < last.text.size()) trailing = m.width(std::string_view(last.text).substr(n), last.style.size, last.style.bold);
+            // Measured as the line's end is drawn: the run without its spaces, as the filling measured it.
+            if (n < last.text.size())
+                trailing = last.width - m.width(std::string_view(last.text).substr(0, n), last.style.size, last.style.bold);
         }
         line.width = x - trailing;
         line.height = height;
