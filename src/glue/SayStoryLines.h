@@ -27,7 +27,7 @@ public:
     std::string moreMark = "▼";
     std::string lastMark = "■";
     // The interface-text row that names the keeper.
-    int keeperTextID = 700;
+    int keeperTextID = 750;
 
     template <class F> void fields(F& f) {
         f("dialogue", dialogue, "the Dialogue component that shows the lines");

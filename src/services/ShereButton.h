@@ -17,7 +17,7 @@ public:
     static constexpr const char* kImageName = "image.png";
     // The share line in the player's language: kShareText for a Japanese player, else this UI row.
     GameObjectRef impoter;
-    int shareTextID = 701;
+    int shareTextID = 751;
 
     template <class F> void fields(F& f) {
         f("impoter", impoter, "the object holding the table registry, for the share line in the player's language");

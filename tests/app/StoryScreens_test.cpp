@@ -646,7 +646,7 @@ TEST_F(StoryScreens, ContentScreensShowThePlayersLanguage) {
             for (size_t i = 0; i < rows.size(); ++i) {
                 EXPECT_EQ(shownLines[i].second, rows[i]->Ja());
                 const std::string& speaker = rows[i]->Speaker();
-                if (speaker == "keeper") EXPECT_EQ(shownLines[i].first, registry().GetUI(700)->Ja());
+                if (speaker == "keeper") EXPECT_EQ(shownLines[i].first, registry().GetUI(750)->Ja());
                 if (speaker.starts_with("sprit:"))
                     EXPECT_EQ(shownLines[i].first, registry().GetSprits(std::stoi(speaker.substr(6)))->Name());
                 if (speaker.starts_with("item:"))

@@ -23,7 +23,7 @@ const char* kReader = R"(objects:
         fields:
           SetLanguage: 英語
           UILists:
-            - {id: 700, ja: 沼守, zh: 守沼人, en: The Keeper}
+            - {id: 750, ja: 沼守, zh: 守沼人, en: The Keeper}
           SpritsLists:
             - {id: 1, name: トモシビ}
           tentaclesLists:
@@ -139,14 +139,14 @@ TEST_F(StoryReaderTest, InJapaneseTheLinesAndNamesAreTheTablesOwn) {
     Scene& s = load("reader", kReader);
     auto& registry = *object(s, "/Importer").getComponent<MasterDataImporter>();
     registry.SetLanguage = setlanguage::日本語;
-    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "keeper", 700), "沼守");
-    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "sprit:1", 700), "トモシビ");
-    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "item:3", 700), "ツノムシ");
-    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "", 700), "");
-    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "someone", 700), "someone");
+    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "keeper", 750), "沼守");
+    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "sprit:1", 750), "トモシビ");
+    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "item:3", 750), "ツノムシ");
+    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "", 750), "");
+    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "someone", 750), "someone");
     registry.SetLanguage = setlanguage::中国語;
-    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "keeper", 700), "守沼人");
-    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "sprit:1", 700), "トモシビ")
+    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "keeper", 750), "守沼人");
+    EXPECT_EQ(SayStoryLines::SpeakerName(registry, &object(s, "/Importer"), "sprit:1", 750), "トモシビ")
         << "no Chinese name in the table: the Japanese stands";
 }
 

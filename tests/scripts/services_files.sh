@@ -40,7 +40,7 @@ EOF
 # whose files the checks below read.
 "$bin" --headless --frames 40 --now 2020-01-01T06:10:00Z --save-dir "$save" --tap-script "$dir/share.txt" --lang en \
   >/dev/null 2>"$dir/log" || fail "the share run in English"
-english=$(awk -F, '$1 == 701 { print $4 }' "$src/content/tables/UI.csv")
+english=$(awk -F, '$1 == 751 { print $4 }' "$src/content/tables/UI.csv")
 [ "$(head -1 "$save/share.txt")" = "$english" ] || fail "the English share line is '$(head -1 "$save/share.txt")', not '$english'"
 "$bin" --headless --frames 40 --now 2020-01-01T06:10:00Z --save-dir "$save" --tap-script "$dir/share.txt" --lang ja \
   >/dev/null 2>"$dir/log" || fail "the share run"
