@@ -24,6 +24,18 @@ std::string languageOfLocale(std::string_view tag) {
     return "en";
 }
 
+std::string languageOfPreferences(const std::vector<std::string>& tags) {
+    for (const std::string& tag : tags) {
+        const std::string language = languageOfLocale(tag);
+        if (language != "en") return language;
+        // English only when the tag says so: a French tag before a Japanese one is passed over.
+        if (tag.size() >= 2 && std::tolower(static_cast<unsigned char>(tag[0])) == 'e' &&
+            std::tolower(static_cast<unsigned char>(tag[1])) == 'n' && (tag.size() == 2 || !std::isalpha(static_cast<unsigned char>(tag[2]))))
+            return "en";
+    }
+    return "en";
+}
+
 std::string languageFromEnvironment(const std::function<const char*(const char*)>& lookup) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = lookup(name); value && *value) return languageOfLocale(value);

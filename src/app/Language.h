@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -16,6 +17,9 @@ std::optional<std::string> parseLanguage(const std::string& text);
 // "zh_CN.UTF-8", "zh-Hant-TW", "ZH" -> zh; "ja_JP.UTF-8", "ja" -> ja; anything else, "C", "POSIX"
 // and the empty text included -> en.
 std::string languageOfLocale(std::string_view tag);
+// The game's language for a browser's list of preferred languages (navigator.languages), most wanted
+// first: the first of them the game has (ja*, zh* or en*), else en.
+std::string languageOfPreferences(const std::vector<std::string>& tags);
 // The language the environment's locale asks for: the first of LC_ALL, LC_MESSAGES and LANG that is
 // set and not empty, as the C library reads them (`lookup` is getenv, or a table in tests).
 std::string languageFromEnvironment(const std::function<const char*(const char*)>& lookup);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace hm {
 namespace {
@@ -58,6 +59,29 @@ TEST(LanguageTest, ALanguageTagOfASystemOrBrowserMapsToJaZhOrEn) {
         {"C", "en"},     {"POSIX", "en"},
     };
     for (const Case& c : cases) EXPECT_EQ(languageOfLocale(c.tag), c.language) << "'" << c.tag << "'";
+}
+
+TEST(LanguageTest, ABrowsersListOfLanguagesPicksTheFirstTheGameHas) {
+    struct Case {
+        std::vector<std::string> tags;
+        const char* language;
+    };
+    const Case cases[] = {
+        {{"en-US", "en"}, "en"},
+        {{"zh-CN", "zh", "en"}, "zh"},
+        {{"ja-JP", "en-US"}, "ja"},
+        {{"en-GB", "ja"}, "en"},
+        {{"fr-FR", "ja", "en"}, "ja"},
+        {{"de-DE", "fr"}, "en"},
+        {{"fr-CA", "en-CA", "zh-TW"}, "en"},
+        {{"zh-Hant-HK"}, "zh"},
+        {{}, "en"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (auto& t : c.tags) shown += t + " ";
+        EXPECT_EQ(languageOfPreferences(c.tags), c.language) << shown;
+    }
 }
 
 }  // namespace
