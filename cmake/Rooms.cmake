@@ -111,7 +111,8 @@ set(HM_ROOM_tree_USES ${HM_PLATFORM_ROOMS} data state)
 set(HM_ROOM_collection_FILES collection/*)
 set(HM_ROOM_collection_USES ${HM_PLATFORM_ROOMS} data state tree)
 set(HM_ROOM_game_services_FILES services/*)
-set(HM_ROOM_game_services_USES ${HM_PLATFORM_ROOMS} state)
+# The video button's states and the share line are shown in the player's language (the registry).
+set(HM_ROOM_game_services_USES ${HM_PLATFORM_ROOMS} data state)
 set(HM_ROOM_glue_FILES glue/*)
 set(HM_ROOM_glue_USES ${HM_PLATFORM_ROOMS} data state)
 

@@ -71,7 +71,7 @@ const std::vector<FlagDef>& flagTable() {
         {"--draw-list", FlagValue::Text, "FILE",
          "write the last frame's draw list as JSON (what the browser front end draws), laid out offscreen",
          FlagRun::HeadlessOnly, "it is laid out from the offscreen frame"},
-        {"--lang", FlagValue::Text, "ja|zh|en", "the language of the interface texts for this run (default: the registry's)"},
+        {"--lang", FlagValue::Text, "ja|zh|en", "the language of the game for this run (default: the one saved in the settings, else the system's: LC_ALL, LC_MESSAGES, LANG)"},
         {"--tap", FlagValue::Text, "X,Y|PATH",
          "test hook: tap the object at PATH (/UI/TreeTap, main:/UI/TreeTap, tag:shoku for every seed, or back for "
          "the back key); may be given more than once. In the window: where the object is drawn, in order, each on "
@@ -563,6 +563,7 @@ int runPlay(const Invocation& inv) {
         w.safeInsets = {insets[0], insets[1], insets[2], insets[3]};
         w.scene = scene;
         w.language = language;
+        w.systemLanguage = languageFromEnvironment(::getenv);
         w.frames = inv.integer("--frames", 0);
         w.tap = tap;
         w.tapObjects = options.tapPaths;
@@ -578,6 +579,7 @@ int runPlay(const Invocation& inv) {
     }
     options.scene = scene;
     options.language = language;
+    options.systemLanguage = languageFromEnvironment(::getenv);
     options.screenshot = inv.text("--screenshot");
     options.screen = screen;
     options.drawList = inv.text("--draw-list");

@@ -23,8 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// The locales the game lays text out in: the default rules, and the strict Japanese ones.
-constexpr const char* kBreakLocales[] = {"root", "ja@lb=strict"};
+// The locales the game lays text out in: the default rules and those of each language
+// (lineBreakLocale).
+constexpr const char* kBreakLocales[] = {"root", "ja@lb=strict", "zh@lb=strict", "en"};
 
 // What the loader reads of a picture: the PNG signature and header, with its size.
 constexpr size_t kPictureHeadBytes = 24;

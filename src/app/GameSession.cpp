@@ -87,9 +87,11 @@ void GameSession::prefetchScenes(const std::string& screen) {
     if (fileExists(loader.fileFor(kSharedPieces))) prefetch_->startShared({loader.fileFor(kSharedPieces)});
 }
 
-std::string GameSession::setLanguage(const std::optional<std::string>& language) {
-    if (!language && !settings_.language.empty()) return applyLanguage(engine_, settings_.language);
-    return applyLanguage(engine_, language);
+std::string GameSession::setLanguage(const std::optional<std::string>& language,
+                                     const std::optional<std::string>& otherwise) {
+    if (language) return applyLanguage(engine_, language);
+    if (!settings_.language.empty()) return applyLanguage(engine_, settings_.language);
+    return applyLanguage(engine_, otherwise);
 }
 
 void logTo(Log& log, std::ostream& stream) {

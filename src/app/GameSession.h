@@ -47,9 +47,11 @@ public:
     void traceTo(StartTrace* trace) { trace_ = trace; }
     // Whether the screen asked of boot() was loaded.
     bool hasScreen() const { return screenLoaded_; }
-    // Sets the interface language of the loaded scenes (none: the player's setting, or else the
-    // registry's); answers the one in force.
-    std::string setLanguage(const std::optional<std::string>& language);
+    // Sets the language of the loaded scenes: `language` (the command line's) when given, else the
+    // player's saved setting, else `otherwise` (the system's locale), else the registry's own; answers
+    // the one in force.
+    std::string setLanguage(const std::optional<std::string>& language,
+                            const std::optional<std::string>& otherwise = std::nullopt);
     // As the app quits: the quit event, then every scene torn down.
     void quit() { engine_.quit(); }
 

@@ -54,7 +54,7 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         return 1;
     }
     trace.mark("save opened, system and screen scenes loaded");
-    const std::string language = runner.session().setLanguage(options.language);
+    const std::string language = runner.session().setLanguage(options.language, options.systemLanguage);
     // Every tap comes after a frame of its own: the graphs that listen for it have started, and have
     // moved on from the tap before.
     size_t nextTap = 0;

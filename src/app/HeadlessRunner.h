@@ -21,7 +21,8 @@ struct HeadlessOptions {
     std::filesystem::path saveDir;  // empty: the default save folder
     long long pauseEvery = 0;       // test hook: a pause and a resume every K frames (0: never)
     std::string scene = "main";     // the screen loaded after the system scene
-    std::optional<std::string> language;  // none: the registry's own
+    std::optional<std::string> language;  // none: the saved setting, else systemLanguage
+    std::optional<std::string> systemLanguage;  // the locale's; none: the registry's own
     std::string screenshot;         // a PNG of the last frame, when set
     Engine::ScreenInfo screen;      // the screen's size and safe area, set before anything awakes
     std::string drawList;           // the last frame's draw list as JSON, when set

@@ -34,6 +34,8 @@ namespace {
 
 struct Screen {
     std::string scene, over, tapEach;
+    // Tapped again and again while it shows, the screen checked after each tap (a chapter's lines).
+    std::string tapThrough;
     bool firstStart = false;
     // Tapped in turn once the screen is open, before it is checked (a tab to show).
     std::vector<std::string> tapFirst;
@@ -105,10 +107,11 @@ std::vector<Screen> readScreens(const std::filesystem::path& file, const std::fi
         for (auto kv : n) {
             const std::string key = kv.first.as<std::string>();
             if (key != "scene" && key != "over" && key != "tapEach" && key != "firstStart" && key != "tapFirst" &&
-                key != "eachValue" && key != "set")
+                key != "eachValue" && key != "set" && key != "tapThrough")
                 problems.push_back(fmt::format("{}:{}: unknown key {}", file.string(), kv.first.Mark().line + 1, key));
         }
-        Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "firstStart") == "true", {}, {}, {}};
+        Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "tapThrough"), text(n, "firstStart") == "true",
+                 {}, {}, {}};
         if (const YAML::Node each = n["eachValue"]; each) {
             // {parameter: scene:/Object, name: N, from: 1, to: 30}
             try {
@@ -269,6 +272,23 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                 }
                 return runner;
             };
+            // Taps the screen's tapThrough object while it shows, checking after each tap.
+            auto tapThrough = [&](const Screen& screen, HeadlessRunner* runner, Run& run, const std::string& note) {
+                if (screen.tapThrough.empty()) return;
+                constexpr int kMostTaps = 60;
+                for (int k = 1; k <= kMostTaps; ++k) {
+                    Scene* scene = runner->engine().findScene(screen.scene);
+                    GameObject* o = scene ? scene->findByPath(screen.tapThrough) : nullptr;
+                    if (!o) {
+                        if (k == 1) problems.push_back(fmt::format("layout: {}: nothing to tap at {}", screen.scene, screen.tapThrough));
+                        return;
+                    }
+                    if (!o->activeInHierarchy()) return;
+                    runner->engine().click(*o);
+                    run.frames(2);
+                    run.check(screen.scene, fmt::format("{} after {} taps on {}", note, k, screen.tapThrough));
+                }
+            };
             auto checkScreen = [&](const Screen& screen, HeadlessRunner* runner, Run& run) {
                 const auto& sweepShapes = screen.eachValue.shapes;
                 const bool sweepHere = sweepShapes.empty() ||
@@ -293,6 +313,7 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                         if (!runner->engine().loadScene(screen.scene, LoadSceneMode::Additive)) break;
                         run.frames(3);
                         run.check(screen.scene, fmt::format(" with {} {}", each.name, v));
+                        tapThrough(screen, runner, run, fmt::format(" with {} {}", each.name, v));
                         runner->engine().unloadScene(screen.scene);
                         run.frames(1);
                     }
@@ -318,6 +339,7 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                     note += " after a tap on " + path;
                 }
                 run.check(screen.scene, note);
+                tapThrough(screen, runner, run, note);
                 if (screen.tapEach.empty()) return;
                 GameObject* list = scene ? scene->findByPath(screen.tapEach) : nullptr;
                 if (!list) {
@@ -355,6 +377,7 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                     own = startRun(screen);
                     if (!own) continue;
                     ownBuilder = std::make_unique<DrawListBuilder>(&own->sprites(), measurer);
+                    ownBuilder->setLanguage(language);
                     runner = own.get();
                 }
                 DrawListBuilder& builder = own ? *ownBuilder : *sharedBuilder;

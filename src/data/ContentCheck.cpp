@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "data/Sprits.h"
 #include "data/Storys.h"
 #include "data/TableReader.h"
 #include "data/UI.h"
+#include "data/chaptermaps.h"
 #include "data/memos.h"
+#include "data/storylines.h"
+#include "data/translations.h"
 #include "data/tentacles.h"
 #include "data/tutorial.h"
 #include "data/woods.h"
@@ -178,6 +183,107 @@ void checkStories(const Loaded<SpritsData>& sprits, const Loaded<StorysData>& st
     }
 }
 
+// The Japanese text cells the translation tables must cover: table, row, column -> the cell.
+using TextCells = std::map<std::tuple<std::string, int, std::string>, std::string>;
+
+// The Japanese text columns of each table that the translation tables give in their languages (codes
+// such as a creature's family are not texts).
+template <class Row>
+void textCellsOf(const Loaded<Row>& table, const char* stem, std::initializer_list<const char*> textColumns,
+                 TextCells& cells, std::set<std::string>& columns) {
+    for (const char* column : textColumns) columns.insert(std::string(stem) + "." + column);
+    for (const Row& row : table.rows) {
+        // The row's cells by their header names.
+        struct Cells {
+            std::map<std::string, std::string> found;
+            void operator()(const char* name, std::string& value, const char* = nullptr) { found[name] = value; }
+            void operator()(const char*, int&, const char* = nullptr) {}
+        } read;
+        Row copy = row;
+        copy.fields(read);
+        for (const char* column : textColumns)
+            if (const std::string& text = read.found[column]; !text.empty()) cells[{stem, row.Id(), column}] = text;
+    }
+}
+
+void checkTranslations(const Loaded<translationsData>& table, const TextCells& cells,
+                       const std::set<std::string>& columns, ContentProblems& problems) {
+    std::map<std::tuple<std::string, int, std::string>, int> seen;  // -> line
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const translationsData& row = table.rows[i];
+        const int line = table.lines[i];
+        const auto key = std::make_tuple(row.Table(), row.Row(), row.Column());
+        const std::string what = fmt::format("{} row {} column {}", row.Table(), row.Row(), row.Column());
+        if (!columns.count(row.Table() + "." + row.Column())) {
+            problems.push_back({table.file, line,
+                                fmt::format("{}: no such text column (tables tentacles, Sprits, Storys, memos and "
+                                            "their text columns)", what)});
+            continue;
+        }
+        if (!cells.count(key)) {
+            problems.push_back({table.file, line, fmt::format("{}: the table has no such row or the cell is empty", what)});
+            continue;
+        }
+        if (auto [it, fresh] = seen.emplace(key, line); !fresh)
+            problems.push_back({table.file, line, fmt::format("{} already stands on line {}", what, it->second)});
+        if (row.Text().empty()) problems.push_back({table.file, line, fmt::format("{} has no text", what)});
+    }
+    for (const auto& [key, japanese] : cells)
+        if (!seen.count(key))
+            problems.push_back({table.file, 0, fmt::format("{} row {} column {} has no translation (\"{}\")",
+                                                           std::get<0>(key), std::get<1>(key), std::get<2>(key), japanese)});
+}
+
+// Every chapter a spirit opens has its lines, numbered 1 upward, each in the three languages, and each
+// speaker names the keeper, a spirit or a creature that exists.
+void checkStoryLines(const Loaded<storylinesData>& table, int spirits, ContentProblems& problems) {
+    std::map<int, std::map<int, int>> linesOf;  // chapter -> line -> file line
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const storylinesData& row = table.rows[i];
+        const int line = table.lines[i];
+        if (row.Chapter() < 1 || row.Chapter() > spirits) {
+            problems.push_back({table.file, line, fmt::format("chapter {} has no spirit to open it (chapters run 1 to {})",
+                                                              row.Chapter(), spirits)});
+            continue;
+        }
+        if (row.Line() < 1) problems.push_back({table.file, line, fmt::format("chapter {} line {} is below 1", row.Chapter(), row.Line())});
+        else if (auto [it, fresh] = linesOf[row.Chapter()].emplace(row.Line(), line); !fresh)
+            problems.push_back({table.file, line, fmt::format("chapter {} line {} already stands on line {}", row.Chapter(),
+                                                              row.Line(), it->second)});
+        const std::pair<const char*, const std::string*> cells[] = {{"ja", &row.Ja()}, {"zh", &row.Zh()}, {"en", &row.En()}};
+        for (auto& [column, text] : cells)
+            if (text->empty())
+                problems.push_back({table.file, line, fmt::format("chapter {} line {} has no {} text", row.Chapter(), row.Line(), column)});
+        const std::string& speaker = row.Speaker();
+        int id = 0;
+        const bool known = speaker.empty() || speaker == "keeper" ||
+                           (speaker.starts_with("sprit:") && TableReader::parseInt(speaker.substr(6), id) && id >= 1 && id <= spirits) ||
+                           (speaker.starts_with("item:") && TableReader::parseInt(speaker.substr(5), id) && *creatureSlot(id).type);
+        if (!known)
+            problems.push_back({table.file, line,
+                                fmt::format("chapter {} line {}: speaker '{}' is none of empty, keeper, sprit:1..{} or item:1..48",
+                                            row.Chapter(), row.Line(), speaker, spirits)});
+    }
+    for (int chapter = 1; chapter <= spirits; ++chapter) {
+        const auto& lines = linesOf[chapter];
+        if (lines.empty()) {
+            problems.push_back({table.file, 0, fmt::format("chapter {} has no lines", chapter)});
+            continue;
+        }
+        for (int n = 1; n <= lines.rbegin()->first; ++n)
+            if (!lines.count(n))
+                problems.push_back({table.file, 0, fmt::format("chapter {} has no line {} (its lines go up to {})", chapter, n,
+                                                               lines.rbegin()->first)});
+    }
+}
+
+void checkChapterMaps(const Loaded<chaptermapsData>& table, int spirits, ContentProblems& problems) {
+    checkRun(table, [](const chaptermapsData& r) { return r.Chapter(); }, "chapter", spirits, problems);
+    if (!table.rows.empty() && table.rows.size() < size_t(spirits))
+        problems.push_back({table.file, 0, fmt::format("{} chapters can be opened; the map values stop at {}", spirits,
+                                                       table.rows.size())});
+}
+
 }  // namespace
 
 CreatureSlot creatureSlot(int id) {
@@ -198,12 +304,32 @@ ContentProblems checkTables(const std::string& contentDir) {
     auto stories = load<StorysData>(folder, kTableFiles[4], problems);
     auto memories = load<memosData>(folder, kTableFiles[5], problems);
     auto levels = load<woodsData>(folder, kTableFiles[6], problems);
+    auto lines = load<storylinesData>(folder, kTableFiles[7], problems);
+    auto maps = load<chaptermapsData>(folder, kTableFiles[8], problems);
+    auto zh = load<translationsData>(folder, kTableFiles[9], problems);
+    auto en = load<translationsData>(folder, kTableFiles[10], problems);
 
     if (ui.ok) checkTexts(ui, problems);
     if (tutorialTable.ok) checkTexts(tutorialTable, problems);
     if (creatures.ok) checkTentacles(creatures, problems);
     if (spirits.ok && stories.ok && memories.ok) checkStories(spirits, stories, memories, problems);
     if (levels.ok) checkWoods(levels, problems);
+    // The chapters' lines and maps, and the translations, are checked against the tables they name.
+    if (spirits.ok) {
+        const int count = int(spirits.rows.size());
+        if (lines.ok) checkStoryLines(lines, count, problems);
+        if (maps.ok) checkChapterMaps(maps, count, problems);
+    }
+    if (creatures.ok && spirits.ok && stories.ok && memories.ok) {
+        TextCells cells;
+        std::set<std::string> columns;
+        textCellsOf(creatures, "tentacles", {"name", "information", "folver"}, cells, columns);
+        textCellsOf(spirits, "Sprits", {"name", "information", "flavor", "character"}, cells, columns);
+        textCellsOf(stories, "Storys", {"name", "map1", "map2"}, cells, columns);
+        textCellsOf(memories, "memos", {"name", "memory", "day", "flavor"}, cells, columns);
+        for (auto* table : {&zh, &en})
+            if (table->ok) checkTranslations(*table, cells, columns, problems);
+    }
     return problems;
 }
 

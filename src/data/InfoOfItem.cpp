@@ -2,6 +2,11 @@
 
 namespace hm {
 
+// The table's Japanese cell, or its translation in the registry's language. row() has fetched script.
+std::string InfoOfItem::translated(const char* column, const std::string& japanese) const {
+    return script ? script->Translated("tentacles", ItemID, column, japanese) : japanese;
+}
+
 const tentaclesData& InfoOfItem::row() {
     script = MasterDataImporter::From(impoter);
     return rowOrEmpty(script ? script->Gettentacles(ItemID) : nullptr);
@@ -15,11 +20,11 @@ int InfoOfItem::ItemRare() { return row().Rare(); }
 
 Sprite InfoOfItem::ItemIcon() const { return GetSprite(ItemID); }
 
-std::string InfoOfItem::ItemName() { return row().Name(); }
+std::string InfoOfItem::ItemName() { return translated("name", row().Name()); }
 
-std::string InfoOfItem::ItemInfo() { return row().Information(); }
+std::string InfoOfItem::ItemInfo() { return translated("information", row().Information()); }
 
-std::string InfoOfItem::ItemFlavor() { return row().Folver(); }
+std::string InfoOfItem::ItemFlavor() { return translated("folver", row().Folver()); }
 
 Sprite InfoOfItem::GetSprite(int searchID) const {
     hm::SpritesList* sprites = SpritesList.get();

@@ -25,6 +25,7 @@ public:
     Sprite GetSprite(int searchID) const;
 
 private:
+    std::string translated(const char* column, const std::string& japanese) const;
     const tentaclesData& row();
     Ref<MasterDataImporter> script;
 };

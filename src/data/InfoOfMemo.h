@@ -18,6 +18,7 @@ public:
     std::string memoFlavor();
 
 private:
+    std::string translated(const char* column, const std::string& japanese) const;
     const memosData& row();
     Ref<MasterDataImporter> script;
 };

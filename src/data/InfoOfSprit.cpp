@@ -2,6 +2,11 @@
 
 namespace hm {
 
+// The table's Japanese cell, or its translation in the registry's language. row() has fetched script.
+std::string InfoOfSprit::translated(const char* column, const std::string& japanese) const {
+    return script ? script->Translated("Sprits", ItemID, column, japanese) : japanese;
+}
+
 const SpritsData& InfoOfSprit::row() {
     script = MasterDataImporter::From(impoter);
     return rowOrEmpty(script ? script->GetSprits(ItemID) : nullptr);
@@ -9,13 +14,13 @@ const SpritsData& InfoOfSprit::row() {
 
 Sprite InfoOfSprit::ItemIcon() const { return GetSprite(ItemID); }
 
-std::string InfoOfSprit::ItemName() { return row().Name(); }
+std::string InfoOfSprit::ItemName() { return translated("name", row().Name()); }
 
-std::string InfoOfSprit::ItemInfo() { return row().Information(); }
+std::string InfoOfSprit::ItemInfo() { return translated("information", row().Information()); }
 
-std::string InfoOfSprit::ItemFlavor() { return row().Flavor(); }
+std::string InfoOfSprit::ItemFlavor() { return translated("flavor", row().Flavor()); }
 
-std::string InfoOfSprit::ItemCharacter() { return row().Character(); }
+std::string InfoOfSprit::ItemCharacter() { return translated("character", row().Character()); }
 
 Sprite InfoOfSprit::GetSprite(int searchID) const {
     hm::SpritesList* sprites = SpritesList.get();

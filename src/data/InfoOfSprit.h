@@ -20,6 +20,7 @@ public:
     Sprite GetSprite(int searchID) const;
 
 private:
+    std::string translated(const char* column, const std::string& japanese) const;
     const SpritsData& row();
     Ref<MasterDataImporter> script;
 

@@ -19,6 +19,7 @@ public:
     int SpritPrice();
 
 private:
+    std::string translated(const char* column, const std::string& japanese) const;
     const StorysData& row();
     Ref<MasterDataImporter> script;
 };

@@ -1,5 +1,7 @@
 #include "data/MasterDataImporter.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 
 namespace hm {
@@ -72,6 +74,42 @@ std::string MasterDataImporter::tutorialSelect() const {
     return textIn(Gettutorial(textID), SetLanguage);
 }
 
+std::string MasterDataImporter::Translated(std::string_view table, int row, std::string_view column,
+                                           const std::string& japanese) const {
+    const std::vector<translationsData>* list = SetLanguage == setlanguage::中国語 ? &zhLists
+                                                : SetLanguage == setlanguage::英語   ? &enLists
+                                                                                      : nullptr;
+    if (!list) return japanese;
+    for (const translationsData& t : *list)
+        if (t.Row() == row && t.Table() == table && t.Column() == column) return t.Text();
+    return japanese;
+}
+
+std::string MasterDataImporter::SystemText(int uiTextID, const std::string& japanese) const {
+    if (SetLanguage == setlanguage::日本語 || !knownLanguage(SetLanguage)) return japanese;
+    std::string text = textIn(GetUI(uiTextID), SetLanguage);
+    return text.empty() ? japanese : text;
+}
+
+std::vector<const storylinesData*> MasterDataImporter::Getstorylines(int chapter) const {
+    std::vector<const storylinesData*> lines;
+    for (const storylinesData& row : storylinesLists)
+        if (row.Chapter() == chapter) lines.push_back(&row);
+    std::stable_sort(lines.begin(), lines.end(), [](auto* a, auto* b) { return a->Line() < b->Line(); });
+    return lines;
+}
+
+std::string MasterDataImporter::LineSelect(const storylinesData& line) const {
+    if (!knownLanguage(SetLanguage)) return {};
+    return textIn(&line, SetLanguage);
+}
+
+const chaptermapsData* MasterDataImporter::Getchaptermaps(int chapter) const {
+    for (const chaptermapsData& row : chaptermapsLists)
+        if (row.Chapter() == chapter) return &row;
+    return nullptr;
+}
+
 void MasterDataImporter::CreateList() {
     append(UIDataBase, UILists);
     append(tutorialDataBase, tutorialLists);
@@ -80,6 +118,10 @@ void MasterDataImporter::CreateList() {
     append(StorysDataBase, StorysLists);
     append(memosDataBase, memosLists);
     append(woodsDataBase, woodsLists);
+    append(storylinesDataBase, storylinesLists);
+    append(chaptermapsDataBase, chaptermapsLists);
+    append(zhDataBase, zhLists);
+    append(enDataBase, enLists);
 }
 
 void MasterDataImporter::ClearList() {
@@ -90,11 +132,15 @@ void MasterDataImporter::ClearList() {
     StorysLists.clear();
     memosLists.clear();
     woodsLists.clear();
+    storylinesLists.clear();
+    chaptermapsLists.clear();
+    zhLists.clear();
+    enLists.clear();
 }
 
 bool MasterDataImporter::namesAnySheet() const {
     return UIDataBase || tutorialDataBase || tentaclesDataBase || SpritsDataBase || StorysDataBase || memosDataBase ||
-           woodsDataBase;
+           woodsDataBase || storylinesDataBase || chaptermapsDataBase || zhDataBase || enDataBase;
 }
 
 }  // namespace hm

@@ -13,6 +13,9 @@ void registerDataClasses(ClassRegistry& registry) {
     registry.add<Storys>();
     registry.add<memos>();
     registry.add<woods>();
+    registry.add<storylines>();
+    registry.add<chaptermaps>();
+    registry.add<translations>();
     registry.add<MasterDataImporter>();
     registry.add<STemplate>();
     registry.add<STemplateDataBase>();

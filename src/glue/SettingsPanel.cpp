@@ -8,6 +8,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/Engine.h"
 #include "platform/PlayerSettings.h"
+#include "platform/TextComponent.h"
 
 #ifndef HM_VERSION
 #define HM_VERSION "0"
@@ -41,7 +42,12 @@ void SettingsPanel::refresh() {
         if (buttons[i]) buttons[i]->color = chosen == codes[i] ? chosenColor : plain_[i];
     if (Slider* s = music.get()) s->value = settings ? settings->musicVolume : PlayerSettings::kDefaultVolume;
     if (Slider* s = effects.get()) s->value = settings ? settings->effectVolume : PlayerSettings::kDefaultVolume;
-    if (GameObject* note = nextStartNote.get()) note->setActive(chosen != shown);
+    if (GameObject* note = nextStartNote.get()) {
+        note->setActive(chosen != shown);
+        const UIData* row = registry ? registry->GetUI(nextStartTextID) : nullptr;
+        if (auto* label = note->getComponent<TextComponent>(); label && row)
+            label->setText(chosen == "zh" ? row->Zh() : chosen == "en" ? row->En() : row->Ja());
+    }
     if (RichText* line = about.get())
         line->setText(selectSheetText(registry, setSheet::UI, 157) + "  " + selectSheetText(registry, setSheet::UI, 136) +
                       " " + gameVersion());

@@ -22,8 +22,10 @@ public:
     GameObjectRef impoter;
     Ref<Image> japanese, chinese, english;
     Ref<Slider> music, effects;
-    // Shown while the chosen language is not yet the one on screen.
+    // Shown while the chosen language is not yet the one on screen, in the chosen language: the player
+    // who picked it reads it. Its text is UI row nextStartTextID.
     GameObjectRef nextStartNote;
+    int nextStartTextID = 354;
     Ref<RichText> about;
     Color chosenColor{1, 0.85f, 0.45f, 1};
 
@@ -34,7 +36,8 @@ public:
         f("english", english, "the English button, lit when chosen");
         f("music", music, "the music volume bar");
         f("effects", effects, "the sound effects volume bar");
-        f("nextStartNote", nextStartNote, "shown while the chosen language is not yet the one on screen");
+        f("nextStartNote", nextStartNote, "shown, in the chosen language, while it is not yet the one on screen");
+        f("nextStartTextID", nextStartTextID, "the UI text id of that note");
         f("about", about, "shows the version line");
         f("chosenColor", chosenColor, "the chosen language button's tint");
     }

@@ -1,14 +1,15 @@
 #include "glue/TextSetFromDataBaseFlow.h"
 
 #include "data/InfoOfStory.h"
+#include "platform/flow/Flowchart.h"
 
 namespace hm {
 
 void TextSetFromDataBaseFlow::onEnter() {
     InfoOfStory story;
-    story.ID = ID;
+    Flowchart* chart = flowchart();
+    story.ID = !IDVariable.empty() && chart ? chart->getInt(IDVariable) : ID;
     story.impoter = impoter;
-    // Story texts have one language: the registry's choice does not apply.
     std::string text;
     switch (SetStory) {
         case setStory::Map2: text = story.StoryMap2(); break;

@@ -1,6 +1,9 @@
-// A flowchart command that writes a story's title or one of its map texts into a label.
+// A flowchart command that writes a story's title or one of its map texts, in the registry's language,
+// into a label. The story is ID, or the value of a flowchart variable when IDVariable names one (one
+// reader plays every chapter).
 #pragma once
 #include <span>
+#include <string>
 
 #include "platform/Ref.h"
 #include "platform/RichText.h"
@@ -21,16 +24,18 @@ public:
     Ref<RichText> Text;
     GameObjectRef impoter;
     int ID = 0;
+    std::string IDVariable;
     template <class F> void fields(F& f) {
         f("SetStory", SetStory, "which story text: its Name, Map1 or Map2");
         f("Text", Text, "the label filled");
         f("impoter", impoter, "the object holding the table registry");
         f("ID", ID, "the story id");
+        f("IDVariable", IDVariable, "a flowchart integer variable holding the story id (empty: ID)");
     }
 
     TextSetFromDataBaseFlow() = default;
     TextSetFromDataBaseFlow(const TextSetFromDataBaseFlow& o)
-        : Command(o), SetStory(o.SetStory), Text(o.Text), impoter(o.impoter), ID(o.ID) {}
+        : Command(o), SetStory(o.SetStory), Text(o.Text), impoter(o.impoter), ID(o.ID), IDVariable(o.IDVariable) {}
 
     void onEnter() override;
 };

@@ -27,6 +27,7 @@
 #include "glue/ParameterToUI.h"
 #include "glue/PlaySound.h"
 #include "glue/SafeAreaPadding.h"
+#include "glue/SayStoryLines.h"
 #include "glue/SendClickObject.h"
 #include "glue/SendFlowMessage.h"
 #include "glue/SendSceneobject.h"
@@ -36,6 +37,7 @@
 #include "glue/StateSetActive.h"
 #include "glue/StateCameraEffect.h"
 #include "glue/StateUpdatingText.h"
+#include "glue/StoryMapSet.h"
 #include "glue/TextSetFromDataBase.h"
 #include "glue/TextSetFromDataBaseFlow.h"
 #include "glue/TextSetFromDataBaseState.h"
@@ -56,6 +58,8 @@ void registerGlueClasses(ClassRegistry& registry) {
     registry.add<MultiDeviceAspect>();
     registry.add<LoadSpriteForAddressble>();
     registry.add<FlowAddressSprite>(ClassKind::Command);
+    registry.add<SayStoryLines>(ClassKind::Command);
+    registry.add<StoryMapSet>(ClassKind::Command);
     registry.add<TextSetFromDataBase>();
     registry.add<TextSetFromDataBaseState>(ClassKind::StateBehaviour);
     registry.add<ConttrolTextDataBase>(ClassKind::StateBehaviour);

@@ -85,6 +85,7 @@ struct Builder {
     const Engine& engine;
     SpriteAddressLoader* sprites;
     std::function<std::shared_ptr<const TextBlock>(const TextLayoutInput&)> layout;
+    std::string_view language;
     DrawList& out;
     std::vector<HitArea> uiHits;
     float screenH = 0;
@@ -217,7 +218,8 @@ struct Builder {
             in.box = rect;
             in.alignment = label->alignment;
             in.wrap = label->wrap;
-            in.breaks = label->breakOpportunities();
+            in.language = language;
+            in.breaks = language == "zh" || language == "en" ? nullptr : label->breakOpportunities();
             // Rich sizes are in interface units too.
             in.sizeScale = k;
             in.fit = label->fit;
@@ -309,6 +311,8 @@ std::shared_ptr<const TextBlock> DrawListBuilder::layout(const TextLayoutInput& 
     key += in.style.bold ? 'b' : 'r';
     key += in.fit == TextFit::Shrink ? 's' : 'f';
     num(in.minSize);
+    key += in.language;
+    key += '\x1f';
     if (in.breaks)
         for (size_t b : *in.breaks) key += std::to_string(b) + ";";
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
@@ -326,7 +330,7 @@ DrawList DrawListBuilder::build(const Engine& engine) {
     const auto& screen = engine.screen();
     list.width = screen.width;
     list.height = screen.height;
-    Builder b{engine, sprites_, [this](const TextLayoutInput& in) { return layout(in); }, list, {}, float(screen.height), {}, std::nullopt};
+    Builder b{engine, sprites_, [this](const TextLayoutInput& in) { return layout(in); }, language_, list, {}, float(screen.height), {}, std::nullopt};
 
     Camera* camera = Camera::main(engine);
     std::vector<HitArea> worldHits;

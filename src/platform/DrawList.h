@@ -66,11 +66,17 @@ class DrawListBuilder {
 public:
     DrawListBuilder(SpriteAddressLoader* sprites, TextMeasurer& measurer) : sprites_(sprites), measurer_(measurer) {}
     DrawList build(const Engine& engine);
+    // The language of the texts ("ja", "zh", "en"; empty: the root locale's rules): where their lines
+    // may break. In Chinese and English a label's own break opportunities (worked out with Japanese
+    // rules) give way to the language's.
+    void setLanguage(std::string language) { language_ = std::move(language); }
+    const std::string& language() const { return language_; }
 
 private:
     std::shared_ptr<const TextBlock> layout(const TextLayoutInput& in);
     SpriteAddressLoader* sprites_;
     TextMeasurer& measurer_;
+    std::string language_;
     std::map<std::string, std::shared_ptr<const TextBlock>> layouts_;
     std::map<std::string, std::shared_ptr<const TextBlock>> previousLayouts_;
 };

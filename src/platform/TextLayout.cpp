@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string_view>
 
 namespace hm {
 
@@ -44,6 +45,20 @@ size_t nextCodePoint(std::string_view s, size_t i) {
     return i;
 }
 
+size_t previousCodePoint(std::string_view s, size_t i) {
+    while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80) --i;
+    return i > 0 ? i - 1 : 0;
+}
+
+// Whether the character at byte i may not begin a line in Japanese or Chinese: closing punctuation,
+// marks that end a clause, small kana and the like.
+bool startsNoLine(std::string_view s, size_t i) {
+    static const std::u32string_view kNoStart =
+        U"、。，．,.:;!?！？：；）)」』】〕〉》］｝}]”’ー～…‥・々ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+    if (i >= s.size()) return false;
+    return kNoStart.find(decodeUtf8(s, i)) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 namespace {
@@ -51,6 +66,38 @@ namespace {
 TextBlock layoutAtSize(const TextLayoutInput& in, TextMeasurer& m);
 
 }  // namespace
+
+const char* lineBreakLocale(std::string_view language) {
+    if (language == "ja") return "ja@lb=strict";
+    if (language == "zh") return "zh@lb=strict";
+    if (language == "en") return "en";
+    return "root";
+}
+
+std::vector<size_t> lineBreaksFor(std::string_view utf8, std::string_view language) {
+    std::vector<size_t> breaks = lineBreakOpportunities(utf8, lineBreakLocale(language));
+    if (language != "en") return breaks;
+    // Between words: after white space or a dash (— –), or beside a character of a script that has no
+    // spaces between its words; never after a hyphen, a slash or inside a word.
+    auto wide = [&](size_t at) {
+        size_t i = at;
+        return i < utf8.size() && decodeUtf8(utf8, i) >= 0x2E80;
+    };
+    auto startOfLast = [&](size_t end) {
+        size_t b = end;
+        while (b > 0 && (static_cast<unsigned char>(utf8[b - 1]) & 0xC0) == 0x80) --b;
+        return b > 0 ? b - 1 : 0;
+    };
+    std::erase_if(breaks, [&](size_t b) {
+        if (b >= utf8.size()) return false;
+        const char before = utf8[b - 1];
+        if (before == ' ' || before == '\t' || before == '\n') return false;
+        const std::string_view last = utf8.substr(startOfLast(b), b - startOfLast(b));
+        if (last == "\u2014" || last == "\u2013") return false;
+        return !(wide(startOfLast(b)) || wide(b));
+    });
+    return breaks;
+}
 
 bool textFitsBox(const TextBlock& block, const Rect& box) {
     // Half a pixel either way for rounding.
@@ -98,7 +145,7 @@ TextBlock layoutAtSize(const TextLayoutInput& in, TextMeasurer& m) {
     std::vector<size_t> defaultBreaks;
     const std::vector<size_t>* breaks = in.breaks;
     if (!breaks) {
-        defaultBreaks = lineBreakOpportunities(plain, "root");
+        defaultBreaks = lineBreaksFor(plain, in.language);
         breaks = &defaultBreaks;
     }
     const float maxWidth = in.wrap ? in.box.width : 1e30f;
@@ -119,7 +166,12 @@ TextBlock layoutAtSize(const TextLayoutInput& in, TextMeasurer& m) {
         size_t segStart = paraStart;
         for (size_t stop : stops) {
             const float w = widthOf(st, segStart, stop, m);
-            if (lineEnd > lineStart && lineWidth + w > maxWidth) {
+            // The line as it would be drawn, measured whole: a sum of its pieces' widths misses the
+            // kerning and rounding between them, and spaces where it wraps take no room.
+            size_t drawnEnd = stop;
+            while (drawnEnd > lineStart && plain[drawnEnd - 1] == ' ') --drawnEnd;
+            const float drawn = lineEnd > lineStart ? widthOf(st, lineStart, drawnEnd, m) : 0;
+            if (lineEnd > lineStart && std::max(lineWidth + w, drawn) > maxWidth) {
                 ranges.push_back({lineStart, lineEnd});
                 lineStart = lineEnd;
                 lineWidth = 0;
@@ -132,9 +184,14 @@ TextBlock layoutAtSize(const TextLayoutInput& in, TextMeasurer& m) {
                     const size_t next = nextCodePoint(plain, at);
                     const float cw = widthOf(st, at, next, m);
                     if (acc > 0 && acc + cw > maxWidth) {
-                        ranges.push_back({lineStart, at});
-                        lineStart = at;
-                        acc = 0;
+                        // Closing marks and small kana start no line: the characters before them
+                        // come down with them, unless that would leave the line empty.
+                        size_t cut = at;
+                        while (cut > lineStart && startsNoLine(plain, cut)) cut = previousCodePoint(plain, cut);
+                        if (cut == lineStart) cut = at;
+                        ranges.push_back({lineStart, cut});
+                        lineStart = cut;
+                        acc = widthOf(st, cut, at, m);
                     }
                     acc += cw;
                     at = next;
@@ -173,7 +230,9 @@ TextBlock layoutAtSize(const TextLayoutInput& in, TextMeasurer& m) {
             const auto& last = line.runs.back();
             size_t n = last.text.size();
             while (n > 0 && last.text[n - 1] == ' ') --n;
-            if (n < last.text.size()) trailing = m.width(std::string_view(last.text).substr(n), last.style.size, last.style.bold);
+            // Measured as the line's end is drawn: the run without its spaces, as the filling measured it.
+            if (n < last.text.size())
+                trailing = last.width - m.width(std::string_view(last.text).substr(0, n), last.style.size, last.style.bold);
         }
         line.width = x - trailing;
         line.height = height;

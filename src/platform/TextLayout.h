@@ -16,6 +16,15 @@ namespace hm {
 // iterator for the locale: "ja@lb=strict" keeps 。、」ッー and the like off the start of a line.
 std::vector<size_t> lineBreakOpportunities(std::string_view utf8, const char* locale);
 
+// Where lines of a text in a language ("ja", "zh", "en") may break. Japanese: ICU's strict Japanese
+// rules. Chinese: ICU's Chinese rules, which start no line with closing punctuation (，。、！？」）).
+// English: between words only, after a space or a dash, never inside a word (ICU's rules would also
+// break after a hyphen or a slash). Anything else: the root locale's rules.
+std::vector<size_t> lineBreaksFor(std::string_view utf8, std::string_view language);
+// The ICU locale each language's breaks are worked out with (the content bundle carries them for the
+// browser, which has no ICU).
+const char* lineBreakLocale(std::string_view language);
+
 struct TextRun {
     std::string text;
     TextStyle style;  // size in pixels
@@ -40,8 +49,9 @@ struct TextLayoutInput {
     Rect box;                   // pixels, x and y the top left, y down
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
-    // Break opportunities in the plain text; none: the root locale's rules.
+    // Break opportunities in the plain text; none: those of `language` (lineBreaksFor).
     const std::vector<size_t>* breaks = nullptr;
+    std::string_view language;
     // Pixels per unit of a rich <size=N> tag.
     float sizeScale = 1;
     // Shrink: every size comes down in step, no lower than minSize pixels for the base size, until the

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/MasterDataImporter.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PersistentDataFolder.h"
@@ -46,7 +47,9 @@ Routine ShereButton::Screenshot() {
     // The capture lands once the frame has been drawn; until then, look again every frame.
     while (!std::filesystem::exists(imagePath, ec)) co_await NextFrame{};
 
-    if (auto* sheet = engine().service<ShareSheet>()) sheet->share(kShareText, link, imagePath);
+    const MasterDataImporter* registry = MasterDataImporter::From(impoter);
+    const std::string text = registry ? registry->SystemText(shareTextID, kShareText) : kShareText;
+    if (auto* sheet = engine().service<ShareSheet>()) sheet->share(text, link, imagePath);
     else engine().log().error("ShereButton on " + gameObject().path() + ": no share sheet");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Routine.h"
 
 namespace hm {
@@ -14,10 +15,18 @@ class ShereButton : public Component {
 public:
     static constexpr const char* kShareText = "『Hollowmere』で新しい触手を収穫";
     static constexpr const char* kImageName = "image.png";
+    // The share line in the player's language: kShareText for a Japanese player, else this UI row.
+    GameObjectRef impoter;
+    int shareTextID = 751;
+
+    template <class F> void fields(F& f) {
+        f("impoter", impoter, "the object holding the table registry, for the share line in the player's language");
+        f("shareTextID", shareTextID, "the UI text id of the share line for a Chinese or English player");
+    }
 
     ShereButton() = default;
     // A clone has no share of its own running.
-    ShereButton(const ShereButton& o) : Component(o) {}
+    ShereButton(const ShereButton& o) : Component(o), impoter(o.impoter), shareTextID(o.shareTextID) {}
 
     void start() override;
     void update() override;

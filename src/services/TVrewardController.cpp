@@ -1,5 +1,6 @@
 #include "services/TVrewardController.h"
 
+#include "data/MasterDataImporter.h"
 #include "platform/Button.h"
 #include "platform/CameraEffects.h"
 #include "platform/Engine.h"
@@ -63,6 +64,11 @@ void TVrewardController::update() {
     if (TVreward) countdown();
 }
 
+std::string TVrewardController::inLanguage(int textID, const std::string& japanese) const {
+    const MasterDataImporter* registry = MasterDataImporter::From(impoter);
+    return registry ? registry->SystemText(textID, japanese) : japanese;
+}
+
 void TVrewardController::SetTVbottonUI() {
     GameObject* button = TVbotton.get();
     if (!button) return;
@@ -78,7 +84,7 @@ void TVrewardController::SetTVbottonUI() {
         show(see, false);
         show(time, true);
         show(info, true);
-        if (infoText) infoText->setText("視聴可能まで");
+        if (infoText) infoText->setText(inLanguage(waitTextID, "視聴可能まで"));
         CalWaitTime();
         if (timeText) timeText->setText(WaitTime);
         if (press) press->interactable = false;
@@ -87,7 +93,7 @@ void TVrewardController::SetTVbottonUI() {
         show(see, false);
         show(time, true);
         show(info, true);
-        if (infoText) infoText->setText("3分間bonus!");
+        if (infoText) infoText->setText(inLanguage(bonusTextID, "3分間bonus!"));
         if (timeText) timeText->setText(remainingTime);
         if (press) press->interactable = false;
     }

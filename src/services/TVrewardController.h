@@ -26,6 +26,11 @@ public:
     // The bonus flag.
     BoolParameterReference BoolParameter;
     GameObjectRef TVbotton;
+    // The words of the button's states in the player's language: the registry's UI rows (the
+    // Japanese as the game has always said them for a Japanese player).
+    GameObjectRef impoter;
+    int bonusTextID = 111;
+    int waitTextID = 112;
 
     template <class F> void fields(F& f) {
         f("waitTime", waitTime, "hours the button stays locked after a reward, the bonus included");
@@ -33,6 +38,9 @@ public:
         f("IntParameter", IntParameter, "the tutorial progress; the button shows from step 31 on");
         f("BoolParameter", BoolParameter, "the bonus flag, true while the bonus lasts");
         f("TVbotton", TVbotton, "the video button, with children infoText, SeeText and TimeText");
+        f("impoter", impoter, "the object holding the table registry, for the words in the player's language");
+        f("bonusTextID", bonusTextID, "the UI text id of the words while the bonus runs");
+        f("waitTextID", waitTextID, "the UI text id of the words while the button waits");
     }
 
     // The tutorial step after which the button shows.
@@ -53,6 +61,7 @@ public:
     void checkLoaded(std::vector<LoadProblem>& problems) const override;
 
 private:
+    std::string inLanguage(int textID, const std::string& japanese) const;
     void TVrewardCheck();
     void countdown();
     void CalWaitTime();

@@ -168,7 +168,7 @@ TEST(CommandLineTest, ValuesParseInBothSpellingsAndAnywhereAfterTheCommand) {
 TEST(CommandLineTest, ContentDirPointsOneRunAtAnotherFolder) {
     const std::string shipped = ContentFolder::defaultRoot();
     test::TempFolder copy;
-    std::filesystem::copy(std::filesystem::path(shipped) / "tables", copy / "tables");
+    std::filesystem::copy(std::filesystem::path(shipped) / "tables", copy / "tables", std::filesystem::copy_options::recursive);
     std::ostringstream out, err;
     ASSERT_EQ(runCommandLine({"content", "check", "--content-dir", copy.path().string()}, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("content check: " + copy.path().string() + ": "), std::string::npos) << out.str();

@@ -120,6 +120,17 @@ TEST(ScreenLayoutCheckTest, AnEmptyPictureSlotAndASweptValueNoScreenReadsAreName
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
+// A chapter's box of lines is tapped through, so a line past the first that leaves its box is found.
+TEST(ScreenLayoutCheckTest, EveryLineOfAChapterIsChecked) {
+    ContentCopy copy;
+    // The line's box keeps room for one line only.
+    copy.edit("chapter", "name: Line", "sizeDelta: {x: -48, y: 230}", "sizeDelta: {x: -48, y: 30}");
+    const std::string text = copy.check({"chapter"}, "en", supportedScreenShapes()[0]);
+    EXPECT_NE(text.find(" taps on /UI/Panel/Dialogue at 9:16 (540x960) in en: /UI/Panel/Dialogue/Line: text leaves its box"),
+              std::string::npos)
+        << text;
+}
+
 TEST(ScreenLayoutCheckTest, LabelsOfOneRowWhoseWordsRunIntoEachOtherAreNamed) {
     ContentCopy copy;
     // The orb count moves onto the next spirit's caption; each still fits a box of its own.

@@ -55,6 +55,12 @@ struct StoryScreens : ::testing::Test {
     MasterDataImporter& registry() {
         return *engine().findScene("system")->findByPath("/Importer")->getComponent<MasterDataImporter>();
     }
+    // The shipped translation table's text for a cell, or a note that it has none.
+    std::string translation(const std::string& language, const std::string& table, int row, const std::string& column) {
+        for (const translationsData& t : language == "zh" ? registry().zhLists : registry().enLists)
+            if (t.Table() == table && t.Row() == row && t.Column() == column) return t.Text();
+        return "(no " + language + " text for " + table + " " + std::to_string(row) + " " + column + ")";
+    }
     GameObject* find(const char* scene, const std::string& path) {
         Scene* s = engine().findScene(scene);
         return s ? s->findByPath(path) : nullptr;
@@ -125,6 +131,20 @@ struct StoryScreens : ::testing::Test {
         tap("chapter", "/UI/Panel/Back");
         frames(3);
     }
+    // Who said what, line by line, in the chapter read last.
+    std::vector<std::pair<std::string, std::string>> shownLines;
+    // Every text a scene's labels show under `path`.
+    std::vector<std::string> textsUnder(const char* scene, const std::string& path) {
+        std::vector<std::string> out;
+        GameObject* root = find(scene, path);
+        if (!root) return {"(nothing at " + path + ")"};
+        root->forEachInTree([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (auto* label : o.getComponents<TextComponent>())
+                if (!label->text.empty()) out.push_back(label->text);
+        });
+        return out;
+    }
     // Plays a chapter from the story list to its end. Under each line a mark says whether more follow
     // ("▼") or it is the last ("■").
     void readChapter(int n) {
@@ -133,8 +153,11 @@ struct StoryScreens : ::testing::Test {
         ASSERT_NE(engine().findScene("chapter"), nullptr);
         EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Number"), std::to_string(n));
         std::string marks;
-        for (int i = 0; i < 12 && !find("chapter", "/UI/Panel/Memory")->activeSelf(); ++i) {
+        shownLines.clear();
+        for (int i = 0; i < 40 && !find("chapter", "/UI/Panel/Memory")->activeSelf(); ++i) {
             marks += text<RichText>("chapter", "/UI/Panel/Dialogue/Mark") == "■" ? 'L' : 'M';
+            shownLines.push_back({text<Label>("chapter", "/UI/Panel/Dialogue/Speaker"),
+                                  text<RichText>("chapter", "/UI/Panel/Dialogue/Line")});
             tap("chapter", "/UI/Panel/Dialogue");
         }
         ASSERT_TRUE(find("chapter", "/UI/Panel/Memory")->activeSelf()) << "chapter " << n << " never ended";
@@ -512,14 +535,15 @@ TEST_F(StoryScreens, MemoriesShowTheOpenedChaptersAndTheHarvestLog) {
     EXPECT_EQ(log[0]->findChild("Fed")->getComponent<Label>()->text, "なし");
     EXPECT_EQ(log[1]->findChild("Fed")->getComponent<Label>()->text, registry().Gettentacles(3)->Name());
     EXPECT_EQ(log[1]->findChild("Number")->getComponent<Label>()->text, "2");
-    // "None" is the player's word; the creatures' names stay as written.
+    // In English, "None" and the creatures' names are the English ones.
     registry().SetLanguage = setlanguage::英語;
     tap("memory", "/UI/Tabs/FragmentsTab");
     tap("memory", "/UI/Tabs/LogTab");
     const auto& inEnglish = find("memory", "/UI/Log/List")->children();
     ASSERT_EQ(inEnglish.size(), 2u);
     EXPECT_EQ(inEnglish[0]->findChild("Fed")->getComponent<Label>()->text, registry().GetUI(459)->En());
-    EXPECT_EQ(inEnglish[1]->findChild("Fed")->getComponent<Label>()->text, registry().Gettentacles(3)->Name());
+    EXPECT_EQ(inEnglish[0]->findChild("Name")->getComponent<Label>()->text, translation("en", "tentacles", 12, "name"));
+    EXPECT_EQ(inEnglish[1]->findChild("Fed")->getComponent<Label>()->text, translation("en", "tentacles", 3, "name"));
     tap("memory", "/UI/Tabs/FragmentsTab");
     EXPECT_TRUE(find("memory", "/UI/Fragments")->activeSelf());
     EXPECT_FALSE(find("memory", "/UI/Log")->activeSelf());
@@ -558,6 +582,95 @@ TEST_F(StoryScreens, TheEncyclopediaSwitchesToTheSpiritsMetSoFar) {
     EXPECT_TRUE(find("zukan", "/UI/Title")->activeSelf());
     EXPECT_FALSE(find("zukan", "/UI/SpiritTitle")->activeSelf());
     EXPECT_EQ(text<RichText>("zukan", "/UI/Title"), registry().GetUI(30)->Ja());
+}
+
+// A Japanese character: kana, kanji and Japanese punctuation; with kanaOnly, kana alone (Chinese
+// shares the kanji).
+bool japanese(const std::string& text, bool kanaOnly) {
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = decodeUtf8(text, i);
+        const bool kana = (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+        const bool other = (c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+                           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+        if (kana || (!kanaOnly && other)) return true;
+    }
+    return false;
+}
+
+// The content screens in the player's language: in English and Chinese a creature's page, a spirit's
+// welcome, a chapter's lines (with who says them) and a memory hold no Japanese (in Chinese no kana)
+// and show the translation tables' texts; in Japanese they are the tables' own texts.
+TEST_F(StoryScreens, ContentScreensShowThePlayersLanguage) {
+    const int creature = 9, spirit = 5, chapter = 5;
+    for (const std::string language : {"ja", "zh", "en"}) {
+        SCOPED_TRACE(language);
+        restart();
+        ASSERT_EQ(applyLanguage(engine(), language), language);
+        reach(int(registry().SpritsLists.size()), 0);
+        container("Zukan").setBool("Item" + std::to_string(creature), true);
+        container("Tentacle").setInt("Item" + std::to_string(creature), 2);
+        container("Object").setInt("SpritID", spirit);
+        std::vector<std::pair<std::string, std::vector<std::string>>> shown;
+
+        open("zukan");
+        tap("zukan", "/UI/List/Content/" + std::to_string(creature) + "/Open");
+        shown.push_back({"the creature's page", textsUnder("zukan", "/UI/Page")});
+        engine().unloadScene("zukan");
+        frames(2);
+        open("welcome");
+        shown.push_back({"the spirit's welcome", textsUnder("welcome", "/UI/Panel")});
+        engine().unloadScene("welcome");
+        frames(2);
+        readChapter(chapter);
+        std::vector<std::string> lines;
+        for (auto& [who, line] : shownLines) lines.push_back(who + ": " + line);
+        for (const char* label : {"/UI/Panel/Title", "/UI/Panel/Place", "/UI/Panel/Lead"})
+            lines.push_back(text<RichText>("chapter", label));
+        shown.push_back({"the chapter", lines});
+        shown.push_back({"the chapter's memory", textsUnder("chapter", "/UI/Panel/Memory")});
+        tap("chapter", "/UI/Panel/Back");
+        tap("story", "/UI/Close");
+        open("memory");
+        tap("memory", "/UI/Fragments/List/" + std::to_string(chapter) + "/Button");
+        shown.push_back({"the memory", textsUnder("memory", "/UI/Fragments/Page")});
+
+        auto has = [&](const std::string& where, const std::string& text) {
+            for (auto& [w, texts] : shown)
+                if (w == where && std::find(texts.begin(), texts.end(), text) != texts.end()) return true;
+            return false;
+        };
+        const tentaclesData& item = *registry().Gettentacles(creature);
+        const SpritsData& sprit = *registry().GetSprits(spirit);
+        const memosData& memo = *registry().Getmemos(chapter);
+        const auto rows = registry().Getstorylines(chapter);
+        ASSERT_EQ(shownLines.size(), rows.size()) << "every line of the chapter, one tap each";
+        if (language == "ja") {
+            for (const std::string* t : {&item.Name(), &item.Information(), &item.Folver()}) EXPECT_TRUE(has("the creature's page", *t)) << *t;
+            for (const std::string* t : {&sprit.Name(), &sprit.Information(), &sprit.Flavor()}) EXPECT_TRUE(has("the spirit's welcome", *t)) << *t;
+            for (const std::string* t : {&memo.Name(), &memo.Memory(), &memo.Day(), &memo.Flavor()}) EXPECT_TRUE(has("the memory", *t)) << *t;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                EXPECT_EQ(shownLines[i].second, rows[i]->Ja());
+                const std::string& speaker = rows[i]->Speaker();
+                if (speaker == "keeper") EXPECT_EQ(shownLines[i].first, registry().GetUI(750)->Ja());
+                if (speaker.starts_with("sprit:"))
+                    EXPECT_EQ(shownLines[i].first, registry().GetSprits(std::stoi(speaker.substr(6)))->Name());
+                if (speaker.starts_with("item:"))
+                    EXPECT_EQ(shownLines[i].first, registry().Gettentacles(std::stoi(speaker.substr(5)))->Name());
+                if (speaker.empty()) EXPECT_EQ(shownLines[i].first, "");
+            }
+            continue;
+        }
+        for (auto& [where, texts] : shown) {
+            EXPECT_GT(texts.size(), 2u) << where << " shows hardly anything";
+            for (const std::string& t : texts) EXPECT_FALSE(japanese(t, language == "zh")) << where << ": " << t;
+        }
+        EXPECT_TRUE(has("the creature's page", translation(language, "tentacles", creature, "name")));
+        EXPECT_TRUE(has("the creature's page", translation(language, "tentacles", creature, "information")));
+        EXPECT_TRUE(has("the spirit's welcome", translation(language, "Sprits", spirit, "name")));
+        EXPECT_TRUE(has("the memory", translation(language, "memos", chapter, "memory")));
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(shownLines[i].second, language == "zh" ? rows[i]->Zh() : rows[i]->En());
+    }
 }
 
 // Every label of the story's screens keeps its text inside its box, in the three languages, with the

@@ -42,8 +42,18 @@ TEST(ContentCheck, CreatureSlotsFollowTheIdBlocks) {
 struct BrokenCopy {
     test::TempDir dir;
     BrokenCopy() {
-        std::filesystem::create_directories(dir.path / "tables");
-        for (const char* file : kTableFiles) std::filesystem::copy_file(kShipped + "/" + file, dir.path / file);
+        for (const char* file : kTableFiles) {
+            std::filesystem::create_directories((dir.path / file).parent_path());
+            std::filesystem::copy_file(kShipped + "/" + file, dir.path / file);
+        }
+    }
+    // The line (from 1) of the file that starts with `prefix`; 0 when none does.
+    int lineStarting(const char* file, const std::string& prefix) const {
+        std::ifstream in(path(file));
+        int n = 0;
+        for (std::string l; std::getline(in, l);)
+            if (++n, l.starts_with(prefix)) return n;
+        return 0;
     }
     std::string path(const char* file) const { return (dir.path / file).string(); }
     // Replaces line `line` (from 1) of the file; an empty text removes the line.
@@ -111,6 +121,53 @@ TEST(ContentCheck, ABadCellIsReportedWithItsFileAndLine) {
         std::string all = texts(problems);
         EXPECT_NE(all.find((copy.dir.path / c.expected).string()), std::string::npos)
             << c.name << ": expected\n  " << c.expected << "\ngot\n" << all;
+    }
+}
+
+// The translation tables, the chapters' lines and their map values: a text missing, one that names a
+// row, column or table there is not, an empty cell, a speaker nobody is, a gap in a chapter.
+TEST(ContentCheck, TheLanguageAndStoryTablesAreRefusedWhereTheyMissOrNameNothing) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string startsWith;  // the line changed
+        std::string text;
+        bool remove;
+        std::string expected;  // "tables/x.csv:LINE: message", LINE as "@" for the changed line's
+    };
+    const char* zh = "tables/translations/zh.csv";
+    const char* en = "tables/translations/en.csv";
+    const Case cases[] = {
+        {"a text with no translation", zh, "tentacles,1,name,", "", true,
+         "tables/translations/zh.csv: tentacles row 1 column name has no translation"},
+        {"a row the table does not have", en, "tentacles,1,name,", "tentacles,49,name,Nobody", false,
+         "tables/translations/en.csv:@: tentacles row 49 column name: the table has no such row or the cell is empty"},
+        {"a column that is no text", zh, "Sprits,2,name,", "Sprits,2,type,x", false,
+         "tables/translations/zh.csv:@: Sprits row 2 column type: no such text column"},
+        {"a table there is not", en, "memos,3,name,", "woods,3,name,x", false,
+         "tables/translations/en.csv:@: woods row 3 column name: no such text column"},
+        {"an empty cell", en, "Storys,4,map1,", "Storys,4,map1,", false,
+         "tables/translations/en.csv:@: Storys row 4 column map1 has no text"},
+        {"a chapter with no spirit", "tables/storylines.csv", "2,1,", "31,1,,あ,啊,Ah", false,
+         "tables/storylines.csv:@: chapter 31 has no spirit to open it (chapters run 1 to 30)"},
+        {"a speaker nobody is", "tables/storylines.csv", "3,1,", "3,1,sprit:99,あ,啊,Ah", false,
+         "tables/storylines.csv:@: chapter 3 line 1: speaker 'sprit:99' is none of empty, keeper, sprit:1..30 or item:1..48"},
+        {"a line with no English", "tables/storylines.csv", "5,2,", "5,2,,あ,啊,", false,
+         "tables/storylines.csv:@: chapter 5 line 2 has no en text"},
+        {"a gap in a chapter", "tables/storylines.csv", "6,1,", "", true, "tables/storylines.csv: chapter 6 has no line 1"},
+        {"a chapter with no map values", "tables/chaptermaps.csv", "7,", "", true,
+         "tables/chaptermaps.csv: chapter 7 has no row"},
+    };
+    for (const Case& c : cases) {
+        BrokenCopy copy;
+        const int line = copy.lineStarting(c.file, c.startsWith);
+        ASSERT_GT(line, 1) << c.name << ": no line starts with " << c.startsWith;
+        copy.setLine(c.file, line, c.text, c.remove);
+        std::string expected = c.expected;
+        if (size_t at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, std::to_string(line));
+        const std::string all = texts(checkTables(copy.dir.path.string()));
+        EXPECT_NE(all.find((copy.dir.path / expected).string()), std::string::npos)
+            << c.name << ": expected\n  " << expected << "\ngot\n" << all;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/LocalAudioMixer.h"
 #include "platform/PlayerSettings.h"
 #include "platform/Slider.h"
+#include "platform/TextComponent.h"
 #include "state/TempFolder.h"
 #include "support/ShippedGame.h"
 
@@ -96,10 +97,11 @@ struct SettingsScreen : ::testing::Test, test::ShippedGame {
         launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 5);
         frames(2);
     }
-    // A new run of the app on the same save, in the language given for the run (none: the player's setting).
-    void start(std::optional<std::string> lang) {
+    // A new run of the app on the same save, in the language given for the run (none: the player's
+    // setting, else the system's).
+    void start(std::optional<std::string> lang, std::optional<std::string> system = std::nullopt) {
         launch(runner->clock().utcNow(), 5);
-        runner->session().setLanguage(lang);
+        runner->session().setLanguage(lang, system);
         frames(2);
     }
     using ShippedGame::frames;
@@ -113,13 +115,17 @@ TEST_F(SettingsScreen, ALanguageChosenShowsFromTheNextStartAndLangStillOverrides
     ASSERT_NE(engine().findScene("settings"), nullptr);
     EXPECT_FALSE(find("settings", "/UI/Panel/NextStart")->activeSelf());
     tap("settings", "/UI/Panel/English");
-    // Not on screen yet: the note says when it will be.
+    // Not on screen yet: the note says when it will be, in the language chosen.
     EXPECT_EQ(shown(), setlanguage::日本語);
     EXPECT_TRUE(find("settings", "/UI/Panel/NextStart")->activeSelf());
+    const UIData& note = *MasterDataImporter::From(find("system", "/Importer"))->GetUI(354);
+    const auto noteText = [&] { return find("settings", "/UI/Panel/NextStart")->getComponent<TextComponent>()->text; };
+    EXPECT_EQ(noteText(), note.En());
     EXPECT_NE(readFile(saves / PlayerSettings::kFileName).find("\"en\""), std::string::npos);
     tap("settings", "/UI/Panel/Japanese");
     EXPECT_FALSE(find("settings", "/UI/Panel/NextStart")->activeSelf());
     tap("settings", "/UI/Panel/Chinese");
+    EXPECT_EQ(noteText(), note.Zh());
     tap("settings", "/UI/Panel/Close");
     EXPECT_EQ(engine().findScene("settings"), nullptr);
 
@@ -127,9 +133,18 @@ TEST_F(SettingsScreen, ALanguageChosenShowsFromTheNextStartAndLangStillOverrides
     EXPECT_EQ(shown(), setlanguage::中国語);
     start(std::string("en"));
     EXPECT_EQ(shown(), setlanguage::英語);
-    // The run's own language is not kept: the setting still holds for the next.
-    start(std::nullopt);
+    // The run's own language is not kept: the setting still holds for the next, over the system's.
+    start(std::nullopt, std::string("en"));
     EXPECT_EQ(shown(), setlanguage::中国語);
+}
+
+TEST_F(SettingsScreen, WithNoLanguageSavedTheSystemsLanguageIsShown) {
+    start(std::nullopt, std::string("en"));
+    EXPECT_EQ(shown(), setlanguage::英語);
+    start(std::string("ja"), std::string("en"));
+    EXPECT_EQ(shown(), setlanguage::日本語);
+    start(std::nullopt, std::nullopt);
+    EXPECT_EQ(shown(), setlanguage::日本語) << "without a locale the registry's own language holds";
 }
 
 TEST_F(SettingsScreen, TheVolumeButtonsMoveTheBarsAndTheMixerAtOnceAndAreKept) {

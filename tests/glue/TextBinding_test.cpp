@@ -32,6 +32,9 @@ const char* kImporter = R"(
           StorysLists:
             - {id: 1, name: 始まり, map1: 森の入口, map2: 古い社}
             - {id: 2, name: 霧の谷, map1: 谷の底, map2: 崖の上}
+          enLists:
+            - {table: Storys, row: 2, column: map1, text: Valley Floor}
+            - {table: Storys, row: 2, column: name, text: Misty Vale}
 )";
 
 struct TextBindingTest : test::GraphFixture {
@@ -129,7 +132,9 @@ TEST_F(TextBindingTest, StateBindingRunsOnceAndTheControlRedirectsALabelForGood)
     EXPECT_EQ(textOf(s, "/Other"), "changed");
 }
 
-TEST_F(TextBindingTest, FlowchartWritesStoryTextsInTheirOneLanguage) {
+// The story texts in the registry's language, from the translation table; the story is the command's
+// ID or a flowchart variable's value.
+TEST_F(TextBindingTest, FlowchartWritesStoryTextsInTheRegistrysLanguage) {
     Scene& s = loadWith("story", R"(
   - name: Map
     components:
@@ -138,20 +143,29 @@ TEST_F(TextBindingTest, FlowchartWritesStoryTextsInTheirOneLanguage) {
     components:
       - {class: TextSetFromDataBaseFlow, id: map1, fields: {SetStory: Map1, Text: /Map, impoter: /Importer, ID: 2}}
       - {class: TextSetFromDataBaseFlow, id: name, fields: {SetStory: Name, Text: /Map, impoter: /Importer, ID: 1}}
+      - {class: TextSetFromDataBaseFlow, id: which, fields: {SetStory: Name, Text: /Map, impoter: /Importer, ID: 1, IDVariable: chapter}}
       - class: Flowchart
         fields:
+          variables: [{name: chapter, type: Int, value: 2}]
           blocks:
             - {name: Map1, commands: ["#map1"]}
             - {name: Both, commands: ["#map1", "#name"]}
+            - {name: Which, commands: ["#which"]}
 )");
     auto& flow = *object(s, "/Flow").getComponent<Flowchart>();
     t.frame();
     ASSERT_TRUE(flow.executeBlock("Map1"));
-    EXPECT_EQ(textOf(s, "/Map"), "谷の底") << "the registry's English does not apply to stories";
+    EXPECT_EQ(textOf(s, "/Map"), "Valley Floor");
     EXPECT_FALSE(flow.isRunning("Map1"));
-    // Each command goes on at once: both run in one go, the last one's text stays.
+    // Each command goes on at once: both run in one go, the last one's text stays. Story 1 has no
+    // English: its Japanese stands (the content check refuses such a table).
     ASSERT_TRUE(flow.executeBlock("Both"));
     EXPECT_EQ(textOf(s, "/Map"), "始まり");
+    ASSERT_TRUE(flow.executeBlock("Which"));
+    EXPECT_EQ(textOf(s, "/Map"), "Misty Vale") << "the variable's story, not the ID";
+    registryOf(s).SetLanguage = setlanguage::日本語;
+    ASSERT_TRUE(flow.executeBlock("Map1"));
+    EXPECT_EQ(textOf(s, "/Map"), "谷の底") << "in Japanese the table's own text";
 }
 
 TEST_F(TextBindingTest, LineBreakHandsTheTextOnEveryFrame) {

@@ -74,6 +74,52 @@ TEST(TextLayoutTest, StrictRulesDifferFromTheDefaultOnSmallKana) {
     for (auto& l : strict) EXPECT_FALSE(l.starts_with("っ")) << l;
 }
 
+// Laid out with no breaks of its own: those of the language.
+std::vector<std::string> linesIn(const std::string& text, int ems, const char* language) {
+    EmMeasurer m;
+    TextLayoutInput in;
+    in.text = text;
+    in.style.size = 10;
+    in.box = {0, 0, float(ems * 10), 1000};
+    in.language = language;
+    std::vector<std::string> out;
+    for (auto& l : layoutText(in, m).lines) out.push_back(l.text());
+    return out;
+}
+
+TEST(TextLayoutTest, EachLanguageBreaksItsLinesByItsOwnRules) {
+    // English breaks between words, never after a hyphen or a slash as the default rules would.
+    const std::string english = "A well-known spirit/keeper of the mere\u2014it waits.";
+    EXPECT_NE(lineBreakOpportunities(english, "root"), lineBreaksFor(english, "en"));
+    for (int ems = 14; ems <= 40; ++ems) {
+        const auto lines = linesIn(english, ems, "en");
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            joined += lines[i];
+            if (i + 1 < lines.size())
+                EXPECT_TRUE(lines[i].ends_with(" ") || lines[i].ends_with("\u2014")) << ems << " ems: " << lines[i];
+        }
+        EXPECT_EQ(joined, english);
+    }
+    // Chinese starts no line with closing punctuation, from a box as wide as its longest run of
+    // characters that may not be parted ("小烛。”": narrower, something must start a line).
+    const std::vector<std::string> closing = {"，", "。", "、", "！", "？", "）", "」", "”", "；"};
+    const std::string chinese = "守沼人说：“你好，小烛。”沼水很静；灵树在睡（还没醒）。我们走吧！好吗？";
+    for (int ems = 4; ems <= 12; ++ems) {
+        const auto lines = linesIn(chinese, ems, "zh");
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            joined += lines[i];
+            for (auto& c : closing)
+                if (i > 0) EXPECT_FALSE(lines[i].starts_with(c)) << ems << " ems: line " << i << " = " << lines[i];
+        }
+        EXPECT_EQ(joined, chinese);
+    }
+    // Japanese keeps the strict rules.
+    const std::string japanese = "ちょっと待ってね、すぐ戻るよ。";
+    EXPECT_EQ(lineBreaksFor(japanese, "ja"), lineBreakOpportunities(japanese, "ja@lb=strict"));
+}
+
 TEST(TextLayoutTest, LatinWrapsAtSpacesAndOverlongWordsSplit) {
     EXPECT_EQ(linesOf("tap the tree", 8, nullptr), (std::vector<std::string>{"tap the ", "tree"}));
     EXPECT_EQ(linesOf("abcdefghij", 4, nullptr), (std::vector<std::string>{"abcd", "efgh", "ij"}));

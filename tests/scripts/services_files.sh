@@ -36,7 +36,13 @@ cat >"$dir/share.txt" <<EOF
 0.3 tutorial:/UI/Panel 8
 0.5 zukan:/UI/Page/Share
 EOF
-"$bin" --headless --frames 40 --now 2020-01-01T06:10:00Z --save-dir "$save" --tap-script "$dir/share.txt" \
+# In English first: the line goes out in the player's language (the UI table's row); then in Japanese,
+# whose files the checks below read.
+"$bin" --headless --frames 40 --now 2020-01-01T06:10:00Z --save-dir "$save" --tap-script "$dir/share.txt" --lang en \
+  >/dev/null 2>"$dir/log" || fail "the share run in English"
+english=$(awk -F, '$1 == 751 { print $4 }' "$src/content/tables/UI.csv")
+[ "$(head -1 "$save/share.txt")" = "$english" ] || fail "the English share line is '$(head -1 "$save/share.txt")', not '$english'"
+"$bin" --headless --frames 40 --now 2020-01-01T06:10:00Z --save-dir "$save" --tap-script "$dir/share.txt" --lang ja \
   >/dev/null 2>"$dir/log" || fail "the share run"
 grep -q "^share: $save/image.png" "$dir/log" || fail "the share sheet was not opened"
 

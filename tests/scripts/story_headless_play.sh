@@ -20,6 +20,8 @@ stories = {int(r["id"]): r for r in rows("Storys.csv")}
 spirits = [int(r["id"]) for r in rows("Sprits.csv")]
 rarity = {int(r["id"]): int(r["rare"]) for r in rows("tentacles.csv")}
 woods = {int(r["level"]): r for r in rows("woods.csv")}
+# A tap on the line for each line of the longest chapter (a tap past the last goes nowhere).
+most_lines = max(int(r["line"]) for r in rows("storylines.csv"))
 top = max(woods)
 gain = {5: 64, 4: 32, 3: 16}
 
@@ -101,9 +103,10 @@ for i in tree_ids:
     at += 0.8 * 7
 day.append((at, "shop:/UI/Panel/Buy", 1))
 day.append((at + 1, "welcome:/UI/Panel/Read", 1))
-day += [(at + 2 + 0.3 * k, "chapter:/UI/Panel/Dialogue", 1) for k in range(10)]
-day.append((at + 6, "chapter:/UI/Panel/Back", 1))
-day_frames = int((at + 8) / 0.1)
+day += [(at + 2 + 0.3 * k, "chapter:/UI/Panel/Dialogue", 1) for k in range(most_lines)]
+at += 2 + 0.3 * most_lines
+day.append((at + 1, "chapter:/UI/Panel/Back", 1))
+day_frames = int((at + 3) / 0.1)
 # No seed drops while a day's run lasts, so the seeds it takes are those it began with, less those left.
 if day_frames * 0.1 >= int(woods[top]["respawntime"]):
     fail("a day's run outlasts the top level's drop interval")

@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "data/MasterDataImporter.h"
 #include "platform/Button.h"
 #include "platform/RecordingCameraEffects.h"
 #include "platform/SaveStore.h"
@@ -29,6 +31,7 @@ struct VideoWorld {
     SaveStore store;
     RecordingCameraEffects effects;
     ParameterContainer* flags = nullptr;
+    MasterDataImporter* registry = nullptr;
     GameObject* button = nullptr;
     TVrewardController* tv = nullptr;
     int waitTime = 8;
@@ -44,6 +47,15 @@ struct VideoWorld {
             flags = &s.createObject("Flags").addComponent<ParameterContainer>();
             flags->addInt("tutorial", 31);
             flags->addBool("bonus");
+            // The two UI rows of the button's words, as the shipped table has them.
+            GameObject& importer = s.createObject("Importer");
+            registry = &importer.addComponent<MasterDataImporter>();
+            for (auto [id, ja, zh, en] : {std::tuple{111, "ボーナス中", "奖励中", "Bonus Active"},
+                                          std::tuple{112, "次の動画まで", "距下次视频", "Next video in"}}) {
+                UIData row;
+                row.Id(id), row.Ja(ja), row.Zh(zh), row.En(en);
+                registry->UILists.push_back(row);
+            }
         });
     }
     void saveReward(DateTime at) { ASSERT_TRUE(store.saveDateTime(SaveKeys::TVrewardTime, at)); }
@@ -64,6 +76,7 @@ struct VideoWorld {
             tv->IntParameter = {{flags, "tutorial"}};
             tv->BoolParameter = {{flags, "bonus"}};
             tv->TVbotton = button;
+            tv->impoter = &registry->gameObject();
         });
     }
     // A frame that does not move the clock.
@@ -126,6 +139,30 @@ TEST(TVrewardControllerTest, TheStateFollowsTheTimeSinceTheLastReward) {
         EXPECT_EQ(w.text("infoText"), c.info);
         EXPECT_EQ(w.text("TimeText"), c.time);
         EXPECT_TRUE(w.effects.calls.empty());
+    }
+}
+
+// The words follow the player's language; a Japanese player reads them as the game has always said them.
+TEST(TVrewardControllerTest, TheButtonsWordsAreInThePlayersLanguage) {
+    struct Case {
+        setlanguage language;
+        const char* bonus;
+        const char* wait;
+    };
+    const Case cases[] = {{setlanguage::日本語, "3分間bonus!", "視聴可能まで"},
+                          {setlanguage::中国語, "奖励中", "距下次视频"},
+                          {setlanguage::英語, "Bonus Active", "Next video in"}};
+    for (const Case& c : cases) {
+        VideoWorld w;
+        w.registry->SetLanguage = c.language;
+        w.saveRewardAgo(minutes(1));
+        w.openScreen();
+        w.frame();
+        EXPECT_EQ(w.text("infoText"), c.bonus);
+        w.saveRewardAgo(hours(1));
+        w.openScreen();
+        w.frame();
+        EXPECT_EQ(w.text("infoText"), c.wait);
     }
 }
 

@@ -197,6 +197,8 @@ int FrontEnd::decodeShownPictures() {
 
 void FrontEnd::drawFrame(StartTrace* trace) {
     updateScreen();
+    // Lines break by the rules of the language the fonts are set for.
+    builder_->setLanguage(fonts_->language());
     list_ = builder_->build(engine_);
     if (trace) trace->mark("draw list built (" + std::to_string(list_.items.size()) + " items)");
     renderer_->draw(list_);

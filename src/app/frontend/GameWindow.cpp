@@ -45,7 +45,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     if (!session.hasScreen()) log.warning("no screen \"" + options.scene + "\" to show");
-    fe->fonts().setLanguage(session.setLanguage(options.language));
+    fe->fonts().setLanguage(session.setLanguage(options.language, options.systemLanguage));
     // The faces open on a worker while the first step runs: text is first measured for the first frame's
     // draw list (anything earlier waits for them). Opened sooner, alongside the scene files' parsing,
     // they held the parse up by as much as they saved.

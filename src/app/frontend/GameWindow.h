@@ -19,7 +19,8 @@ struct WindowOptions {
     // Pixels of the window that act as a phone's notch, corners and home bar: left, top, right, bottom.
     std::array<int, 4> safeInsets{0, 0, 0, 0};
     std::string scene = "main";         // the screen loaded after the system scene
-    std::optional<std::string> language;
+    std::optional<std::string> language;        // --lang; none: the saved setting, else systemLanguage
+    std::optional<std::string> systemLanguage;  // the locale's; none: the registry's own
     long long frames = 0;               // 0: until the window is closed
     std::optional<Vector2> tap;         // a scripted tap, window pixels
     long long tapFrame = 10;            // the frame after which it is made

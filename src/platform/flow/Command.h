@@ -23,6 +23,9 @@ public:
     virtual void onUpdate() {}
     // Runs when the command continues, before the next command enters.
     virtual void onExit() {}
+    // The player tapped the dialogue box showing this command's line. The default goes on; a command
+    // that shows several lines in turn shows the next.
+    virtual void onDialogueTap() { continueFlow(); }
 
     // Done: the flowchart runs onExit and moves to the next command. Does nothing when the command is
     // not running (its block was stopped, or it already continued).

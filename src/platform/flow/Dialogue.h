@@ -46,7 +46,7 @@ public:
     void onPointerClick() override {
         Command* c = running_.waiting.get();
         running_.waiting.reset();
-        if (c) c->continueFlow();
+        if (c) c->onDialogueTap();
     }
 
 private:

@@ -118,6 +118,7 @@ HM_EXPORT(hm_frame) const char* hm_frame(double nowMs, double seconds) {
     game->clock.set(fromUnixMilliseconds(nowMs));
     game->session->engine().step(seconds);
     game->sound->applyVolumes();
+    game->builder->setLanguage(game->language);
     game->list = game->builder->build(game->session->engine());
     game->frameJson = drawListToJson(game->list).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return game->frameJson.c_str();
