@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/PlainFile.h"
 #include "platform/SaveRecordJson.h"
 
 namespace hm {
@@ -46,7 +47,7 @@ void keepJournalOnClose(sqlite3* db) { sqlite3_db_config(db, SQLITE_DBCONFIG_NO_
 sqlite3* openReadable(const fs::path& file, std::string& unavailable) {
     auto attempt = [&](const std::string& name, int flags) -> sqlite3* {
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (rc == SQLITE_OK) {
             sqlite3_busy_timeout(db, 2000);
             keepJournalOnClose(db);
@@ -206,10 +207,17 @@ void removeDatabaseFiles(const fs::path& file) {
 SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
     Inspection in;
     std::error_code ec;
-    if (!fs::exists(file, ec)) return in;
+    if (!somethingAt(file)) return in;
     in.exists = true;
-    if (fs::is_directory(file, ec)) {
+    const std::string instead = notAPlainFile(file);
+    if (instead == "a folder") {
         in.problems.push_back("a folder, not a file");
+        return in;
+    }
+    // Not opened at all: a FIFO would hold the game waiting for a writer, and a link would take the
+    // game's writes out of its folder. Nothing is moved or changed; the player is told what is there.
+    if (!instead.empty()) {
+        in.unavailable = instead + ", not a file; the game reads and writes only a file of its own there";
         return in;
     }
     if (fs::file_size(file, ec) == 0 && !ec) {
@@ -361,7 +369,7 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
 
     int version = kFormatVersion;
     bool hadSave = false;
-    if (fs::exists(path_, ec)) {
+    if (somethingAt(path_)) {
         Inspection in = inspect(path_);
         if (in.newer) {
             savingOff_ = fmt::format("the save file '{}' was made by a newer version of the game (save format {}; "
@@ -406,7 +414,7 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
                                   path_.string(), what, aside.filename().string()));
         }
     }
-    if (!fs::exists(path_, ec) && !createFresh(why)) {
+    if (!somethingAt(path_) && !createFresh(why)) {
         savingOff_ = fmt::format("the save file '{}' cannot be made ({})", path_.string(), why);
         log.error(savingOff_ + "; the game will not be saved");
         return false;
@@ -482,7 +490,7 @@ bool SaveStore::openForReading(const std::string& reason, Log& log) {
     savingOff_ = reason;
     std::error_code ec;
     std::string why;
-    if (!fs::exists(path_, ec)) {
+    if (!somethingAt(path_)) {
         log.error(savingOff_ + "; the game will not be saved");
         return false;
     }
@@ -561,7 +569,7 @@ bool SaveStore::openConnection(std::string& why, bool readOnly) {
         db_ = openReadable(path_, why);
         if (!db_) return false;
     } else {
-        int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (rc != SQLITE_OK) {
             why = db_ ? sqlite3_errmsg(db_) : "cannot open";
             return false;
@@ -942,7 +950,42 @@ bool SaveStore::restore(const std::string& name, std::string& why) {
     return replaced;
 }
 
+namespace {
+
+// Whether `inner` is `folder` or lies below it, by the paths the links lead to.
+bool within(const fs::path& inner, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path a = fs::weakly_canonical(fs::absolute(inner, ec), ec);
+    const fs::path b = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    auto ai = a.begin();
+    for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai)
+        if (bi->empty()) continue;
+        else if (ai == a.end() || *ai != *bi) return false;
+    return true;
+}
+
+// Why an export may not be written at `file`: it may make a new file or replace a plain file of the
+// player's, never the save, a file of the save folder (the game's own) or what is not a plain file.
+std::string exportTargetRefused(const fs::path& saveFile, const fs::path& file) {
+    const std::string instead = notAPlainFile(file);
+    if (!instead.empty()) return fmt::format("'{}' is {}; an export replaces only a plain file", file.string(), instead);
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (fs::equivalent(file, saveFile.string() + suffix, ec) && !ec)
+            return fmt::format("'{}' is the save itself", file.string());
+    if (within(file.parent_path().empty() ? fs::path(".") : file.parent_path(), saveFile.parent_path()))
+        return fmt::format("'{}' is in the save folder '{}', which holds the game's own files; export to a file "
+                           "elsewhere", file.string(), saveFile.parent_path().string());
+    return "";
+}
+
+}  // namespace
+
 bool SaveStore::exportSave(const fs::path& saveFile, const fs::path& file, std::string& why) const {
+    if (std::string refused = exportTargetRefused(saveFile, file); !refused.empty()) {
+        why = refused;
+        return false;
+    }
     Inspection in = inspect(saveFile);
     if (!in.exists) {
         why = "there is no save to export yet";
@@ -973,19 +1016,32 @@ bool SaveStore::exportSave(const fs::path& saveFile, const fs::path& file, std::
     out[kExportTag] = kFormatVersion;
     out["check"] = checkOf(body);
     out["entries"] = std::move(entries);
-    const fs::path temp = file.string() + ".part";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f << out.dump(1, ' ', false, Json::error_handler_t::replace) << "\n";
-        f.flush();
-        if (!f) {
-            why = fmt::format("cannot write '{}'", file.string());
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
+    // Written into a new file of its own beside the target (never one that stands there already), then
+    // renamed over it whole.
+    std::string name = file.string() + ".XXXXXX.part";
+    const int fd = ::mkstemps(name.data(), 5);
+    if (fd < 0) {
+        why = fmt::format("cannot write '{}' ({})", file.string(), std::strerror(errno));
+        return false;
     }
+    const fs::path temp = name;
+    const std::string text = out.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+    bool written = true;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0) done += size_t(n);
+        else if (n < 0 && errno == EINTR) continue;
+        else written = false;
+    }
+    written = written && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    ::close(fd);
     std::error_code ec;
+    if (!written) {
+        why = fmt::format("cannot write '{}' ({})", file.string(), std::strerror(writeErrno));
+        fs::remove(temp, ec);
+        return false;
+    }
     fs::rename(temp, file, ec);
     if (ec) {
         why = fmt::format("cannot write '{}' ({})", file.string(), ec.message());
