@@ -232,6 +232,12 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         return in;
     }
     in.version = readFormatVersion(db);
+    if (in.version < 1) {
+        in.problems.push_back(
+            fmt::format("save format {} is not one the game knows (it reads 1 to {})", in.version, kFormatVersion));
+        sqlite3_close(db);
+        return in;
+    }
     if (in.version > kFormatVersion) {
         // Made by a later game: what it holds is not ours to judge.
         in.newer = true;
@@ -249,8 +255,15 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
     };
     std::vector<Row> rows;
     sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value, typeof(key), typeof(kind), typeof(value) FROM entries", -1,
-                            &st, nullptr);
+    // A key or value past its bound is not fetched at all: parsing a value of tens of megabytes would take
+    // the game's memory many times over, and no save of the game comes near.
+    rc = sqlite3_prepare_v2(db,
+                            "SELECT iif(length(CAST(key AS BLOB)) <= ?1, key, substr(key, 1, 40)), kind,"
+                            " iif(length(CAST(value AS BLOB)) <= ?2, value, ''), typeof(key), typeof(kind),"
+                            " typeof(value), length(CAST(key AS BLOB)), length(CAST(value AS BLOB)) FROM entries",
+                            -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, kMostKeyBytes);
+    sqlite3_bind_int64(st, 2, kMostValueBytes);
     if (rc != SQLITE_OK) {
         check.failed(rc, "reading the entries");
         sqlite3_close(db);
@@ -262,7 +275,14 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
             return std::string(t ? reinterpret_cast<const char*>(t) : "", size_t(sqlite3_column_bytes(st, col)));
         };
         Row r{text(0), text(1), text(2)};
-        if (text(3) != "text" || text(4) != "text" || text(5) != "text")
+        const int64_t keyBytes = sqlite3_column_int64(st, 6), valueBytes = sqlite3_column_int64(st, 7);
+        if (keyBytes > kMostKeyBytes)
+            in.problems.push_back(fmt::format("\"{}...\": a key of {} bytes; a save's keys are at most {}",
+                                              shownKey(r.key), keyBytes, kMostKeyBytes));
+        else if (valueBytes > kMostValueBytes)
+            in.problems.push_back(fmt::format("\"{}\": a value of {} bytes; a save holds at most {} under a key",
+                                              shownKey(r.key), valueBytes, kMostValueBytes));
+        else if (text(3) != "text" || text(4) != "text" || text(5) != "text")
             in.problems.push_back(
                 fmt::format("\"{}\": stored as {} {} {}, not text", shownKey(r.key), text(3), text(4), text(5)));
         else if (!validUtf8(r.key) || !validUtf8(r.kind))
@@ -732,7 +752,8 @@ namespace {
 constexpr const char* kBackupPrefix = "save-";
 constexpr const char* kAsidePrefix = "save.db.unreadable-";
 constexpr const char* kExportTag = "hollowmere save";
-constexpr uintmax_t kMostImportBytes = 64u << 20;
+// Many times any export of a real save, and few enough that reading one takes little memory.
+constexpr uintmax_t kMostImportBytes = 8u << 20;
 
 // FNV-1a over the entries as written: enough to tell a file that was cut short or edited by hand.
 std::string checkOf(const std::string& text) {
@@ -1093,11 +1114,20 @@ bool SaveStore::importFrom(const fs::path& file, std::string& why) {
     removeDatabaseFiles(temp);
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // A fault of the machine (a full disk, a folder that cannot be written) is not the file's fault.
+    std::string machineFault;
+    auto failedHere = [&] {
+        const int primary = sqlite3_extended_errcode(db) & 0xff;
+        if (primary == SQLITE_FULL) machineFault = "the disk is full";
+        else if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
+                 primary == SQLITE_PERM || primary == SQLITE_NOMEM)
+            machineFault = fmt::format("the save folder cannot take it ({})", sqlite3_errmsg(db));
+        why = sqlite3_errmsg(db);
+        ok = false;
+    };
+    if (!ok) failedHere();
     auto run = [&](const std::string& sql) {
-        if (ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            why = sqlite3_errmsg(db);
-            ok = false;
-        }
+        if (ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) failedHere();
     };
     run(kCreateTable);
     run(fmt::format("PRAGMA user_version={}", version));
@@ -1120,8 +1150,8 @@ bool SaveStore::importFrom(const fs::path& file, std::string& why) {
         sqlite3_bind_text(st, 2, kind.data(), int(kind.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 3, value.data(), int(value.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(st) != SQLITE_DONE) {
-            why = fmt::format("entry \"{}\": {}", shownKey(key), sqlite3_errmsg(db));
-            ok = false;
+            failedHere();
+            why = fmt::format("entry \"{}\": {}", shownKey(key), why);
         }
     }
     sqlite3_finalize(st);
@@ -1129,12 +1159,21 @@ bool SaveStore::importFrom(const fs::path& file, std::string& why) {
     sqlite3_close(db);
     if (!ok) {
         removeDatabaseFiles(temp);
+        if (!machineFault.empty()) {
+            why = fmt::format("'{}' cannot be taken in: {}; the save is as it was", file.string(), machineFault);
+            return false;
+        }
         return bad(why);
     }
     Inspection in = inspect(temp);
+    if (!in.unavailable.empty()) {
+        removeDatabaseFiles(temp);
+        why = fmt::format("'{}' cannot be taken in: {}; the save is as it was", file.string(), in.unavailable);
+        return false;
+    }
     if (!in.whole()) {
         removeDatabaseFiles(temp);
-        return bad("it does not read back whole as a save: " + (in.unavailable.empty() ? in.problems.front() : in.unavailable));
+        return bad("it does not read back whole as a save: " + in.problems.front());
     }
     const bool replaced = replaceWith(temp, why);
     removeDatabaseFiles(temp);

@@ -9,6 +9,7 @@
 // A file that does not read back whole is never written over: open() moves it aside under a
 // time-stamped name, logs one error naming it and what is wrong, and starts a new, empty store.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +34,10 @@ public:
     // The save format this game writes and reads; older ones are brought up to it step by step when
     // opened. Kept in the file's header (SQLite's user_version; 0 there is format 1).
     static constexpr int kFormatVersion = 2;
+    // The most a key and the value under it may take, in bytes: a game's largest list is a few tens of
+    // kilobytes, and a file holding more was not written by it.
+    static constexpr int64_t kMostKeyBytes = 1024;
+    static constexpr int64_t kMostValueBytes = 1 << 20;
     // $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere.
     static std::filesystem::path defaultFolder();
 

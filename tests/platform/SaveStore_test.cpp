@@ -224,6 +224,18 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
                    "INSERT INTO entries VALUES ('When', 'datetime', '0')");
          },
          "\"Samples\": missing, while the save holds the lists written with it"},
+        {"a save format below the first",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('When', 'datetime', '0'); PRAGMA user_version=-5");
+         },
+         "save format -5 is not one the game knows (it reads 1 to 2)"},
+        {"a value past the bound",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('Samples', 'list', '[' || replace(hex(zeroblob(2000000)), '00', '0,') || '0]')");
+         },
+         "\"Samples\": a value of 4000003 bytes; a save holds at most 1048576 under a key"},
         {"truncated",
          [](SaveStoreTest& t) {
              {
