@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -202,6 +203,38 @@ void removeDatabaseFiles(const fs::path& file) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + suffix, ec);
 }
 
+// What a change killed halfway leaves behind: the scratch copies of a restore and an import, a backup not
+// yet renamed into place, a backup left empty by an earlier version of the game, and journals whose
+// database is gone. Only the copy of the game holding the folder calls this, so none is in use.
+std::vector<std::string> clearLeftovers(const fs::path& save) {
+    std::vector<std::string> cleared;
+    std::error_code ec;
+    auto clear = [&](const fs::path& file) {
+        if (!notAPlainFile(file).empty() || !somethingAt(file)) return;
+        if (fs::remove(file, ec)) cleared.push_back(file.lexically_relative(save.parent_path()).string());
+    };
+    for (const char* scratch : {".restore", ".import"})
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) clear(save.string() + scratch + suffix);
+    auto strayJournal = [](const fs::path& file) {
+        const std::string name = file.string();
+        return name.ends_with("-journal") && !somethingAt(name.substr(0, name.size() - 8));
+    };
+    std::vector<fs::path> found;
+    for (auto it = fs::directory_iterator(save.parent_path() / SaveStore::kBackupFolder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool empty = name.ends_with(".db") && it->is_regular_file(ec) && it->file_size(ec) == 0;
+        if (name.ends_with(".part") || name.find(".part-") != std::string::npos || empty || strayJournal(it->path()))
+            found.push_back(it->path());
+    }
+    ec.clear();
+    for (auto it = fs::directory_iterator(save.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (strayJournal(it->path())) found.push_back(it->path());
+    std::sort(found.begin(), found.end());
+    for (const fs::path& f : found) clear(f);
+    return cleared;
+}
+
 }  // namespace
 
 SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
@@ -386,6 +419,9 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
     // copy holding the folder gets here, so no other copy is making it at the same time.
     const fs::path fresh = path_.string() + ".new";
     removeDatabaseFiles(fresh);
+    if (const auto cleared = clearLeftovers(path_); !cleared.empty())
+        log.info(fmt::format("save folder '{}': cleared what an interrupted change left: {}", folder.string(),
+                             fmt::join(cleared, ", ")));
 
     int version = kFormatVersion;
     bool hadSave = false;
@@ -850,7 +886,11 @@ bool SaveStore::backUp(std::string& why) {
     const DateTime now = clock_->utcNow();
     const std::string stamp = stampForFileName(now);
     fs::path file = folder / (kBackupPrefix + stamp + ".db");
-    for (int n = 1; fs::exists(file, ec); ++n) file = folder / fmt::format("{}{}-{}.db", kBackupPrefix, stamp, n);
+    for (int n = 1; somethingAt(file); ++n) file = folder / fmt::format("{}{}-{}.db", kBackupPrefix, stamp, n);
+    // Written beside its name and renamed to it once whole and on disk: a kill halfway leaves a ".part"
+    // that is never listed, and the next start clears it.
+    const fs::path part = file.string() + ".part";
+    removeDatabaseFiles(part);
     // A copy made by SQLite itself is whole even with writes in the journal. It is written without syncs
     // (the copy takes the connection's setting) and made durable below only if it is kept: most starts
     // find the save as the last backup has it and keep nothing, and none waits on four syncs for it.
@@ -858,7 +898,7 @@ bool SaveStore::backUp(std::string& why) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &st, nullptr);
     if (rc == SQLITE_OK) {
-        const std::string target = file.string();
+        const std::string target = part.string();
         sqlite3_bind_text(st, 1, target.data(), int(target.size()), SQLITE_TRANSIENT);
         rc = sqlite3_step(st);
     }
@@ -867,36 +907,43 @@ bool SaveStore::backUp(std::string& why) {
     exec("PRAGMA synchronous=FULL");
     if (rc != SQLITE_DONE) {
         why = copyError;
-        fs::remove(file, ec);
+        removeDatabaseFiles(part);
         return false;
     }
-    // Keep the newest few, and the newest of each of the last days.
+    // Only backups that read back count towards those kept; one that does not could never be restored.
+    auto readsBack = [&](const SavedCopy& c) {
+        const Inspection in = inspect(c.file);
+        return in.newer || !in.unavailable.empty() || in.problems.empty();
+    };
     std::vector<SavedCopy> all = copies(path_.parent_path());
     for (const SavedCopy& c : all) {
-        if (c.unreadable || c.file == file) continue;
+        if (c.unreadable || !readsBack(c)) continue;
         // The newest earlier backup: the same bytes need no second copy.
-        if (readWhole(c.file) == readWhole(file)) {
-            fs::remove(file, ec);
+        if (readWhole(c.file) == readWhole(part)) {
+            removeDatabaseFiles(part);
             return true;
         }
         break;
     }
-    const int fd = ::open(file.c_str(), O_RDONLY);
+    const int fd = ::open(part.c_str(), O_RDONLY);
     const bool durable = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
-    if (!durable) {
-        why = std::string("the backup cannot be written to disk: ") + std::strerror(errno);
-        fs::remove(file, ec);
+    if (durable) fs::rename(part, file, ec);
+    if (!durable || ec) {
+        why = "the backup cannot be written to disk: " + (ec ? ec.message() : std::string(std::strerror(errno)));
+        removeDatabaseFiles(part);
         return false;
     }
     syncFolder(folder);
+    all = copies(path_.parent_path());
     std::set<std::string> daysKept;
     int kept = 0;
     // Today and the days before it, kBackupDays in all.
     const DateTime oldestDay =
         DateTime::parseIso(now.toIso().substr(0, 10) + "T00:00:00Z").value_or(now) - TimeSpan::fromHours(24.0 * (kBackupDays - 1));
     for (const SavedCopy& c : all) {
-        if (c.unreadable) continue;
+        // One that does not read back is left as it is, and listed as such, but never takes a good one's place.
+        if (c.unreadable || (c.file != file && !readsBack(c))) continue;
         const std::string day = c.name.substr(std::strlen(kBackupPrefix), 10);
         const auto when = DateTime::parseIso(day + "T00:00:00Z");
         bool keep = kept < kBackupsKept;

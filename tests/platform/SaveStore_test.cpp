@@ -1,5 +1,6 @@
 #include "platform/SaveStore.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -388,6 +389,64 @@ TEST_F(SaveStoreTest, BackupsKeepTheLastFewAndOneADayForAWeek) {
     EXPECT_TRUE(s.inspect(dir / "backups" / want[4]).whole());
     EXPECT_NE(s.inspect(dir / "backups" / want[4]).json.find("1912"), std::string::npos);
     EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
+// A kill during a backup, a restore or an import leaves files behind; none of them may take the place of
+// a good backup, and the next start clears them.
+TEST_F(SaveStoreTest, WhatAKilledChangeLeavesNeverCountsAndTheNextStartClearsIt) {
+    {
+        SaveStore s;
+        s.declareList<Sample>("Samples");
+        ASSERT_TRUE(s.open(dir.path(), clock, log));
+        std::vector<Sample> list = counts({1});
+        ASSERT_TRUE(s.saveList("Samples", list));
+    }
+    const fs::path backups = dir / "backups";
+    fs::create_directories(backups);
+    auto backup = [&](const char* time) { return backups / fmt::format("save-2026-04-05T{}.0000000Z.db", time); };
+    for (const char* time : {"01-00-00", "02-00-00", "03-00-00", "04-00-00", "05-00-00"}) fs::copy_file(file(), backup(time));
+    {
+        SaveStore s;
+        s.setBackUpOnOpen(false);
+        ASSERT_TRUE(s.open(dir.path(), clock, log));
+        std::vector<Sample> list = counts({2});
+        ASSERT_TRUE(s.saveList("Samples", list));
+    }
+    // Newer than the good backups: one left empty, one that is not a database.
+    test::writeFile(backup("06-00-00"), "");
+    test::writeFile(backup("05-30-00"), "not a database");
+    const std::vector<fs::path> leftovers = {
+        dir / "save.db.restore", dir / "save.db.import", dir / "save.db.import-journal",
+        backups / "save-2026-04-05T06-07-00.0000000Z.db.part", backups / "save-2026-04-05T06-07-00.0000000Z.db.part-journal",
+        backups / "save-2026-04-05T00-00-00.0000000Z.db-journal", backup("06-00-00")};
+    for (const fs::path& f : leftovers) test::writeFile(f, f == backup("06-00-00") ? "" : "left");
+    // A save kept aside keeps its journal.
+    const fs::path aside = dir / "save.db.unreadable-2026-01-01T00-00-00.0000000Z";
+    test::writeFile(aside, "garbage");
+    test::writeFile(aside.string() + "-journal", "its journal");
+    logged.clear();
+
+    SaveStore s;
+    s.declareList<Sample>("Samples");
+    ASSERT_TRUE(s.open(dir.path(), clock, log));
+    for (const fs::path& f : leftovers) EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(aside.string() + "-journal"));
+    EXPECT_EQ(logged.count(LogLevel::Info), 1);
+    EXPECT_NE(logged.entries().front().text.find("cleared what an interrupted change left: save.db.restore, save.db.import"), std::string::npos)
+        << logged.entries().front().text;
+    std::vector<std::string> names;
+    for (auto& c : SaveStore::copies(dir.path())) names.push_back(c.name);
+    // The new backup and the four newest good ones; the one that is not a database is listed but counted
+    // for nothing.
+    const std::vector<std::string> want = {
+        "save-2026-04-05T06-07-08.1234567Z.db", "save-2026-04-05T05-30-00.0000000Z.db",
+        "save-2026-04-05T05-00-00.0000000Z.db", "save-2026-04-05T04-00-00.0000000Z.db",
+        "save-2026-04-05T03-00-00.0000000Z.db", "save-2026-04-05T02-00-00.0000000Z.db",
+        aside.filename().string()};
+    EXPECT_EQ(names, want);
+    EXPECT_EQ(test::readFile(backups / want[0]).empty(), false);
+    EXPECT_TRUE(s.inspect(backups / want[0]).whole());
+    for (auto& e : fs::directory_iterator(backups)) EXPECT_FALSE(e.path().string().ends_with(".part")) << e.path();
 }
 
 TEST_F(SaveStoreTest, ASecondUnreadableFileAtTheSameMomentGetsANameOfItsOwn) {
