@@ -631,7 +631,11 @@ bool SaveStore::openConnection(std::string& why, bool readOnly) {
             return false;
         }
         sqlite3_busy_timeout(db_, 2000);
-        if (!exec("PRAGMA journal_mode=WAL", &why) || !exec("PRAGMA synchronous=FULL", &why)) return false;
+        // What the game writes is its own: a trigger or view someone put in the file is never obeyed.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        if (!exec("PRAGMA journal_mode=WAL", &why) || !exec("PRAGMA synchronous=FULL", &why) || !repairTable(why))
+            return false;
     }
     auto prepare = [&](const char* sql, sqlite3_stmt** st) {
         if (sqlite3_prepare_v2(db_, sql, -1, st, nullptr) == SQLITE_OK) return true;
@@ -640,9 +644,60 @@ bool SaveStore::openConnection(std::string& why, bool readOnly) {
     };
     return prepare("SELECT 1 FROM entries WHERE key = ?1", &hasStmt_) &&
            prepare("SELECT kind, value FROM entries WHERE key = ?1", &readStmt_) &&
-           prepare("INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
-                   "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                   &writeStmt_);
+           (readOnly || prepare("INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
+                                "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                                &writeStmt_));
+}
+
+bool SaveStore::repairTable(std::string& why) {
+    std::vector<std::pair<std::string, std::string>> foreign;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY name", -1,
+                           &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            foreign.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                 reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    // The key's uniqueness is what a save writes by: without it no write can replace a key's value.
+    bool keyed = false;
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT 1 FROM pragma_index_list('entries') AS i WHERE i.\"unique\" AND "
+                           "(SELECT count(*) FROM pragma_index_info(i.name)) = 1 AND "
+                           "(SELECT name FROM pragma_index_info(i.name)) = 'key'",
+                           -1, &st, nullptr) == SQLITE_OK)
+        keyed = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    if (foreign.empty() && keyed) return true;
+
+    if (!exec("BEGIN IMMEDIATE", &why)) return false;
+    bool ok = true;
+    for (const auto& [type, name] : foreign) {
+        std::string quoted = "\"";
+        for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        quoted += "\"";
+        ok = ok && exec(fmt::format("DROP {} {}", type == "view" ? "VIEW" : "TRIGGER", quoted).c_str(), &why);
+    }
+    // Rebuilt from the rows it holds; of two rows of one key the one written last stands.
+    if (ok && !keyed)
+        ok = exec("DROP TABLE IF EXISTS entries_rebuilt", &why) &&
+             exec("CREATE TABLE entries_rebuilt (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL)",
+                  &why) &&
+             exec("INSERT INTO entries_rebuilt (key, kind, value) SELECT key, kind, value FROM entries WHERE true "
+                  "ORDER BY rowid ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                  &why) &&
+             exec("DROP TABLE entries", &why) && exec("ALTER TABLE entries_rebuilt RENAME TO entries", &why);
+    if (!ok || !exec("COMMIT", &why)) {
+        exec("ROLLBACK");
+        return false;
+    }
+    if (log_) {
+        std::vector<std::string> what;
+        for (const auto& [type, name] : foreign) what.push_back(fmt::format("dropped the {} '{}', which the game did not make", type, shownKey(name)));
+        if (!keyed) what.push_back("rebuilt the table of entries, which had lost its unique key");
+        log_->warning(fmt::format("save file '{}': {}; every saved entry is kept",
+                                  path_.string(), fmt::join(what, "; ")));
+    }
+    return true;
 }
 
 SaveStore::SaveStore() = default;

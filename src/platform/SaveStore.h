@@ -181,6 +181,8 @@ private:
     bool read(const std::string& key, SaveKind kind, std::string& value) const;
     bool createFresh(std::string& why);
     bool openConnection(std::string& why, bool readOnly);
+    // Drops triggers and views the game did not make, and gives back the entries their unique key.
+    bool repairTable(std::string& why);
     bool lockFolder(const std::filesystem::path& folder, std::string& why);
     bool openForReading(const std::string& reason, Log& log);
     bool migrate(int from, Log& log);

@@ -282,6 +282,76 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
     }
 }
 
+// A save someone changed with another tool: what the game did not make is dropped, the entries keep
+// their key, and every saved value is kept and written as usual.
+TEST_F(SaveStoreTest, ATriggerAViewOrALostKeyIsMendedInPlaceAndNothingSavedIsLost) {
+    const std::string table = "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);";
+    auto sample = [](int count) {
+        return fmt::format("'[{{\"count\":{},\"flag\":false,\"ratio\":0,\"label\":\"\",\"where\":{{\"x\":0,\"y\":0,\"z\":0}},"
+                           "\"when\":0}}]'", count);
+    };
+    const std::string rows = "PRAGMA user_version=2; INSERT INTO entries VALUES ('Samples', 'list', " + sample(1) + ");"
+                             "INSERT INTO entries VALUES ('Others', 'list', " + sample(5) + ");"
+                             "INSERT INTO entries VALUES ('When', 'datetime', '0');";
+    struct Case {
+        const char* what;
+        std::string sql;
+        const char* said;
+    } cases[] = {
+        {"a trigger that deletes the other rows",
+         table + rows +
+             "CREATE TRIGGER wipe AFTER UPDATE ON entries BEGIN DELETE FROM entries WHERE key <> NEW.key; END;"
+             "CREATE TRIGGER \"wipe \"\"too\"\"\" AFTER INSERT ON entries BEGIN DELETE FROM entries WHERE key <> NEW.key; END;",
+         "dropped the trigger 'wipe', which the game did not make; dropped the trigger 'wipe \"too\"'"},
+        {"a view", table + rows + "CREATE VIEW everything AS SELECT * FROM entries;", "dropped the view 'everything'"},
+        {"a table without its key",
+         "CREATE TABLE entries (key TEXT, kind TEXT, value TEXT);" + rows +
+             "INSERT INTO entries VALUES ('Samples', 'list', " + sample(2) + ");",
+         "rebuilt the table of entries, which had lost its unique key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+        sql(c.sql);
+        logged.clear();
+        {
+            SaveStore s;
+            s.declareList<Sample>("Samples");
+            s.declareDateTime("When");
+            ASSERT_TRUE(s.open(dir.path(), clock, log));
+            EXPECT_EQ(s.savingOff(), "");
+            ASSERT_EQ(logged.entries().size(), 1u);
+            EXPECT_EQ(logged.entries().front().level, LogLevel::Warning);
+            EXPECT_NE(logged.entries().front().text.find(c.said), std::string::npos) << logged.entries().front().text;
+            std::vector<Sample> read;
+            ASSERT_TRUE(s.loadList("Samples", read));
+            // Of two rows of one key, the one written last.
+            EXPECT_EQ(read.at(0).count, std::string(c.what) == "a table without its key" ? 2 : 1);
+            ASSERT_TRUE(s.begin());
+            std::vector<Sample> samples = counts({3});
+            s.saveList("Samples", samples);
+            s.saveDateTime("When", clock.utcNow());
+            ASSERT_TRUE(s.commit());
+        }
+        SaveStore again;
+        again.declareList<Sample>("Samples");
+        const SaveStore::Inspection in = again.inspect(file());
+        ASSERT_TRUE(in.whole());
+        EXPECT_EQ(in.keys, (std::vector<std::string>{"Samples", "Others", "When"}));
+        EXPECT_NE(in.json.find("\"count\": 5"), std::string::npos) << in.json;
+        EXPECT_NE(in.json.find("\"count\": 3"), std::string::npos) << in.json;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')", -1, &st, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+}
+
 // A record with a member missing or one too many still reads: the missing one takes its default.
 TEST_F(SaveStoreTest, AMissingOrExtraMemberIsAWarningNotDamage) {
     sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
