@@ -28,7 +28,7 @@ GameSession::GameSession(Clock& clock, uint64_t seed, Log& log, ContentFolder co
     SceneLoader loader(classes_, content_.resolve("scenes"));
     loader.usePrefetch(prefetch_);
     engine_.setSceneSource(loader.source());
-    declareSaveLayout(store_);
+    declareSaveLayout(store_, SaveLimits::ofContent(content_));
     engine_.provide<SaveStore>(&store_);
     engine_.provide<SpriteAddressLoader>(&sprites_);
     engine_.provide<CameraEffects>(&effects_);

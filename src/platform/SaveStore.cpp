@@ -369,7 +369,13 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         auto list = d->makeList();
         const size_t before = in.problems.size();
         decodeList(value, list->slot(), where, in.problems, &in.warnings);
-        if (in.problems.size() == before) put(Json::parse(encodeList(list->slot(), true)));
+        if (in.problems.size() != before) return;
+        put(Json::parse(encodeList(list->slot(), true)));
+        if (d->range) {
+            std::vector<std::string> changed;
+            d->range(list->items(), changed);
+            for (std::string& c : changed) in.outOfRange.push_back(where + c);
+        }
     };
     // Declared keys in their order, then any other in key order. Keys are unique in the table, so they
     // are appended without the object's own (linear) lookup: a file of many keys opens in linear time.
@@ -1276,6 +1282,12 @@ bool SaveStore::importFrom(const fs::path& file, std::string& why) {
     if (!in.whole()) {
         removeDatabaseFiles(temp);
         return bad("it does not read back whole as a save: " + in.problems.front());
+    }
+    // The game itself never writes a value out of range: such a file was made by hand.
+    if (!in.outOfRange.empty()) {
+        removeDatabaseFiles(temp);
+        return bad(fmt::format("it holds values the game cannot use: {}{}", in.outOfRange.front(),
+                               in.outOfRange.size() > 1 ? fmt::format(", and {} more", in.outOfRange.size() - 1) : ""));
     }
     const bool replaced = replaceWith(temp, why);
     removeDatabaseFiles(temp);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -46,13 +47,26 @@ public:
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
-    // What the game keeps under a key. Declared keys are checked whole when a file is opened or
-    // inspected; a key nobody declared is kept as it is.
+    // Brings a list read from a save into what the game's data model means (a count into its range, a
+    // record the game cannot use left out) and says what it changed, one line each, naming the record.
     template <class T>
-    void declareList(std::string key) {
-        declare(std::move(key), SaveKind::List, [] { return std::unique_ptr<OwnedList>(new OwnedVector<T>()); });
+    using Range = std::function<void(std::vector<T>& list, std::vector<std::string>& changed)>;
+
+    // What the game keeps under a key. Declared keys are checked whole when a file is opened or
+    // inspected; a key nobody declared is kept as it is. A list with a range is brought into it at
+    // every load, with a warning naming the key; inspect() lists what it would change, and an import
+    // holding anything out of range is refused.
+    template <class T>
+    void declareList(std::string key, Range<T> range = nullptr) {
+        std::function<void(void*, std::vector<std::string>&)> erased;
+        if (range)
+            erased = [range](void* list, std::vector<std::string>& changed) {
+                range(*static_cast<std::vector<T>*>(list), changed);
+            };
+        declare(std::move(key), SaveKind::List, [] { return std::unique_ptr<OwnedList>(new OwnedVector<T>()); },
+                std::move(erased), &typeid(T));
     }
-    void declareDateTime(std::string key) { declare(std::move(key), SaveKind::DateTime, nullptr); }
+    void declareDateTime(std::string key) { declare(std::move(key), SaveKind::DateTime, nullptr, nullptr, nullptr); }
     // The key every full save writes with the lists: a file that holds any declared list but not this
     // key has lost part of a save, and is treated as unreadable rather than as no saved game.
     void declareMarker(std::string key) { marker_ = std::move(key); }
@@ -88,6 +102,7 @@ public:
         std::vector<T> read;
         VectorAdapter<T> slot(read);
         if (!loadListSlot(key, slot)) return false;
+        bringIntoRange(key, typeid(T), &read);
         out = std::move(read);
         return true;
     }
@@ -114,6 +129,9 @@ public:
         std::vector<std::string> problems;
         // Record members missing (they take their defaults) or extra (left out): the save still reads.
         std::vector<std::string> warnings;
+        // Values the game's data model does not allow, and what a load makes of them: the save reads,
+        // brought into range; an import is refused.
+        std::vector<std::string> outOfRange;
         std::vector<std::string> keys;  // in the order shown
         std::string json;
         bool whole() const { return unavailable.empty() && problems.empty() && !newer; }
@@ -155,6 +173,7 @@ public:
     public:
         virtual ~OwnedList() = default;
         virtual ListSlot& slot() = 0;
+        virtual void* items() = 0;
     };
 
 private:
@@ -162,6 +181,7 @@ private:
     class OwnedVector final : public OwnedList {
     public:
         ListSlot& slot() override { return adapter_; }
+        void* items() override { return &items_; }
 
     private:
         std::vector<T> items_;
@@ -171,9 +191,13 @@ private:
         std::string key;
         SaveKind kind;
         std::function<std::unique_ptr<OwnedList>()> makeList;
+        std::function<void(void*, std::vector<std::string>&)> range;
+        const std::type_info* type = nullptr;
     };
 
-    void declare(std::string key, SaveKind kind, std::function<std::unique_ptr<OwnedList>()> makeList);
+    void declare(std::string key, SaveKind kind, std::function<std::unique_ptr<OwnedList>()> makeList,
+                 std::function<void(void*, std::vector<std::string>&)> range, const std::type_info* type);
+    void bringIntoRange(const std::string& key, const std::type_info& type, void* list) const;
     const Declared* declared(const std::string& key) const;
     bool saveListSlot(const std::string& key, ListSlot& list);
     bool loadListSlot(const std::string& key, ListSlot& list) const;
