@@ -253,6 +253,13 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         in.unavailable = instead + ", not a file; the game reads and writes only a file of its own there";
         return in;
     }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const fs::path beside = file.string() + suffix;
+        if (const std::string other = notAPlainFile(beside); !other.empty()) {
+            in.unavailable = fmt::format("its journal '{}' is {}, not a file", beside.filename().string(), other);
+            return in;
+        }
+    }
     if (fs::file_size(file, ec) == 0 && !ec) {
         in.problems.push_back("the file is empty");
         return in;

@@ -55,6 +55,12 @@ expect 1 "a FIFO (named pipe), not a file" "$bin" save show --save-dir "$dir/f"
 expect 1 "a FIFO (named pipe), not a file" "$bin" save verify --save-dir "$dir/f"
 [ -p "$dir/f/save.db" ] || fail "the FIFO was replaced"
 
+# Its journal a FIFO: the same.
+saved "$dir/j"; mkfifo "$dir/j/save.db-wal"
+expect 3 "its journal 'save.db-wal' is a FIFO (named pipe)" "${game[@]}" "$dir/j"
+expect 1 "its journal 'save.db-wal' is a FIFO (named pipe)" "$bin" save show --save-dir "$dir/j"
+unchanged "$dir/j/save.db" "a save with a FIFO for its journal"
+
 # save.db a link out of the folder: not followed, neither by the game nor by a restore.
 saved "$dir/l"; mv "$dir/l/save.db" "$dir/outside.db"; ln -s "$dir/outside.db" "$dir/l/save.db"
 expect 3 "a symbolic link to '$dir/outside.db'" "${game[@]}" "$dir/l"
