@@ -52,9 +52,9 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     const std::filesystem::path folder = saveDir.empty() ? SaveStore::defaultFolder() : saveDir;
     store_.open(folder, engine_.clock(), log_);
     if (trace_) trace_->mark("save opened");
-    // "MainTime" is the latest time the game has seen: a clock set back since does not count it again.
+    // The time of the last save is the latest the game has seen: a clock set back since does not count it again.
     DateTime seen;
-    if (store_.hasKey(SaveKeys::MainTime) && store_.loadDateTime(SaveKeys::MainTime, seen)) clock_.holdAtLeast(seen);
+    if (loadSavedTime(store_, mainTime, seen)) clock_.holdAtLeast(seen);
     services_.setDataFolder(folder);
     // The player's settings sit beside the save; the volumes hold from the first frame.
     settings_.load(folder, log_);

@@ -89,6 +89,8 @@ public:
     const std::filesystem::path& movedAside() const { return movedAside_; }
 
     bool hasKey(const std::string& key) const;
+    // Whether the file holds a saved game: the key declared as its marker is there.
+    bool holdsSavedGame() const { return !marker_.empty() && hasKey(marker_); }
 
     // Writes replace what the key held. False (and the reason logged) when the write failed.
     template <class T>

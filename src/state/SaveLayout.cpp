@@ -7,13 +7,6 @@
 #include <cmath>
 
 #include "platform/SaveStore.h"
-#include "state/ListOfParameterMainObject.h"
-#include "state/ListOfParameterScene.h"
-#include "state/ListOfParameterStory.h"
-#include "state/ListOfParameterTentacle.h"
-#include "state/ListOfParameterZukan.h"
-#include "state/ListOfSceneObjectSeed.h"
-#include "state/ListOfShokuMemory.h"
 #include "state/ObjectParameters.h"
 #include "state/SaveMemory.h"
 
@@ -122,20 +115,52 @@ SaveStore::Range<T> within(const SaveLimits& limits) {
     return [limits](std::vector<T>& list, std::vector<std::string>& changed) { bringIntoRange(list, limits, changed); };
 }
 
+// Declares each key of the save's list with its shape and range.
+struct Declare {
+    SaveStore& store;
+    const SaveLimits& limits;
+    template <class T>
+    void operator()(const char* key, std::shared_ptr<std::vector<T>>&, SavedWith with) {
+        store.declareList<T>(key, within<T>(limits));
+        // Its presence is the test for a saved game; lists without it are what is left of a damaged one.
+        if (with == SavedWith::Marker) store.declareMarker(key);
+    }
+    void operator()(const char* key, DateTime&, SavedWith) { store.declareDateTime(key); }
+};
+
+// Finds the key a time of the records is kept under.
+struct FindTime {
+    const DateTime* wanted;
+    std::string key;
+    template <class T>
+    void operator()(const char*, std::shared_ptr<std::vector<T>>&, SavedWith) {}
+    void operator()(const char* name, DateTime& time, SavedWith) {
+        if (&time == wanted) key = name;
+    }
+};
+
 }  // namespace
 
 void declareSaveLayout(SaveStore& store, const SaveLimits& limits) {
-    store.declareList<ParameterTentaclesData>(SaveKeys::TentaclesList, within<ParameterTentaclesData>(limits));
-    store.declareList<ParameterStoryData>(SaveKeys::StoriesList, within<ParameterStoryData>(limits));
-    store.declareList<ParameterSceneData>(SaveKeys::ScenesList, within<ParameterSceneData>(limits));
-    store.declareList<ParameterZukanData>(SaveKeys::ZukanList, within<ParameterZukanData>(limits));
-    store.declareList<ParameterMainObjectData>(SaveKeys::ObjectList, within<ParameterMainObjectData>(limits));
-    store.declareList<SceneObjectSeedData>(SaveKeys::SeedList, within<SceneObjectSeedData>(limits));
-    store.declareList<ShokuMemory>(SaveKeys::MemoryList, within<ShokuMemory>(limits));
-    store.declareDateTime(SaveKeys::MainTime);
-    store.declareDateTime(SaveKeys::TVrewardTime);
-    // Its presence is the test for a saved game; lists without it are what is left of a damaged one.
-    store.declareMarker(SaveKeys::TentaclesList);
+    Declare declare{store, limits};
+    PlayerRecords records;
+    records.saved(declare);
+}
+
+std::string savedTimeKey(DateTime& (*which)(PlayerRecords&)) {
+    PlayerRecords records;
+    FindTime find{&which(records), {}};
+    records.saved(find);
+    return find.key;
+}
+
+bool loadSavedTime(const SaveStore& store, DateTime& (*which)(PlayerRecords&), DateTime& out) {
+    const std::string key = savedTimeKey(which);
+    return store.hasKey(key) && store.loadDateTime(key, out);
+}
+
+bool saveSavedTime(SaveStore& store, DateTime& (*which)(PlayerRecords&), DateTime value) {
+    return store.saveDateTime(savedTimeKey(which), value);
 }
 
 }  // namespace hm

@@ -1,4 +1,5 @@
-// The keys of the save file, what each holds, and the range of the values in it.
+// The save file as the game lays it out (the keys are those of PlayerRecords::saved), and the range of
+// the values in it.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,23 +11,12 @@
 #include "state/ListOfParameterZukan.h"
 #include "state/ListOfSceneObjectSeed.h"
 #include "state/ListOfShokuMemory.h"
+#include "state/PlayerRecords.h"
 #include "state/SaveLimits.h"
 
 namespace hm {
 
 class SaveStore;
-
-namespace SaveKeys {
-inline constexpr const char* TentaclesList = "TentaclesList";
-inline constexpr const char* StoriesList = "StoriesList";
-inline constexpr const char* ScenesList = "ScenesList";
-inline constexpr const char* ZukanList = "ZukanList";
-inline constexpr const char* ObjectList = "ObjectList";
-inline constexpr const char* SeedList = "SeedList";
-inline constexpr const char* MemoryList = "MemoryList";
-inline constexpr const char* MainTime = "MainTime";
-inline constexpr const char* TVrewardTime = "TVrewardTime";
-}  // namespace SaveKeys
 
 // Each brings a list just read into range and adds one line per change to `changed`, naming the record
 // and the field ("[3] current: -2147483648 is below 0, read as 0").
@@ -49,5 +39,12 @@ void bringIntoRange(std::vector<ShokuMemory>& list, const SaveLimits& limits, st
 // and the range of every value in it, so a load brings each into range. Call before SaveStore::open.
 // The game passes the limits of its content; the defaults are the most any content may have.
 void declareSaveLayout(SaveStore& store, const SaveLimits& limits = {});
+
+// A time the records keep on its own (mainTime, rewardTime), read from or written to the save under its
+// key. Loading is false, and `out` untouched, when the save does not hold it.
+bool loadSavedTime(const SaveStore& store, DateTime& (*which)(PlayerRecords&), DateTime& out);
+bool saveSavedTime(SaveStore& store, DateTime& (*which)(PlayerRecords&), DateTime value);
+// The key a time is kept under, for messages.
+std::string savedTimeKey(DateTime& (*which)(PlayerRecords&));
 
 }  // namespace hm
