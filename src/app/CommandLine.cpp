@@ -594,9 +594,12 @@ std::filesystem::path saveFile(const Invocation& inv) {
     return folder / SaveStore::kFileName;
 }
 
+// The layout the game declares, held to the limits of the game's content.
+void declareLayout(SaveStore& store) { declareSaveLayout(store, SaveLimits::ofContent(ContentFolder())); }
+
 SaveStore::Inspection inspectSave(const std::filesystem::path& file) {
     SaveStore store;
-    declareSaveLayout(store);
+    declareLayout(store);
     return store.inspect(file);
 }
 
@@ -638,6 +641,7 @@ int runSaveVerify(const Invocation& inv) {
     }
     if (!in.whole()) return reportProblems(inv, file, in);
     *inv.out << "save file '" << file.string() << "' reads back whole (" << in.keys.size() << " keys)\n";
+    for (const std::string& v : in.outOfRange) *inv.out << "  out of range, the game reads it so: " << v << "\n";
     return 0;
 }
 
@@ -650,7 +654,7 @@ int runSaveBackups(const Invocation& inv) {
         return 0;
     }
     SaveStore store;
-    declareSaveLayout(store);
+    declareLayout(store);
     for (const auto& c : copies) {
         const auto in = store.inspect(c.file);
         *inv.out << c.name << "  ";
@@ -671,7 +675,7 @@ struct HeldSave {
     bool ready = false;
     explicit HeldSave(const Invocation& inv) {
         logTo(log, *inv.err);
-        declareSaveLayout(store);
+        declareLayout(store);
         store.setBackUpOnOpen(false);
         ready = store.open(saveFile(inv).parent_path(), clock, log) && store.savingOff().empty();
         if (!ready)
@@ -700,7 +704,7 @@ int runSaveRestore(const Invocation& inv) {
 
 int runSaveExport(const Invocation& inv) {
     SaveStore store;
-    declareSaveLayout(store);
+    declareLayout(store);
     // Looked at in place: exporting never changes the save, whatever state it is in.
     std::string why;
     const std::filesystem::path file = saveFile(inv);

@@ -28,7 +28,7 @@ GameSession::GameSession(Clock& clock, uint64_t seed, Log& log, ContentFolder co
     SceneLoader loader(classes_, content_.resolve("scenes"));
     loader.usePrefetch(prefetch_);
     engine_.setSceneSource(loader.source());
-    declareSaveLayout(store_);
+    declareSaveLayout(store_, SaveLimits::ofContent(content_));
     engine_.provide<SaveStore>(&store_);
     engine_.provide<SpriteAddressLoader>(&sprites_);
     engine_.provide<CameraEffects>(&effects_);
@@ -52,9 +52,9 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     const std::filesystem::path folder = saveDir.empty() ? SaveStore::defaultFolder() : saveDir;
     store_.open(folder, engine_.clock(), log_);
     if (trace_) trace_->mark("save opened");
-    // "MainTime" is the latest time the game has seen: a clock set back since does not count it again.
+    // The time of the last save is the latest the game has seen: a clock set back since does not count it again.
     DateTime seen;
-    if (store_.hasKey(SaveKeys::MainTime) && store_.loadDateTime(SaveKeys::MainTime, seen)) clock_.holdAtLeast(seen);
+    if (loadSavedTime(store_, mainTime, seen)) clock_.holdAtLeast(seen);
     services_.setDataFolder(folder);
     // The player's settings sit beside the save; the volumes hold from the first frame.
     settings_.load(folder, log_);

@@ -9,7 +9,6 @@
 #include "platform/Engine.h"
 #include "platform/SaveStore.h"
 #include "platform/SoundPlayer.h"
-#include "state/SaveLayout.h"
 #include "state/UserData.h"
 
 namespace hm {
@@ -32,7 +31,7 @@ void WelcomeBack::start() {
     running_.clickedId = engine().clicked().subscribe([this](GameObject& hit) { tapped(hit); });
     // A start with a saved game: the save is the "before". A first start has none.
     SaveStore* store = engine().service<SaveStore>();
-    if (!store || !store->hasKey(SaveKeys::TentaclesList)) return;
+    if (!store || !store->holdsSavedGame()) return;
     running_.before = {};
     running_.before.at = UserData::dataOfLastMainTime(engine()).LastMainTime;
     for (const SceneObjectSeedData& seed : *UserData::listOfSeed(engine()).GetSceneObjectSeedsList()) {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/PlainFile.h"
+
 namespace hm {
 
 void FileAnalyticsService::customEvent(const std::string& name, const AnalyticsValues& values) {
@@ -20,6 +22,13 @@ void FileAnalyticsService::customEvent(const std::string& name, const AnalyticsV
     const std::filesystem::path path = folder_.path() / kFileName;
     std::error_code ec;
     if (!folder_.path().empty()) std::filesystem::create_directories(folder_.path(), ec);
+    // Opening a FIFO would wait for a reader forever; a link is not followed out of the save folder.
+    if (const std::string instead = notAPlainFile(path); !instead.empty()) {
+        if (!saidNotAFile_)
+            log_.error("analytics: " + path.string() + " is " + instead + ", not a file; no event is recorded");
+        saidNotAFile_ = true;
+        return;
+    }
     std::ofstream out(path, std::ios::app | std::ios::binary);
     // Authored names may hold anything: the dump replaces invalid UTF-8 so one bad name cannot lose the line.
     if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -33,6 +33,8 @@ private:
     const Clock& clock_;
     Log& log_;
     uintmax_t maxBytes_;
+    // Said once a run: the events that follow meet the same thing in the file's place.
+    bool saidNotAFile_ = false;
 };
 
 }  // namespace hm

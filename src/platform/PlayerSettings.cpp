@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/AudioMixer.h"
+#include "platform/PlainFile.h"
 
 namespace hm {
 
@@ -25,17 +26,20 @@ void PlayerSettings::load(const std::filesystem::path& folder, Log& log) {
     path_ = folder / kFileName;
     unreadable_ = false;
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json j = Json::parse(text.str(), nullptr, false);
+    if (!somethingAt(path_)) return;
     auto bad = [&](const std::string& what) {
         log.warning(fmt::format("{}: {}; the default settings are used and the file is left as it is", path_.string(), what));
         language.clear();
         musicVolume = effectVolume = kDefaultVolume;
         unreadable_ = true;
     };
+    // Opening a FIFO would wait for a writer forever; a link is not followed out of the save folder.
+    if (const std::string instead = notAPlainFile(path_); !instead.empty())
+        return bad(instead + ", not a settings file");
+    std::ifstream in(path_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json j = Json::parse(text.str(), nullptr, false);
     if (!in || j.is_discarded() || !j.is_object()) return bad("not a settings file (a JSON object)");
     PlayerSettings read = *this;
     if (j.contains("language")) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/PlainFile.h"
 #include "platform/SaveRecordJson.h"
 
 namespace hm {
@@ -46,7 +48,7 @@ void keepJournalOnClose(sqlite3* db) { sqlite3_db_config(db, SQLITE_DBCONFIG_NO_
 sqlite3* openReadable(const fs::path& file, std::string& unavailable) {
     auto attempt = [&](const std::string& name, int flags) -> sqlite3* {
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (rc == SQLITE_OK) {
             sqlite3_busy_timeout(db, 2000);
             keepJournalOnClose(db);
@@ -201,16 +203,62 @@ void removeDatabaseFiles(const fs::path& file) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + suffix, ec);
 }
 
+// What a change killed halfway leaves behind: the scratch copies of a restore and an import, a backup not
+// yet renamed into place, a backup left empty by an earlier version of the game, and journals whose
+// database is gone. Only the copy of the game holding the folder calls this, so none is in use.
+std::vector<std::string> clearLeftovers(const fs::path& save) {
+    std::vector<std::string> cleared;
+    std::error_code ec;
+    auto clear = [&](const fs::path& file) {
+        if (!notAPlainFile(file).empty() || !somethingAt(file)) return;
+        if (fs::remove(file, ec)) cleared.push_back(file.lexically_relative(save.parent_path()).string());
+    };
+    for (const char* scratch : {".restore", ".import"})
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) clear(save.string() + scratch + suffix);
+    auto strayJournal = [](const fs::path& file) {
+        const std::string name = file.string();
+        return name.ends_with("-journal") && !somethingAt(name.substr(0, name.size() - 8));
+    };
+    std::vector<fs::path> found;
+    for (auto it = fs::directory_iterator(save.parent_path() / SaveStore::kBackupFolder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool empty = name.ends_with(".db") && it->is_regular_file(ec) && it->file_size(ec) == 0;
+        if (name.ends_with(".part") || name.find(".part-") != std::string::npos || empty || strayJournal(it->path()))
+            found.push_back(it->path());
+    }
+    ec.clear();
+    for (auto it = fs::directory_iterator(save.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (strayJournal(it->path())) found.push_back(it->path());
+    std::sort(found.begin(), found.end());
+    for (const fs::path& f : found) clear(f);
+    return cleared;
+}
+
 }  // namespace
 
 SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
     Inspection in;
     std::error_code ec;
-    if (!fs::exists(file, ec)) return in;
+    if (!somethingAt(file)) return in;
     in.exists = true;
-    if (fs::is_directory(file, ec)) {
+    const std::string instead = notAPlainFile(file);
+    if (instead == "a folder") {
         in.problems.push_back("a folder, not a file");
         return in;
+    }
+    // Not opened at all: a FIFO would hold the game waiting for a writer, and a link would take the
+    // game's writes out of its folder. Nothing is moved or changed; the player is told what is there.
+    if (!instead.empty()) {
+        in.unavailable = instead + ", not a file; the game reads and writes only a file of its own there";
+        return in;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const fs::path beside = file.string() + suffix;
+        if (const std::string other = notAPlainFile(beside); !other.empty()) {
+            in.unavailable = fmt::format("its journal '{}' is {}, not a file", beside.filename().string(), other);
+            return in;
+        }
     }
     if (fs::file_size(file, ec) == 0 && !ec) {
         in.problems.push_back("the file is empty");
@@ -224,6 +272,12 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         return in;
     }
     in.version = readFormatVersion(db);
+    if (in.version < 1) {
+        in.problems.push_back(
+            fmt::format("save format {} is not one the game knows (it reads 1 to {})", in.version, kFormatVersion));
+        sqlite3_close(db);
+        return in;
+    }
     if (in.version > kFormatVersion) {
         // Made by a later game: what it holds is not ours to judge.
         in.newer = true;
@@ -241,8 +295,15 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
     };
     std::vector<Row> rows;
     sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value, typeof(key), typeof(kind), typeof(value) FROM entries", -1,
-                            &st, nullptr);
+    // A key or value past its bound is not fetched at all: parsing a value of tens of megabytes would take
+    // the game's memory many times over, and no save of the game comes near.
+    rc = sqlite3_prepare_v2(db,
+                            "SELECT iif(length(CAST(key AS BLOB)) <= ?1, key, substr(key, 1, 40)), kind,"
+                            " iif(length(CAST(value AS BLOB)) <= ?2, value, ''), typeof(key), typeof(kind),"
+                            " typeof(value), length(CAST(key AS BLOB)), length(CAST(value AS BLOB)) FROM entries",
+                            -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, kMostKeyBytes);
+    sqlite3_bind_int64(st, 2, kMostValueBytes);
     if (rc != SQLITE_OK) {
         check.failed(rc, "reading the entries");
         sqlite3_close(db);
@@ -254,7 +315,14 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
             return std::string(t ? reinterpret_cast<const char*>(t) : "", size_t(sqlite3_column_bytes(st, col)));
         };
         Row r{text(0), text(1), text(2)};
-        if (text(3) != "text" || text(4) != "text" || text(5) != "text")
+        const int64_t keyBytes = sqlite3_column_int64(st, 6), valueBytes = sqlite3_column_int64(st, 7);
+        if (keyBytes > kMostKeyBytes)
+            in.problems.push_back(fmt::format("\"{}...\": a key of {} bytes; a save's keys are at most {}",
+                                              shownKey(r.key), keyBytes, kMostKeyBytes));
+        else if (valueBytes > kMostValueBytes)
+            in.problems.push_back(fmt::format("\"{}\": a value of {} bytes; a save holds at most {} under a key",
+                                              shownKey(r.key), valueBytes, kMostValueBytes));
+        else if (text(3) != "text" || text(4) != "text" || text(5) != "text")
             in.problems.push_back(
                 fmt::format("\"{}\": stored as {} {} {}, not text", shownKey(r.key), text(3), text(4), text(5)));
         else if (!validUtf8(r.key) || !validUtf8(r.kind))
@@ -308,7 +376,13 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         auto list = d->makeList();
         const size_t before = in.problems.size();
         decodeList(value, list->slot(), where, in.problems, &in.warnings);
-        if (in.problems.size() == before) put(Json::parse(encodeList(list->slot(), true)));
+        if (in.problems.size() != before) return;
+        put(Json::parse(encodeList(list->slot(), true)));
+        if (d->range) {
+            std::vector<std::string> changed;
+            d->range(list->items(), changed);
+            for (std::string& c : changed) in.outOfRange.push_back(where + c);
+        }
     };
     // Declared keys in their order, then any other in key order. Keys are unique in the table, so they
     // are appended without the object's own (linear) lookup: a file of many keys opens in linear time.
@@ -358,10 +432,13 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
     // copy holding the folder gets here, so no other copy is making it at the same time.
     const fs::path fresh = path_.string() + ".new";
     removeDatabaseFiles(fresh);
+    if (const auto cleared = clearLeftovers(path_); !cleared.empty())
+        log.info(fmt::format("save folder '{}': cleared what an interrupted change left: {}", folder.string(),
+                             fmt::join(cleared, ", ")));
 
     int version = kFormatVersion;
     bool hadSave = false;
-    if (fs::exists(path_, ec)) {
+    if (somethingAt(path_)) {
         Inspection in = inspect(path_);
         if (in.newer) {
             savingOff_ = fmt::format("the save file '{}' was made by a newer version of the game (save format {}; "
@@ -406,7 +483,7 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
                                   path_.string(), what, aside.filename().string()));
         }
     }
-    if (!fs::exists(path_, ec) && !createFresh(why)) {
+    if (!somethingAt(path_) && !createFresh(why)) {
         savingOff_ = fmt::format("the save file '{}' cannot be made ({})", path_.string(), why);
         log.error(savingOff_ + "; the game will not be saved");
         return false;
@@ -482,7 +559,7 @@ bool SaveStore::openForReading(const std::string& reason, Log& log) {
     savingOff_ = reason;
     std::error_code ec;
     std::string why;
-    if (!fs::exists(path_, ec)) {
+    if (!somethingAt(path_)) {
         log.error(savingOff_ + "; the game will not be saved");
         return false;
     }
@@ -561,13 +638,17 @@ bool SaveStore::openConnection(std::string& why, bool readOnly) {
         db_ = openReadable(path_, why);
         if (!db_) return false;
     } else {
-        int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (rc != SQLITE_OK) {
             why = db_ ? sqlite3_errmsg(db_) : "cannot open";
             return false;
         }
         sqlite3_busy_timeout(db_, 2000);
-        if (!exec("PRAGMA journal_mode=WAL", &why) || !exec("PRAGMA synchronous=FULL", &why)) return false;
+        // What the game writes is its own: a trigger or view someone put in the file is never obeyed.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        if (!exec("PRAGMA journal_mode=WAL", &why) || !exec("PRAGMA synchronous=FULL", &why) || !repairTable(why))
+            return false;
     }
     auto prepare = [&](const char* sql, sqlite3_stmt** st) {
         if (sqlite3_prepare_v2(db_, sql, -1, st, nullptr) == SQLITE_OK) return true;
@@ -576,9 +657,60 @@ bool SaveStore::openConnection(std::string& why, bool readOnly) {
     };
     return prepare("SELECT 1 FROM entries WHERE key = ?1", &hasStmt_) &&
            prepare("SELECT kind, value FROM entries WHERE key = ?1", &readStmt_) &&
-           prepare("INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
-                   "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                   &writeStmt_);
+           (readOnly || prepare("INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
+                                "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                                &writeStmt_));
+}
+
+bool SaveStore::repairTable(std::string& why) {
+    std::vector<std::pair<std::string, std::string>> foreign;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY name", -1,
+                           &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            foreign.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                 reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    // The key's uniqueness is what a save writes by: without it no write can replace a key's value.
+    bool keyed = false;
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT 1 FROM pragma_index_list('entries') AS i WHERE i.\"unique\" AND "
+                           "(SELECT count(*) FROM pragma_index_info(i.name)) = 1 AND "
+                           "(SELECT name FROM pragma_index_info(i.name)) = 'key'",
+                           -1, &st, nullptr) == SQLITE_OK)
+        keyed = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    if (foreign.empty() && keyed) return true;
+
+    if (!exec("BEGIN IMMEDIATE", &why)) return false;
+    bool ok = true;
+    for (const auto& [type, name] : foreign) {
+        std::string quoted = "\"";
+        for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        quoted += "\"";
+        ok = ok && exec(fmt::format("DROP {} {}", type == "view" ? "VIEW" : "TRIGGER", quoted).c_str(), &why);
+    }
+    // Rebuilt from the rows it holds; of two rows of one key the one written last stands.
+    if (ok && !keyed)
+        ok = exec("DROP TABLE IF EXISTS entries_rebuilt", &why) &&
+             exec("CREATE TABLE entries_rebuilt (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL)",
+                  &why) &&
+             exec("INSERT INTO entries_rebuilt (key, kind, value) SELECT key, kind, value FROM entries WHERE true "
+                  "ORDER BY rowid ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                  &why) &&
+             exec("DROP TABLE entries", &why) && exec("ALTER TABLE entries_rebuilt RENAME TO entries", &why);
+    if (!ok || !exec("COMMIT", &why)) {
+        exec("ROLLBACK");
+        return false;
+    }
+    if (log_) {
+        std::vector<std::string> what;
+        for (const auto& [type, name] : foreign) what.push_back(fmt::format("dropped the {} '{}', which the game did not make", type, shownKey(name)));
+        if (!keyed) what.push_back("rebuilt the table of entries, which had lost its unique key");
+        log_->warning(fmt::format("save file '{}': {}; every saved entry is kept",
+                                  path_.string(), fmt::join(what, "; ")));
+    }
+    return true;
 }
 
 SaveStore::SaveStore() = default;
@@ -724,7 +856,8 @@ namespace {
 constexpr const char* kBackupPrefix = "save-";
 constexpr const char* kAsidePrefix = "save.db.unreadable-";
 constexpr const char* kExportTag = "hollowmere save";
-constexpr uintmax_t kMostImportBytes = 64u << 20;
+// Many times any export of a real save, and few enough that reading one takes little memory.
+constexpr uintmax_t kMostImportBytes = 8u << 20;
 
 // FNV-1a over the entries as written: enough to tell a file that was cut short or edited by hand.
 std::string checkOf(const std::string& text) {
@@ -821,7 +954,11 @@ bool SaveStore::backUp(std::string& why) {
     const DateTime now = clock_->utcNow();
     const std::string stamp = stampForFileName(now);
     fs::path file = folder / (kBackupPrefix + stamp + ".db");
-    for (int n = 1; fs::exists(file, ec); ++n) file = folder / fmt::format("{}{}-{}.db", kBackupPrefix, stamp, n);
+    for (int n = 1; somethingAt(file); ++n) file = folder / fmt::format("{}{}-{}.db", kBackupPrefix, stamp, n);
+    // Written beside its name and renamed to it once whole and on disk: a kill halfway leaves a ".part"
+    // that is never listed, and the next start clears it.
+    const fs::path part = file.string() + ".part";
+    removeDatabaseFiles(part);
     // A copy made by SQLite itself is whole even with writes in the journal. It is written without syncs
     // (the copy takes the connection's setting) and made durable below only if it is kept: most starts
     // find the save as the last backup has it and keep nothing, and none waits on four syncs for it.
@@ -829,7 +966,7 @@ bool SaveStore::backUp(std::string& why) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &st, nullptr);
     if (rc == SQLITE_OK) {
-        const std::string target = file.string();
+        const std::string target = part.string();
         sqlite3_bind_text(st, 1, target.data(), int(target.size()), SQLITE_TRANSIENT);
         rc = sqlite3_step(st);
     }
@@ -838,36 +975,43 @@ bool SaveStore::backUp(std::string& why) {
     exec("PRAGMA synchronous=FULL");
     if (rc != SQLITE_DONE) {
         why = copyError;
-        fs::remove(file, ec);
+        removeDatabaseFiles(part);
         return false;
     }
-    // Keep the newest few, and the newest of each of the last days.
+    // Only backups that read back count towards those kept; one that does not could never be restored.
+    auto readsBack = [&](const SavedCopy& c) {
+        const Inspection in = inspect(c.file);
+        return in.newer || !in.unavailable.empty() || in.problems.empty();
+    };
     std::vector<SavedCopy> all = copies(path_.parent_path());
     for (const SavedCopy& c : all) {
-        if (c.unreadable || c.file == file) continue;
+        if (c.unreadable || !readsBack(c)) continue;
         // The newest earlier backup: the same bytes need no second copy.
-        if (readWhole(c.file) == readWhole(file)) {
-            fs::remove(file, ec);
+        if (readWhole(c.file) == readWhole(part)) {
+            removeDatabaseFiles(part);
             return true;
         }
         break;
     }
-    const int fd = ::open(file.c_str(), O_RDONLY);
+    const int fd = ::open(part.c_str(), O_RDONLY);
     const bool durable = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
-    if (!durable) {
-        why = std::string("the backup cannot be written to disk: ") + std::strerror(errno);
-        fs::remove(file, ec);
+    if (durable) fs::rename(part, file, ec);
+    if (!durable || ec) {
+        why = "the backup cannot be written to disk: " + (ec ? ec.message() : std::string(std::strerror(errno)));
+        removeDatabaseFiles(part);
         return false;
     }
     syncFolder(folder);
+    all = copies(path_.parent_path());
     std::set<std::string> daysKept;
     int kept = 0;
     // Today and the days before it, kBackupDays in all.
     const DateTime oldestDay =
         DateTime::parseIso(now.toIso().substr(0, 10) + "T00:00:00Z").value_or(now) - TimeSpan::fromHours(24.0 * (kBackupDays - 1));
     for (const SavedCopy& c : all) {
-        if (c.unreadable) continue;
+        // One that does not read back is left as it is, and listed as such, but never takes a good one's place.
+        if (c.unreadable || (c.file != file && !readsBack(c))) continue;
         const std::string day = c.name.substr(std::strlen(kBackupPrefix), 10);
         const auto when = DateTime::parseIso(day + "T00:00:00Z");
         bool keep = kept < kBackupsKept;
@@ -942,7 +1086,42 @@ bool SaveStore::restore(const std::string& name, std::string& why) {
     return replaced;
 }
 
+namespace {
+
+// Whether `inner` is `folder` or lies below it, by the paths the links lead to.
+bool within(const fs::path& inner, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path a = fs::weakly_canonical(fs::absolute(inner, ec), ec);
+    const fs::path b = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    auto ai = a.begin();
+    for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai)
+        if (bi->empty()) continue;
+        else if (ai == a.end() || *ai != *bi) return false;
+    return true;
+}
+
+// Why an export may not be written at `file`: it may make a new file or replace a plain file of the
+// player's, never the save, a file of the save folder (the game's own) or what is not a plain file.
+std::string exportTargetRefused(const fs::path& saveFile, const fs::path& file) {
+    const std::string instead = notAPlainFile(file);
+    if (!instead.empty()) return fmt::format("'{}' is {}; an export replaces only a plain file", file.string(), instead);
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (fs::equivalent(file, saveFile.string() + suffix, ec) && !ec)
+            return fmt::format("'{}' is the save itself", file.string());
+    if (within(file.parent_path().empty() ? fs::path(".") : file.parent_path(), saveFile.parent_path()))
+        return fmt::format("'{}' is in the save folder '{}', which holds the game's own files; export to a file "
+                           "elsewhere", file.string(), saveFile.parent_path().string());
+    return "";
+}
+
+}  // namespace
+
 bool SaveStore::exportSave(const fs::path& saveFile, const fs::path& file, std::string& why) const {
+    if (std::string refused = exportTargetRefused(saveFile, file); !refused.empty()) {
+        why = refused;
+        return false;
+    }
     Inspection in = inspect(saveFile);
     if (!in.exists) {
         why = "there is no save to export yet";
@@ -973,19 +1152,32 @@ bool SaveStore::exportSave(const fs::path& saveFile, const fs::path& file, std::
     out[kExportTag] = kFormatVersion;
     out["check"] = checkOf(body);
     out["entries"] = std::move(entries);
-    const fs::path temp = file.string() + ".part";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f << out.dump(1, ' ', false, Json::error_handler_t::replace) << "\n";
-        f.flush();
-        if (!f) {
-            why = fmt::format("cannot write '{}'", file.string());
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
+    // Written into a new file of its own beside the target (never one that stands there already), then
+    // renamed over it whole.
+    std::string name = file.string() + ".XXXXXX.part";
+    const int fd = ::mkstemps(name.data(), 5);
+    if (fd < 0) {
+        why = fmt::format("cannot write '{}' ({})", file.string(), std::strerror(errno));
+        return false;
     }
+    const fs::path temp = name;
+    const std::string text = out.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+    bool written = true;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0) done += size_t(n);
+        else if (n < 0 && errno == EINTR) continue;
+        else written = false;
+    }
+    written = written && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    ::close(fd);
     std::error_code ec;
+    if (!written) {
+        why = fmt::format("cannot write '{}' ({})", file.string(), std::strerror(writeErrno));
+        fs::remove(temp, ec);
+        return false;
+    }
     fs::rename(temp, file, ec);
     if (ec) {
         why = fmt::format("cannot write '{}' ({})", file.string(), ec.message());
@@ -1037,11 +1229,20 @@ bool SaveStore::importFrom(const fs::path& file, std::string& why) {
     removeDatabaseFiles(temp);
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // A fault of the machine (a full disk, a folder that cannot be written) is not the file's fault.
+    std::string machineFault;
+    auto failedHere = [&] {
+        const int primary = sqlite3_extended_errcode(db) & 0xff;
+        if (primary == SQLITE_FULL) machineFault = "the disk is full";
+        else if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
+                 primary == SQLITE_PERM || primary == SQLITE_NOMEM)
+            machineFault = fmt::format("the save folder cannot take it ({})", sqlite3_errmsg(db));
+        why = sqlite3_errmsg(db);
+        ok = false;
+    };
+    if (!ok) failedHere();
     auto run = [&](const std::string& sql) {
-        if (ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            why = sqlite3_errmsg(db);
-            ok = false;
-        }
+        if (ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) failedHere();
     };
     run(kCreateTable);
     run(fmt::format("PRAGMA user_version={}", version));
@@ -1064,8 +1265,8 @@ bool SaveStore::importFrom(const fs::path& file, std::string& why) {
         sqlite3_bind_text(st, 2, kind.data(), int(kind.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 3, value.data(), int(value.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(st) != SQLITE_DONE) {
-            why = fmt::format("entry \"{}\": {}", shownKey(key), sqlite3_errmsg(db));
-            ok = false;
+            failedHere();
+            why = fmt::format("entry \"{}\": {}", shownKey(key), why);
         }
     }
     sqlite3_finalize(st);
@@ -1073,12 +1274,27 @@ bool SaveStore::importFrom(const fs::path& file, std::string& why) {
     sqlite3_close(db);
     if (!ok) {
         removeDatabaseFiles(temp);
+        if (!machineFault.empty()) {
+            why = fmt::format("'{}' cannot be taken in: {}; the save is as it was", file.string(), machineFault);
+            return false;
+        }
         return bad(why);
     }
     Inspection in = inspect(temp);
+    if (!in.unavailable.empty()) {
+        removeDatabaseFiles(temp);
+        why = fmt::format("'{}' cannot be taken in: {}; the save is as it was", file.string(), in.unavailable);
+        return false;
+    }
     if (!in.whole()) {
         removeDatabaseFiles(temp);
-        return bad("it does not read back whole as a save: " + (in.unavailable.empty() ? in.problems.front() : in.unavailable));
+        return bad("it does not read back whole as a save: " + in.problems.front());
+    }
+    // The game itself never writes a value out of range: such a file was made by hand.
+    if (!in.outOfRange.empty()) {
+        removeDatabaseFiles(temp);
+        return bad(fmt::format("it holds values the game cannot use: {}{}", in.outOfRange.front(),
+                               in.outOfRange.size() > 1 ? fmt::format(", and {} more", in.outOfRange.size() - 1) : ""));
     }
     const bool replaced = replaceWith(temp, why);
     removeDatabaseFiles(temp);

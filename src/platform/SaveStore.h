@@ -9,10 +9,12 @@
 // A file that does not read back whole is never written over: open() moves it aside under a
 // time-stamped name, logs one error naming it and what is wrong, and starts a new, empty store.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -33,6 +35,10 @@ public:
     // The save format this game writes and reads; older ones are brought up to it step by step when
     // opened. Kept in the file's header (SQLite's user_version; 0 there is format 1).
     static constexpr int kFormatVersion = 2;
+    // The most a key and the value under it may take, in bytes: a game's largest list is a few tens of
+    // kilobytes, and a file holding more was not written by it.
+    static constexpr int64_t kMostKeyBytes = 1024;
+    static constexpr int64_t kMostValueBytes = 1 << 20;
     // $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere.
     static std::filesystem::path defaultFolder();
 
@@ -41,13 +47,26 @@ public:
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
-    // What the game keeps under a key. Declared keys are checked whole when a file is opened or
-    // inspected; a key nobody declared is kept as it is.
+    // Brings a list read from a save into what the game's data model means (a count into its range, a
+    // record the game cannot use left out) and says what it changed, one line each, naming the record.
     template <class T>
-    void declareList(std::string key) {
-        declare(std::move(key), SaveKind::List, [] { return std::unique_ptr<OwnedList>(new OwnedVector<T>()); });
+    using Range = std::function<void(std::vector<T>& list, std::vector<std::string>& changed)>;
+
+    // What the game keeps under a key. Declared keys are checked whole when a file is opened or
+    // inspected; a key nobody declared is kept as it is. A list with a range is brought into it at
+    // every load, with a warning naming the key; inspect() lists what it would change, and an import
+    // holding anything out of range is refused.
+    template <class T>
+    void declareList(std::string key, Range<T> range = nullptr) {
+        std::function<void(void*, std::vector<std::string>&)> erased;
+        if (range)
+            erased = [range](void* list, std::vector<std::string>& changed) {
+                range(*static_cast<std::vector<T>*>(list), changed);
+            };
+        declare(std::move(key), SaveKind::List, [] { return std::unique_ptr<OwnedList>(new OwnedVector<T>()); },
+                std::move(erased), &typeid(T));
     }
-    void declareDateTime(std::string key) { declare(std::move(key), SaveKind::DateTime, nullptr); }
+    void declareDateTime(std::string key) { declare(std::move(key), SaveKind::DateTime, nullptr, nullptr, nullptr); }
     // The key every full save writes with the lists: a file that holds any declared list but not this
     // key has lost part of a save, and is treated as unreadable rather than as no saved game.
     void declareMarker(std::string key) { marker_ = std::move(key); }
@@ -70,6 +89,8 @@ public:
     const std::filesystem::path& movedAside() const { return movedAside_; }
 
     bool hasKey(const std::string& key) const;
+    // Whether the file holds a saved game: the key declared as its marker is there.
+    bool holdsSavedGame() const { return !marker_.empty() && hasKey(marker_); }
 
     // Writes replace what the key held. False (and the reason logged) when the write failed.
     template <class T>
@@ -83,6 +104,7 @@ public:
         std::vector<T> read;
         VectorAdapter<T> slot(read);
         if (!loadListSlot(key, slot)) return false;
+        bringIntoRange(key, typeid(T), &read);
         out = std::move(read);
         return true;
     }
@@ -109,6 +131,9 @@ public:
         std::vector<std::string> problems;
         // Record members missing (they take their defaults) or extra (left out): the save still reads.
         std::vector<std::string> warnings;
+        // Values the game's data model does not allow, and what a load makes of them: the save reads,
+        // brought into range; an import is refused.
+        std::vector<std::string> outOfRange;
         std::vector<std::string> keys;  // in the order shown
         std::string json;
         bool whole() const { return unavailable.empty() && problems.empty() && !newer; }
@@ -150,6 +175,7 @@ public:
     public:
         virtual ~OwnedList() = default;
         virtual ListSlot& slot() = 0;
+        virtual void* items() = 0;
     };
 
 private:
@@ -157,6 +183,7 @@ private:
     class OwnedVector final : public OwnedList {
     public:
         ListSlot& slot() override { return adapter_; }
+        void* items() override { return &items_; }
 
     private:
         std::vector<T> items_;
@@ -166,9 +193,13 @@ private:
         std::string key;
         SaveKind kind;
         std::function<std::unique_ptr<OwnedList>()> makeList;
+        std::function<void(void*, std::vector<std::string>&)> range;
+        const std::type_info* type = nullptr;
     };
 
-    void declare(std::string key, SaveKind kind, std::function<std::unique_ptr<OwnedList>()> makeList);
+    void declare(std::string key, SaveKind kind, std::function<std::unique_ptr<OwnedList>()> makeList,
+                 std::function<void(void*, std::vector<std::string>&)> range, const std::type_info* type);
+    void bringIntoRange(const std::string& key, const std::type_info& type, void* list) const;
     const Declared* declared(const std::string& key) const;
     bool saveListSlot(const std::string& key, ListSlot& list);
     bool loadListSlot(const std::string& key, ListSlot& list) const;
@@ -176,6 +207,8 @@ private:
     bool read(const std::string& key, SaveKind kind, std::string& value) const;
     bool createFresh(std::string& why);
     bool openConnection(std::string& why, bool readOnly);
+    // Drops triggers and views the game did not make, and gives back the entries their unique key.
+    bool repairTable(std::string& why);
     bool lockFolder(const std::filesystem::path& folder, std::string& why);
     bool openForReading(const std::string& reason, Log& log);
     bool migrate(int from, Log& log);

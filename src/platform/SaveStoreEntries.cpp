@@ -18,14 +18,25 @@ fs::path SaveStore::defaultFolder() {
     return fs::path(home && *home ? home : ".") / ".local" / "share" / "hollowmere";
 }
 
-void SaveStore::declare(std::string key, SaveKind kind, std::function<std::unique_ptr<OwnedList>()> makeList) {
+void SaveStore::declare(std::string key, SaveKind kind, std::function<std::unique_ptr<OwnedList>()> makeList,
+                        std::function<void(void*, std::vector<std::string>&)> range, const std::type_info* type) {
     for (auto& d : layout_)
         if (d.key == key) {
-            d.kind = kind;
-            d.makeList = std::move(makeList);
+            d = {std::move(key), kind, std::move(makeList), std::move(range), type};
             return;
         }
-    layout_.push_back({std::move(key), kind, std::move(makeList)});
+    layout_.push_back({std::move(key), kind, std::move(makeList), std::move(range), type});
+}
+
+void SaveStore::bringIntoRange(const std::string& key, const std::type_info& type, void* list) const {
+    const Declared* d = declared(key);
+    // A list loaded as another type than its key was declared with is not the declared list's to judge.
+    if (!d || !d->range || !d->type || *d->type != type) return;
+    std::vector<std::string> changed;
+    d->range(list, changed);
+    if (!changed.empty() && log_)
+        log_->warning(fmt::format("save file '{}': \"{}\"{}{}", path_.string(), key, changed.front(),
+                                  changed.size() > 1 ? fmt::format(", and {} more", changed.size() - 1) : ""));
 }
 
 const SaveStore::Declared* SaveStore::declared(const std::string& key) const {

@@ -1,5 +1,7 @@
 #include "services/TVrewardController.h"
 
+#include <fmt/format.h>
+
 #include "data/MasterDataImporter.h"
 #include "platform/Button.h"
 #include "platform/CameraEffects.h"
@@ -37,7 +39,7 @@ void TVrewardController::awake() {
 
 void TVrewardController::TVrewardCheck() {
     const SaveStore* store = engine().service<SaveStore>();
-    if (store && store->hasKey(SaveKeys::TVrewardTime) && store->loadDateTime(SaveKeys::TVrewardTime, LastTVrewardTime)) {
+    if (store && loadSavedTime(*store, rewardTime, LastTVrewardTime)) {
         timeSpan = engine().utcNow() - LastTVrewardTime;
         // A reward time ahead of the clock means the clock was set back: that is no bonus, only the
         // lock, which lasts until the clock passes the reward time by the wait again.
@@ -122,10 +124,10 @@ void TVrewardController::SetTVrewardTime() {
     LastTVrewardTime = engine().utcNow();
     SaveStore* store = engine().service<SaveStore>();
     if (!store) {
-        engine().log().error("TVrewardController: no save store; \"TVrewardTime\" not written");
+        engine().log().error(fmt::format("TVrewardController: no save store; \"{}\" not written", savedTimeKey(rewardTime)));
         return;
     }
-    store->saveDateTime(SaveKeys::TVrewardTime, LastTVrewardTime);
+    saveSavedTime(*store, rewardTime, LastTVrewardTime);
 }
 
 void TVrewardController::checkLoaded(std::vector<LoadProblem>& problems) const {

@@ -6,9 +6,8 @@
 namespace hm {
 
 void CheckSaveData::onStateBegin() {
-    // The holdings list is written by every full save, so its presence is the sign of a saved game.
     SaveStore* store = engine().service<SaveStore>();
-    boolParameterReference.set(store && store->hasKey("TentaclesList"));
+    boolParameterReference.set(store && store->holdsSavedGame());
 }
 
 }  // namespace hm

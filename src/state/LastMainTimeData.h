@@ -1,4 +1,4 @@
-// The moment of the last save ("MainTime").
+// The moment of the last save.
 #pragma once
 #include "platform/Time.h"
 

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "platform/Engine.h"
 #include "platform/SaveStore.h"
 #include "state/SaveLayout.h"
@@ -61,57 +63,78 @@ void UserData::awake() {
         engine().log().warning("UserData: no save store; starting without a saved game");
         return;
     }
-    if (saved->hasKey(SaveKeys::TentaclesList)) {
-        LoadParamFromList(LoadList(*saved));
-    }
-    if (saved->hasKey(SaveKeys::SeedList)) {
-        std::vector<SceneObjectSeedData> seeds;
-        if (saved->loadList(SaveKeys::SeedList, seeds))
-            listOfSeed(engine()).SceneObjectSeedsList = std::make_shared<std::vector<SceneObjectSeedData>>(std::move(seeds));
-    }
+    LoadParamFromList(LoadList(*saved));
 }
 
 namespace {
 
-// A list of a saved game replaces the holder's list. A full save always writes every key; should one be
-// missing all the same, that list keeps the records just built, its container keeps its authored values,
-// and the next save writes them.
-template <class Record>
-bool replaceFromSave(SaveStore& store, const char* key, std::shared_ptr<std::vector<Record>>& list, Log& log) {
-    std::vector<Record> read;
-    if (!store.hasKey(key) || !store.loadList(key, read)) {
-        log.warning(fmt::format("the saved game has no readable \"{}\"; that part starts as authored", key));
-        return false;
+// Each record of the save's list that the file holds replaces the holder's: those of the saved game when
+// the file holds one, and those loaded for themselves whenever they are there. A full save always writes
+// every key; should one of the game's be missing all the same, that record keeps what was just built (its
+// container its authored values), and the next save writes it.
+struct Load {
+    SaveStore& store;
+    Log& log;
+    bool game;
+    std::set<const void*>& loaded;
+
+    // Keys of the saved game load with it; those loaded for themselves whenever they are there.
+    bool applies(SavedWith with) const { return with == SavedWith::Itself || (with != SavedWith::Keeper && game); }
+    template <class Record>
+    void operator()(const char* key, std::shared_ptr<std::vector<Record>>& list, SavedWith with) {
+        if (!applies(with)) return;
+        std::vector<Record> read;
+        if (!store.hasKey(key) || !store.loadList(key, read)) {
+            if (with != SavedWith::Itself)
+                log.warning(fmt::format("the saved game has no readable \"{}\"; that part starts as authored", key));
+            return;
+        }
+        list = std::make_shared<std::vector<Record>>(std::move(read));
+        loaded.insert(&list);
     }
-    list = std::make_shared<std::vector<Record>>(std::move(read));
-    return true;
-}
+    void operator()(const char* key, DateTime& time, SavedWith with) {
+        if (!applies(with)) return;
+        DateTime read;
+        if (!store.hasKey(key) || !store.loadDateTime(key, read)) {
+            if (with != SavedWith::Itself) log.warning(fmt::format("the saved game has no readable \"{}\"", key));
+            return;
+        }
+        time = read;
+        loaded.insert(&time);
+    }
+};
+
+// Each record a full save writes, in the list's order, in one transaction.
+struct Save {
+    SaveStore& store;
+    template <class Record>
+    void operator()(const char* key, std::shared_ptr<std::vector<Record>>& list, SavedWith with) {
+        if (with != SavedWith::Keeper) store.saveList(key, *list);
+    }
+    void operator()(const char* key, DateTime& time, SavedWith with) {
+        if (with != SavedWith::Keeper) store.saveDateTime(key, time);
+    }
+};
 
 }  // namespace
 
 UserData::LoadedLists UserData::LoadList(SaveStore& saved) {
-    Log& log = engine().log();
     LoadedLists loaded;
-    loaded.tentacle = replaceFromSave(saved, SaveKeys::TentaclesList, listOfTentacle(engine()).ParameterTentaclesList, log);
-    loaded.story = replaceFromSave(saved, SaveKeys::StoriesList, listOfStory(engine()).ParameterStoriesList, log);
-    loaded.scene = replaceFromSave(saved, SaveKeys::ScenesList, listOfScene(engine()).ParameterScenesList, log);
-    loaded.zukan = replaceFromSave(saved, SaveKeys::ZukanList, listOfZukan(engine()).ParameterZukanList, log);
-    loaded.object = replaceFromSave(saved, SaveKeys::ObjectList, listOfMainObject(engine()).ParameterMainObjectList, log);
-    replaceFromSave(saved, SaveKeys::MemoryList, listOfMemory(engine()).ShokumemorysList, log);
-    DateTime mainTime;
-    if (saved.hasKey(SaveKeys::MainTime) && saved.loadDateTime(SaveKeys::MainTime, mainTime))
-        dataOfLastMainTime(engine()).LastMainTime = mainTime;
-    else
-        log.warning(fmt::format("the saved game has no readable \"{}\"", SaveKeys::MainTime));
+    Load load{saved, engine().log(), saved.holdsSavedGame(), loaded.records};
+    records(engine()).saved(load);
     return loaded;
 }
 
 void UserData::LoadParamFromList(const LoadedLists& loaded) {
-    if (loaded.tentacle) applyRecords(*listOfTentacle(engine()).ParameterTentaclesList, TentacleParameterContainer.get());
-    if (loaded.story) applyRecords(*listOfStory(engine()).ParameterStoriesList, StoryParameterContainer.get());
-    if (loaded.scene) applyRecords(*listOfScene(engine()).ParameterScenesList, SceneParameterContainer.get());
-    if (loaded.zukan) applyRecords(*listOfZukan(engine()).ParameterZukanList, ZukanParameterContainer.get());
-    if (loaded.object) applyRecords(*listOfMainObject(engine()).ParameterMainObjectList, ObjectParameterContainer.get());
+    PlayerRecords& r = records(engine());
+    auto apply = [&](auto& list, ParameterContainer* container) {
+        if (loaded.has(&list)) applyRecords(*list, container);
+    };
+    apply(r.mlistOfTentacle.ParameterTentaclesList, TentacleParameterContainer.get());
+    apply(r.mlistOfStory.ParameterStoriesList, StoryParameterContainer.get());
+    apply(r.mlistOfScene.ParameterScenesList, SceneParameterContainer.get());
+    apply(r.mlistOfZukan.ParameterZukanList, ZukanParameterContainer.get());
+    apply(r.mlistOfMainObject.ParameterMainObjectList, ObjectParameterContainer.get());
 }
 
 void UserData::SaveParamInList() {
@@ -164,14 +187,8 @@ bool UserData::SaveList() {
         return false;
     }
     if (!saved->begin()) return false;
-    saved->saveList(SaveKeys::TentaclesList, *listOfTentacle(engine()).ParameterTentaclesList);
-    saved->saveList(SaveKeys::StoriesList, *listOfStory(engine()).ParameterStoriesList);
-    saved->saveList(SaveKeys::ScenesList, *listOfScene(engine()).ParameterScenesList);
-    saved->saveList(SaveKeys::ZukanList, *listOfZukan(engine()).ParameterZukanList);
-    saved->saveList(SaveKeys::ObjectList, *listOfMainObject(engine()).ParameterMainObjectList);
-    saved->saveList(SaveKeys::SeedList, *listOfSeed(engine()).SceneObjectSeedsList);
-    saved->saveList(SaveKeys::MemoryList, *listOfMemory(engine()).ShokumemorysList);
-    saved->saveDateTime(SaveKeys::MainTime, dataOfLastMainTime(engine()).LastMainTime);
+    Save save{*saved};
+    records(engine()).saved(save);
     return saved->commit();
 }
 
@@ -196,8 +213,8 @@ void UserData::onApplicationQuit() { save("完全終了したので：セーブ�
 
 void UserData::SaveDateTime() {
     dataOfLastMainTime(engine()).LastMainTime = engine().utcNow();
-    if (SaveStore* saved = store()) saved->saveDateTime(SaveKeys::MainTime, dataOfLastMainTime(engine()).LastMainTime);
-    else engine().log().error("UserData: no save store; \"MainTime\" not written");
+    if (SaveStore* saved = store()) saveSavedTime(*saved, mainTime, dataOfLastMainTime(engine()).LastMainTime);
+    else engine().log().error(fmt::format("UserData: no save store; \"{}\" not written", savedTimeKey(mainTime)));
 }
 
 }  // namespace hm

@@ -5,39 +5,16 @@
 // must run before anything reads the containers or the saved seeds, and never again in the run.
 #pragma once
 #include <memory>
+#include <set>
 
 #include "platform/Component.h"
 #include "platform/ParameterContainer.h"
-#include "state/LastMainTimeData.h"
-#include "state/LastTVrewardTimeData.h"
-#include "state/ListOfParameterMainObject.h"
-#include "state/ListOfParameterScene.h"
-#include "state/ListOfParameterStory.h"
-#include "state/ListOfParameterTentacle.h"
-#include "state/ListOfParameterZukan.h"
-#include "state/ListOfSceneObjectSeed.h"
-#include "state/ListOfShokuMemory.h"
+#include "state/PlayerRecords.h"
 
 namespace hm {
 
 class Engine;
 class SaveStore;
-
-// The holder's records for one run of the game. The engine keeps one set (Engine::runState), made on
-// first access: every scene of the run sees the same records, whatever loads and unloads, and a new
-// run (a new engine) starts from empty lists and the default times. Nothing replaces a holder; loading
-// replaces the list inside it.
-struct PlayerRecords {
-    ListOfParameterTentacle mlistOfTentacle;
-    ListOfParameterStory mlistOfStory;
-    ListOfParameterScene mlistOfScene;
-    ListOfParameterZukan mlistOfZukan;
-    ListOfParameterMainObject mlistOfMainObject;
-    ListOfSceneObjectSeed mlistOfSeed;
-    ListOfShokuMemory mlistOfMemory;
-    LastMainTimeData mdataOfMainTime;
-    LastTVrewardTimeData mdataOfTVrewardTime;
-};
 
 class UserData : public Component {
     HM_CLASS(UserData)
@@ -71,7 +48,7 @@ public:
     static LastMainTimeData& dataOfLastMainTime(Engine& engine) { return records(engine).mdataOfMainTime; }
     static LastTVrewardTimeData& dataOfLastTVrewardTime(Engine& engine) { return records(engine).mdataOfTVrewardTime; }
 
-    // Stamps the save time with the current UTC time and writes "MainTime", nothing else. For
+    // Stamps the save time with the current UTC time and writes it under its key, nothing else. For
     // authored events (a button, a graph's method call).
     void SaveDateTime();
     // A full save now, as on a pause, announced with this line (a reset saves at once).
@@ -84,9 +61,10 @@ public:
     void onApplicationQuit() override;
 
 private:
-    // Which lists came from the saved game: only those are applied to their containers.
+    // Which records came from the saved game (by address): only those lists are applied to their containers.
     struct LoadedLists {
-        bool tentacle = false, story = false, scene = false, zukan = false, object = false;
+        std::set<const void*> records;
+        bool has(const void* record) const { return records.count(record) > 0; }
     };
     LoadedLists LoadList(SaveStore& store);
     void LoadParamFromList(const LoadedLists& loaded);

@@ -15,6 +15,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SaveStore.h"
+#include "state/SaveLayout.h"
 #include "state/SeedTimerValues.h"
 #include "state/UserData.h"
 #include "tree/WoodSystem.h"
@@ -216,7 +217,7 @@ void shokuManager::CreatDifferenceSeed() {
     // Without a saved time there is no time away to make up for (the first start of all).
     SaveStore* store = engine().service<SaveStore>();
     DateTime saved;
-    if (!store || !store->loadDateTime("MainTime", saved)) return;
+    if (!store || !loadSavedTime(*store, mainTime, saved)) return;
     dropMissedSince(saved);
 }
 

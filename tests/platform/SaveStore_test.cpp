@@ -1,5 +1,6 @@
 #include "platform/SaveStore.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -224,6 +225,18 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
                    "INSERT INTO entries VALUES ('When', 'datetime', '0')");
          },
          "\"Samples\": missing, while the save holds the lists written with it"},
+        {"a save format below the first",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('When', 'datetime', '0'); PRAGMA user_version=-5");
+         },
+         "save format -5 is not one the game knows (it reads 1 to 2)"},
+        {"a value past the bound",
+         [](SaveStoreTest& t) {
+             t.sql("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);"
+                   "INSERT INTO entries VALUES ('Samples', 'list', '[' || replace(hex(zeroblob(2000000)), '00', '0,') || '0]')");
+         },
+         "\"Samples\": a value of 4000003 bytes; a save holds at most 1048576 under a key"},
         {"truncated",
          [](SaveStoreTest& t) {
              {
@@ -266,6 +279,76 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNamedInOneErrorAndANewStoreSta
         std::vector<Sample> one = counts({1});
         EXPECT_TRUE(s.saveList("Samples", one));
         EXPECT_TRUE(s.inspect(file()).whole());
+    }
+}
+
+// A save someone changed with another tool: what the game did not make is dropped, the entries keep
+// their key, and every saved value is kept and written as usual.
+TEST_F(SaveStoreTest, ATriggerAViewOrALostKeyIsMendedInPlaceAndNothingSavedIsLost) {
+    const std::string table = "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL);";
+    auto sample = [](int count) {
+        return fmt::format("'[{{\"count\":{},\"flag\":false,\"ratio\":0,\"label\":\"\",\"where\":{{\"x\":0,\"y\":0,\"z\":0}},"
+                           "\"when\":0}}]'", count);
+    };
+    const std::string rows = "PRAGMA user_version=2; INSERT INTO entries VALUES ('Samples', 'list', " + sample(1) + ");"
+                             "INSERT INTO entries VALUES ('Others', 'list', " + sample(5) + ");"
+                             "INSERT INTO entries VALUES ('When', 'datetime', '0');";
+    struct Case {
+        const char* what;
+        std::string sql;
+        const char* said;
+    } cases[] = {
+        {"a trigger that deletes the other rows",
+         table + rows +
+             "CREATE TRIGGER wipe AFTER UPDATE ON entries BEGIN DELETE FROM entries WHERE key <> NEW.key; END;"
+             "CREATE TRIGGER \"wipe \"\"too\"\"\" AFTER INSERT ON entries BEGIN DELETE FROM entries WHERE key <> NEW.key; END;",
+         "dropped the trigger 'wipe', which the game did not make; dropped the trigger 'wipe \"too\"'"},
+        {"a view", table + rows + "CREATE VIEW everything AS SELECT * FROM entries;", "dropped the view 'everything'"},
+        {"a table without its key",
+         "CREATE TABLE entries (key TEXT, kind TEXT, value TEXT);" + rows +
+             "INSERT INTO entries VALUES ('Samples', 'list', " + sample(2) + ");",
+         "rebuilt the table of entries, which had lost its unique key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+        sql(c.sql);
+        logged.clear();
+        {
+            SaveStore s;
+            s.declareList<Sample>("Samples");
+            s.declareDateTime("When");
+            ASSERT_TRUE(s.open(dir.path(), clock, log));
+            EXPECT_EQ(s.savingOff(), "");
+            ASSERT_EQ(logged.entries().size(), 1u);
+            EXPECT_EQ(logged.entries().front().level, LogLevel::Warning);
+            EXPECT_NE(logged.entries().front().text.find(c.said), std::string::npos) << logged.entries().front().text;
+            std::vector<Sample> read;
+            ASSERT_TRUE(s.loadList("Samples", read));
+            // Of two rows of one key, the one written last.
+            EXPECT_EQ(read.at(0).count, std::string(c.what) == "a table without its key" ? 2 : 1);
+            ASSERT_TRUE(s.begin());
+            std::vector<Sample> samples = counts({3});
+            s.saveList("Samples", samples);
+            s.saveDateTime("When", clock.utcNow());
+            ASSERT_TRUE(s.commit());
+        }
+        SaveStore again;
+        again.declareList<Sample>("Samples");
+        const SaveStore::Inspection in = again.inspect(file());
+        ASSERT_TRUE(in.whole());
+        EXPECT_EQ(in.keys, (std::vector<std::string>{"Samples", "Others", "When"}));
+        EXPECT_NE(in.json.find("\"count\": 5"), std::string::npos) << in.json;
+        EXPECT_NE(in.json.find("\"count\": 3"), std::string::npos) << in.json;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')", -1, &st, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
     }
 }
 
@@ -376,6 +459,64 @@ TEST_F(SaveStoreTest, BackupsKeepTheLastFewAndOneADayForAWeek) {
     EXPECT_TRUE(s.inspect(dir / "backups" / want[4]).whole());
     EXPECT_NE(s.inspect(dir / "backups" / want[4]).json.find("1912"), std::string::npos);
     EXPECT_EQ(logged.count(LogLevel::Error), 0);
+}
+
+// A kill during a backup, a restore or an import leaves files behind; none of them may take the place of
+// a good backup, and the next start clears them.
+TEST_F(SaveStoreTest, WhatAKilledChangeLeavesNeverCountsAndTheNextStartClearsIt) {
+    {
+        SaveStore s;
+        s.declareList<Sample>("Samples");
+        ASSERT_TRUE(s.open(dir.path(), clock, log));
+        std::vector<Sample> list = counts({1});
+        ASSERT_TRUE(s.saveList("Samples", list));
+    }
+    const fs::path backups = dir / "backups";
+    fs::create_directories(backups);
+    auto backup = [&](const char* time) { return backups / fmt::format("save-2026-04-05T{}.0000000Z.db", time); };
+    for (const char* time : {"01-00-00", "02-00-00", "03-00-00", "04-00-00", "05-00-00"}) fs::copy_file(file(), backup(time));
+    {
+        SaveStore s;
+        s.setBackUpOnOpen(false);
+        ASSERT_TRUE(s.open(dir.path(), clock, log));
+        std::vector<Sample> list = counts({2});
+        ASSERT_TRUE(s.saveList("Samples", list));
+    }
+    // Newer than the good backups: one left empty, one that is not a database.
+    test::writeFile(backup("06-00-00"), "");
+    test::writeFile(backup("05-30-00"), "not a database");
+    const std::vector<fs::path> leftovers = {
+        dir / "save.db.restore", dir / "save.db.import", dir / "save.db.import-journal",
+        backups / "save-2026-04-05T06-07-00.0000000Z.db.part", backups / "save-2026-04-05T06-07-00.0000000Z.db.part-journal",
+        backups / "save-2026-04-05T00-00-00.0000000Z.db-journal", backup("06-00-00")};
+    for (const fs::path& f : leftovers) test::writeFile(f, f == backup("06-00-00") ? "" : "left");
+    // A save kept aside keeps its journal.
+    const fs::path aside = dir / "save.db.unreadable-2026-01-01T00-00-00.0000000Z";
+    test::writeFile(aside, "garbage");
+    test::writeFile(aside.string() + "-journal", "its journal");
+    logged.clear();
+
+    SaveStore s;
+    s.declareList<Sample>("Samples");
+    ASSERT_TRUE(s.open(dir.path(), clock, log));
+    for (const fs::path& f : leftovers) EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(aside.string() + "-journal"));
+    EXPECT_EQ(logged.count(LogLevel::Info), 1);
+    EXPECT_NE(logged.entries().front().text.find("cleared what an interrupted change left: save.db.restore, save.db.import"), std::string::npos)
+        << logged.entries().front().text;
+    std::vector<std::string> names;
+    for (auto& c : SaveStore::copies(dir.path())) names.push_back(c.name);
+    // The new backup and the four newest good ones; the one that is not a database is listed but counted
+    // for nothing.
+    const std::vector<std::string> want = {
+        "save-2026-04-05T06-07-08.1234567Z.db", "save-2026-04-05T05-30-00.0000000Z.db",
+        "save-2026-04-05T05-00-00.0000000Z.db", "save-2026-04-05T04-00-00.0000000Z.db",
+        "save-2026-04-05T03-00-00.0000000Z.db", "save-2026-04-05T02-00-00.0000000Z.db",
+        aside.filename().string()};
+    EXPECT_EQ(names, want);
+    EXPECT_EQ(test::readFile(backups / want[0]).empty(), false);
+    EXPECT_TRUE(s.inspect(backups / want[0]).whole());
+    for (auto& e : fs::directory_iterator(backups)) EXPECT_FALSE(e.path().string().ends_with(".part")) << e.path();
 }
 
 TEST_F(SaveStoreTest, ASecondUnreadableFileAtTheSameMomentGetsANameOfItsOwn) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Faults of the machine under a good save: a read-only save folder, a full disk, a save folder that is a
-# file, and two copies of the game on one folder. Each run tells the player it did not save (exit 3 and
-# the reason) and the last good save stays byte for byte as it was. The disk cases need a small tmpfs in
-# a mount namespace of our own; where the machine does not allow one they are skipped (exit 77).
+# Faults of the machine under a good save: a read-only save folder, a full disk (and an import onto one),
+# a save folder that is a file, and two copies of the game on one folder. Each run tells the player it did
+# not save (exit 3 and the reason) and the last good save stays byte for byte as it was. The disk cases
+# need a small tmpfs in a mount namespace of our own; where the machine does not allow one they are
+# skipped (exit 77).
 set -uo pipefail
 bin=$1
 dir=$(mktemp -d)
@@ -96,6 +97,16 @@ unshare -m bash -c '
   same "$m/full" "full disk"
   rm -f "$m/filler"
   "$bin" save verify --save-dir "$m/full" >/dev/null || fail "full disk: save does not verify"
+  # An import on a full disk says the disk is full, not that the file is no export.
+  rm -rf "$m/full"
+  good "$m/import"
+  "$bin" save export "$dir/import.txt" --save-dir "$m/import" >/dev/null || fail "full disk: no export to import"
+  dd if=/dev/zero of="$m/filler" bs=4k count=1000 2>/dev/null
+  out=$("$bin" save import "$dir/import.txt" --save-dir "$m/import" 2>&1) && fail "full disk: an import succeeded: $out"
+  printf "%s\n" "$out" | grep -q "disk is full" || fail "full disk: the import said: $out"
+  printf "%s\n" "$out" | grep -q "not a save export" && fail "full disk: the import blamed the file: $out"
+  same "$m/import" "import on a full disk"
+  rm -f "$m/filler"
   umount "$m"
 '
 rc=$?

@@ -58,7 +58,7 @@ struct VideoWorld {
             }
         });
     }
-    void saveReward(DateTime at) { ASSERT_TRUE(store.saveDateTime(SaveKeys::TVrewardTime, at)); }
+    void saveReward(DateTime at) { ASSERT_TRUE(store.saveDateTime("TVrewardTime", at)); }
     void saveRewardAgo(TimeSpan elapsed) { saveReward(t.clock.utcNow() - elapsed); }
 
     // Loads the main screen anew: the controller is created and decides its state.
@@ -285,7 +285,7 @@ TEST(TVrewardControllerTest, ARewardIsSavedAtOnceAndShowsAtTheNextCreation) {
     declareSaveLayout(other);
     ASSERT_TRUE(other.open(w.dir.path(), w.t.clock, w.t.log));
     DateTime saved;
-    ASSERT_TRUE(other.loadDateTime(SaveKeys::TVrewardTime, saved));
+    ASSERT_TRUE(other.loadDateTime("TVrewardTime", saved));
     EXPECT_EQ(saved, rewarded);
     other.close();
 

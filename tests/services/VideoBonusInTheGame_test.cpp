@@ -50,7 +50,7 @@ struct VideoBonusInTheGame : ::testing::Test, test::ShippedGame {
     bool bonus() { return container("Object").getBool("TVbonus"); }
     DateTime savedReward() {
         DateTime at;
-        EXPECT_TRUE(runner->saveStore().loadDateTime(SaveKeys::TVrewardTime, at));
+        EXPECT_TRUE(runner->saveStore().loadDateTime("TVrewardTime", at));
         return at;
     }
     // What the lock label shows with the clock where it is.
@@ -112,7 +112,7 @@ TEST_F(VideoBonusInTheGame, AWatchedVideoGivesABonusThatRaisesATradeRunsOutAndLo
     frames(advertSeconds() - 1, 1);
     ASSERT_NE(advert(), nullptr);
     EXPECT_EQ(find("advert", "/Advert/Panel/Seconds")->getComponent<Label>()->text, "1");
-    EXPECT_FALSE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
+    EXPECT_FALSE(runner->saveStore().hasKey("TVrewardTime"));
     const DateTime watchedAt = engine().utcNow() + TimeSpan::fromSeconds(1);
     frames(1, 1);
     frames(3, 1.0 / 60);
@@ -180,7 +180,7 @@ TEST_F(VideoBonusInTheGame, ASkippedVideoGivesNoBonusAndTheButtonOffersAnother) 
     tap("advert", "/Advert/Panel/Skip");
     EXPECT_EQ(advert(), nullptr);
     EXPECT_TRUE(logged.contains("広告スキップ", LogLevel::Info));
-    EXPECT_FALSE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
+    EXPECT_FALSE(runner->saveStore().hasKey("TVrewardTime"));
     EXPECT_FALSE(bonus());
     GameObject* missed = find("main", "/UI/VideoMissed");
     EXPECT_TRUE(missed->activeInHierarchy());
@@ -194,7 +194,7 @@ TEST_F(VideoBonusInTheGame, ASkippedVideoGivesNoBonusAndTheButtonOffersAnother) 
     ASSERT_NE(advert(), nullptr);
     frames(advertSeconds() + 1, 1);
     frames(2, 1.0 / 60);
-    EXPECT_TRUE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
+    EXPECT_TRUE(runner->saveStore().hasKey("TVrewardTime"));
     EXPECT_TRUE(bonus());
 }
 
@@ -280,7 +280,7 @@ TEST_F(VideoBonusInTheGame, AnAdvertThatCannotBeShownGivesNoBonus) {
         for (auto& e : logged.entries())
             if (e.level == LogLevel::Warning) warnings.push_back(e.text);
         EXPECT_EQ(warnings, c.warnings);
-        EXPECT_FALSE(runner->saveStore().hasKey(SaveKeys::TVrewardTime));
+        EXPECT_FALSE(runner->saveStore().hasKey("TVrewardTime"));
         EXPECT_FALSE(bonus());
         EXPECT_TRUE(find("main", "/UI/VideoMissed")->activeInHierarchy());
         frames(6, 1);

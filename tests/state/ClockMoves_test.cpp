@@ -28,7 +28,7 @@ struct Start {
     std::vector<GameObject*> seeds() { return runner.engine().findAllWithTag("shoku"); }
     DateTime savedMainTime() {
         DateTime t;
-        EXPECT_TRUE(runner.saveStore().loadDateTime(SaveKeys::MainTime, t));
+        EXPECT_TRUE(runner.saveStore().loadDateTime("MainTime", t));
         return t;
     }
     // The player takes every seed before quitting, so each start's catch-up shows on its own.

@@ -11,6 +11,7 @@
 #include "state/FormatData.h"
 #include "state/GlobalParamRead.h"
 #include "state/GlobalParamWrite.h"
+#include "state/SaveLayout.h"
 #include "state/SaveMemory.h"
 #include "state/UserData.h"
 #include "tree/TreeWorld.h"
@@ -37,7 +38,7 @@ TEST(SaveMaintenanceTest, CheckSaveDataFollowsTheHoldingsKey) {
     const auto folder = std::filesystem::temp_directory_path() / "hm-checksave";
     std::filesystem::remove_all(folder);
     SaveStore store;
-    store.declareList<ShokuMemory>("TentaclesList");
+    declareSaveLayout(store);
     ASSERT_TRUE(store.open(folder, w.t.clock, w.t.log));
     w.t.engine.provide<SaveStore>(&store);
     auto& b = w.graphObject->addComponent<CheckSaveData>();
@@ -45,7 +46,7 @@ TEST(SaveMaintenanceTest, CheckSaveDataFollowsTheHoldingsKey) {
     w.graph->setBool("Saved", true);
     b.onStateBegin();
     EXPECT_FALSE(w.graph->getBool("Saved"));
-    std::vector<ShokuMemory> none;
+    std::vector<ParameterTentaclesData> none;
     store.saveList("TentaclesList", none);
     b.onStateBegin();
     EXPECT_TRUE(w.graph->getBool("Saved"));

@@ -153,13 +153,13 @@ TEST_F(UserDataTest, FirstStartBuildsOneBlankRecordPerParameterAndTheFirstSaveWr
     run->t.clock.advanceSeconds(30);
     run->t.engine.sendPause(true);
     EXPECT_TRUE(run->t.logged.contains("一時停止されたので：セーブしました", LogLevel::Info));
-    auto t = saved<ParameterTentaclesData>(SaveKeys::TentaclesList);
+    auto t = saved<ParameterTentaclesData>("TentaclesList");
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[1].Number, 4);
-    auto o = saved<ParameterMainObjectData>(SaveKeys::ObjectList);
+    auto o = saved<ParameterMainObjectData>("ObjectList");
     EXPECT_EQ(o[1].Name, "Reisyu");
     EXPECT_EQ(o[1].Number, 100);
-    EXPECT_TRUE(saved<ParameterZukanData>(SaveKeys::ZukanList)[1].OnContents);
+    EXPECT_TRUE(saved<ParameterZukanData>("ZukanList")[1].OnContents);
     EXPECT_EQ(UserData::dataOfLastMainTime(run->t.engine).LastMainTime, day + TimeSpan::fromSeconds(30));
 }
 
@@ -210,7 +210,7 @@ TEST_F(UserDataTest, SceneFlagsAreSavedFromTheTentacleContainerSoLoadedSeedIsFal
     run->tentacle->setBool("Shared", true);
     run->scene->setInt("Visits", 2);
     quit(run);
-    auto scenes = saved<ParameterSceneData>(SaveKeys::ScenesList);
+    auto scenes = saved<ParameterSceneData>("ScenesList");
     ASSERT_EQ(scenes.size(), 3u);
     EXPECT_FALSE(scenes[0].OnContents) << "LoadedSeed: the tentacle container has no such boolean";
     EXPECT_TRUE(scenes[1].OnContents) << "Shared: the tentacle container's boolean";
@@ -238,7 +238,7 @@ TEST_F(UserDataTest, ParametersAddedOrRemovedInALaterVersion) {
     EXPECT_EQ(run->object->getInt("Engel"), 9);
     run->object->setInt("Engel", 10);
     quit(run);
-    auto objects = saved<ParameterMainObjectData>(SaveKeys::ObjectList);
+    auto objects = saved<ParameterMainObjectData>("ObjectList");
     ASSERT_EQ(objects.size(), 2u) << "the new parameter has no record and is never saved";
     EXPECT_EQ(objects[1].Name, "Reisyu");
     EXPECT_EQ(objects[1].Number, 40) << "the removed parameter's record travels on";
@@ -262,7 +262,7 @@ TEST_F(UserDataTest, TwoRecordsOfOneNameAreBothAppliedAndTheLaterWins) {
         list[1].Number = 2;
         list[2].Name = "Shared";
         list[2].OnContents = true;
-        s.saveList(SaveKeys::TentaclesList, list);
+        s.saveList("TentaclesList", list);
     }
     auto run = start(day);
     EXPECT_EQ(run->tentacle->getInt("Item1"), 2);
@@ -282,7 +282,7 @@ TEST_F(UserDataTest, ASaveWithTentaclesListButMissingKeysKeepsWhatLoadsAndSaysSo
         std::vector<ParameterTentaclesData> list(1);
         list[0].Name = "Item2";
         list[0].Number = 6;
-        s.saveList(SaveKeys::TentaclesList, list);
+        s.saveList("TentaclesList", list);
     }
     authored.object = [](ParameterContainer& c) { c.addInt("Reisyu", 77); };
     auto run = start(day);
@@ -294,7 +294,7 @@ TEST_F(UserDataTest, ASaveWithTentaclesListButMissingKeysKeepsWhatLoadsAndSaysSo
     for (const char* key : {"StoriesList", "ScenesList", "ZukanList", "ObjectList", "MemoryList", "MainTime"})
         EXPECT_TRUE(run->t.logged.contains(std::string("\"") + key + "\"", LogLevel::Warning)) << key;
     quit(run);
-    EXPECT_EQ(saved<ParameterMainObjectData>(SaveKeys::ObjectList).at(0).Number, 77);
+    EXPECT_EQ(saved<ParameterMainObjectData>("ObjectList").at(0).Number, 77);
 }
 
 TEST_F(UserDataTest, LiveSeedsAreSavedNumberedFromOneAtEverySaveAndComeBackForTheSpawner) {
@@ -347,9 +347,9 @@ TEST_F(UserDataTest, ASaveWithoutLiveSeedsStoresAnEmptySeedListThatLoadsEmpty) {
     // Leftover records from an earlier save go when no seed is out.
     UserData::listOfSeed(run->t.engine).GetSceneObjectSeedsList()->push_back({});
     quit(run);
-    EXPECT_TRUE(saved<SceneObjectSeedData>(SaveKeys::SeedList).empty());
+    EXPECT_TRUE(saved<SceneObjectSeedData>("SeedList").empty());
     run = start(day);
-    EXPECT_TRUE(run->store.hasKey(SaveKeys::SeedList));
+    EXPECT_TRUE(run->store.hasKey("SeedList"));
     EXPECT_TRUE(UserData::listOfSeed(run->t.engine).GetSceneObjectSeedsList()->empty());
 }
 
@@ -377,10 +377,10 @@ TEST_F(UserDataTest, EachTriggerSavesWithItsLineAndRegainingFocusOrResumingDoesN
         if (c.line) {
             EXPECT_TRUE(run->t.logged.contains(c.line, LogLevel::Info)) << c.line;
             DateTime mainTime;
-            ASSERT_TRUE(run->store.loadDateTime(SaveKeys::MainTime, mainTime));
+            ASSERT_TRUE(run->store.loadDateTime("MainTime", mainTime));
             EXPECT_EQ(mainTime, day + TimeSpan::fromMinutes(minutes)) << c.line;
         } else {
-            EXPECT_FALSE(run->store.hasKey(SaveKeys::MainTime));
+            EXPECT_FALSE(run->store.hasKey("MainTime"));
         }
     }
 }
@@ -413,9 +413,9 @@ TEST_F(UserDataTest, SaveDateTimeWritesOnlyMainTime) {
     run->holder->SaveDateTime();
     EXPECT_EQ(UserData::dataOfLastMainTime(run->t.engine).LastMainTime, day + TimeSpan::fromSeconds(90));
     DateTime t;
-    ASSERT_TRUE(run->store.loadDateTime(SaveKeys::MainTime, t));
+    ASSERT_TRUE(run->store.loadDateTime("MainTime", t));
     EXPECT_EQ(t, day + TimeSpan::fromSeconds(90));
-    EXPECT_FALSE(run->store.hasKey(SaveKeys::TentaclesList));
+    EXPECT_FALSE(run->store.hasKey("TentaclesList"));
 }
 
 // One set of records per run: the same instance for every caller of an engine, a fresh one for the next.
