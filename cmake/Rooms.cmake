@@ -15,7 +15,8 @@ set(HM_GAME_ROOMS data state tree collection game_services glue)
 set(HM_ROOM_basics_FILES
   platform/Math.h platform/Color.h platform/Color.cpp platform/Signal.h platform/Log.h platform/Log.cpp
   platform/SaturatedInt.h platform/RuntimeOnly.h platform/ValuePtr.h platform/Routine.h
-  platform/ContentProblem.h platform/Sprite.h platform/AssetReference.h platform/PersistentDataFolder.h
+  platform/ContentProblem.h platform/Sprite.h platform/AssetReference.h platform/FieldKind.h
+  platform/ClosestName.h platform/PersistentDataFolder.h
   platform/FreedPages.h platform/FreedPages.cpp)
 set(HM_ROOM_basics_USES)
 

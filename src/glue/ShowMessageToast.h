@@ -21,7 +21,7 @@ public:
     template <class F> void fields(F& f) {
         f("Tag", Tag, "the message toast's tag");
         f("impoter", impoter, "the object holding the table registry");
-        f("textID", textID, "the UI text said");
+        f("textID", textID, FieldKind::text("UI"), "the UI text said");
         f("onlyIf", onlyIf, "when set, said only while this flag is true");
     }
 

@@ -25,7 +25,7 @@ public:
         f("SetStory", SetStory, "which story text: its Name, Map1 or Map2");
         f("Text", Text, "the label filled");
         f("impoter", impoter, "the object holding the table registry");
-        f("ID", ID, "the story id");
+        f("ID", ID, FieldKind::text("Storys"), "the story id");
     }
 
     TextSetFromDataBaseFlow() = default;

@@ -17,7 +17,7 @@ public:
         f("SetSheet", SetSheet, "the table the text comes from: UI or tutorial");
         f("Text", Text, "the label filled, anywhere in the scene");
         f("impoter", impoter, "the object holding the table registry");
-        f("textID", textID, "the text id");
+        f("textID", textID, FieldKind::text(sheetName(SetSheet)), "the text id, in the table SetSheet names");
     }
 
     TextSetFromDataBaseState() = default;

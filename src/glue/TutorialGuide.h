@@ -41,8 +41,8 @@ struct TutorialPage {
         f("tag", tag, "TaggedFlag: the tag of the objects looked at");
         f("name", name, "TaggedFlag: the boolean that must be true; AnyFlag: the start of the names");
         f("container", container, "AnyFlag: the container looked at");
-        f("screen", screen, "ScreenOpen: the scene that must be loaded");
-        f("texts", texts, "rows of the tutorial table, shown one tap at a time in this order");
+        f("screen", screen, FieldKind::scene(), "ScreenOpen: the scene that must be loaded");
+        f("texts", texts, FieldKind::text("tutorial"), "rows of the tutorial table, shown one tap at a time in this order");
     }
 };
 

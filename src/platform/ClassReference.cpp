@@ -25,6 +25,10 @@ public:
         pendingName_ = name;
         pendingMeaning_ = meaning;
     }
+    void nameKind(const char* name, const FieldKind& kind) override {
+        kindName_ = name;
+        kind_ = kind.describe();
+    }
     void visit(const char* name, int& v) override { add(name, "int", fmt::format("{}", v)); }
     void visit(const char* name, bool& v) override { add(name, "bool", v ? "true" : "false"); }
     void visit(const char* name, float& v) override { add(name, "float", fmt::format("{}", v)); }
@@ -57,14 +61,19 @@ public:
 
 private:
     FieldDescription& add(const char* name, std::string kind, std::string defaultValue) {
+        // What the field names goes beside its type: "int, a text id of UI".
+        if (kindName_ == name) kind += ", " + kind_;
         FieldDescription d{name, std::move(kind), std::move(defaultValue), {}, {}};
         if (pendingName_ == name) d.meaning = pendingMeaning_;
         pendingName_.clear();
         pendingMeaning_.clear();
+        kindName_.clear();
+        kind_.clear();
         fields.push_back(std::move(d));
         return fields.back();
     }
     std::string pendingName_, pendingMeaning_;
+    std::string kindName_, kind_;
 };
 
 void appendFields(std::string& out, const std::vector<FieldDescription>& fields, int depth) {

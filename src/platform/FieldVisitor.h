@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/FieldKind.h"
 #include "platform/Time.h"
 
 namespace hm {
@@ -103,8 +104,17 @@ public:
         describe(name, meaning);
         (*this)(name, value, uses);
     }
+    // A field that names something the content check resolves (FieldKind.h), with its meaning.
+    template <class T>
+    void operator()(const char* name, T& value, const FieldKind& kind, const char* meaning) {
+        describe(name, meaning);
+        nameKind(name, kind);
+        (*this)(name, value);
+    }
     // Told just before the field of that name is visited; most visitors ignore it.
     virtual void describe(const char* name, const char* meaning) {}
+    // Told just before a field that names something is visited (after describe); most visitors ignore it.
+    virtual void nameKind(const char* name, const FieldKind& kind) {}
     // A container (or object) field and the parameter names the class uses on it (ParameterNames.h).
     template <class T>
     void operator()(const char* name, T& value, const ParameterNames& uses) {

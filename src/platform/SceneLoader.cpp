@@ -156,8 +156,9 @@ public:
     // replacedLists: for each list field (by path), the last layer that wrote it; a list replaced by a
     // later layer is not resolved against an earlier layer's elements.
     FieldReader(SceneBuild& build, Pass pass, GameObject* owner, size_t layer = 0,
-                std::map<std::string, size_t>* replacedLists = nullptr)
-        : build_(build), pass_(pass), owner_(owner), layer_(layer), replacedLists_(replacedLists) {}
+                std::map<std::string, size_t>* replacedLists = nullptr, Component* component = nullptr)
+        : build_(build), pass_(pass), owner_(owner), layer_(layer), replacedLists_(replacedLists),
+          component_(component) {}
 
     // Walks a component's or a record's fields against a node (a mapping, or a scalar for the first field).
     void walkRecord(const YAML::Node& node, const std::string& where, const std::function<void()>& walk);
@@ -172,6 +173,10 @@ public:
     void visit(const char* name, ListSlot& v) override;
     void visit(const char* name, StructSlot& v) override;
     void visit(const char* name, EnumSlot& v) override;
+    void nameKind(const char* name, const FieldKind& kind) override {
+        kindField_ = name;
+        kind_ = kind;
+    }
 
 private:
     struct Frame {
@@ -182,6 +187,7 @@ private:
         std::string where;
     };
     std::optional<YAML::Node> take(const char* name);
+    std::optional<YAML::Node> takeNode(const char* name);
     std::string fieldName(const char* name) const;
     template <class T>
     void plain(const char* name, T& v, const char* expected);
@@ -192,7 +198,11 @@ private:
     GameObject* owner_;
     size_t layer_;
     std::map<std::string, size_t>* replacedLists_;
+    Component* component_;
     std::vector<Frame> frames_;
+    // The field told to name something (nameKind), until it is taken.
+    std::string kindField_;
+    FieldKind kind_;
 };
 
 // Calls the storage hook of every record a component holds, innermost first.
@@ -245,6 +255,38 @@ public:
         if (auto* k = top.find("objects")) readObjects(k->value, nullptr, false);
         if (auto* k = top.find("templates")) readObjects(k->value, nullptr, true);
         unknownKeys(top, "scene file");
+    }
+
+    // The written values of a field that names something, replacing what an earlier layer (the piece
+    // under a placement's override) wrote there. A list gives one value an element; a flexible value
+    // its constant.
+    void noteNames(Component* component, const std::string& field, const FieldKind& kind, const YAML::Node& node) {
+        if (!collectNames_) return;
+        std::vector<NamedUse> found;
+        auto add = [&](const YAML::Node& value) {
+            if (value.IsScalar() && !value.Scalar().empty())
+                found.push_back({kind, value.Scalar(), currentFile_, lineOf(value), field});
+        };
+        if (node.IsSequence()) {
+            for (const auto& element : node) add(element);
+        } else if (node.IsMap()) {
+            const YAML::Node type = node["type"];
+            if (!type.IsDefined() || (type.IsScalar() && type.Scalar() == "Constant")) add(node["value"]);
+        } else {
+            add(node);
+        }
+        const auto key = std::make_pair(component, field);
+        auto [it, fresh] = usesAt_.emplace(key, uses_.size());
+        if (fresh) uses_.emplace_back();
+        uses_[it->second] = std::move(found);
+    }
+    // A load for the game needs none of them; the content check asks.
+    void collectNames(bool on) { collectNames_ = on; }
+    // Every value of a field that names something, in file order.
+    std::vector<NamedUse> namedUses() const {
+        std::vector<NamedUse> all;
+        for (auto& u : uses_) all.insert(all.end(), u.begin(), u.end());
+        return all;
     }
 
     void readFields() { walkLayers(FieldReader::Pass::Values); }
@@ -640,7 +682,7 @@ private:
             if (pass == FieldReader::Pass::References) replacedLists = p.replacedLists;
             for (size_t i = 0; i < p.layers.size(); ++i) {
                 currentFile_ = p.layers[i].file;
-                FieldReader reader(*this, pass, p.owner, i, &replacedLists);
+                FieldReader reader(*this, pass, p.owner, i, &replacedLists, p.component.get());
                 reader.walkRecord(p.layers[i].fields, p.where, [&] { p.component->reflect(reader); });
             }
             if (pass == FieldReader::Pass::Values) p.replacedLists = std::move(replacedLists);
@@ -664,6 +706,9 @@ private:
     std::vector<PendingComponent> components_;
     std::map<Component*, size_t> pendingIndex_;
     std::map<GameObject*, std::map<std::string, Component*>> ids_;
+    bool collectNames_ = false;
+    std::vector<std::vector<NamedUse>> uses_;
+    std::map<std::pair<Component*, std::string>, size_t> usesAt_;
 };
 
 // ---- FieldReader ----
@@ -703,6 +748,17 @@ void FieldReader::walkRecord(const YAML::Node& node, const std::string& where, c
 }
 
 std::optional<YAML::Node> FieldReader::take(const char* name) {
+    std::optional<YAML::Node> n = takeNode(name);
+    // A field that names something: its written values go to the content check.
+    if (!kindField_.empty()) {
+        if (n && kindField_ == name && pass_ == Pass::Values && component_)
+            build_.noteNames(component_, fieldName(name), kind_, *n);
+        kindField_.clear();
+    }
+    return n;
+}
+
+std::optional<YAML::Node> FieldReader::takeNode(const char* name) {
     if (frames_.empty()) return std::nullopt;
     Frame& f = frames_.back();
     switch (f.kind) {
@@ -845,11 +901,13 @@ std::string sceneNameOf(const std::string& file) { return std::filesystem::path(
 }  // namespace
 
 std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scene,
-                                            const std::function<Scene*(const std::string&)>& otherScene) const {
+                                            const std::function<Scene*(const std::string&)>& otherScene,
+                                            std::vector<NamedUse>* uses) const {
     std::vector<SceneProblem> problems;
     auto root = parseYamlFile(file, problems, prefetch_.get());
     if (!root) return problems;
     SceneBuild build(*registry_, file, scene, otherScene, prefetch_.get());
+    build.collectNames(uses != nullptr);
     try {
         build.readStructure(*root, sceneNameOf(file));
         build.readFields();
@@ -859,6 +917,10 @@ std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scen
         if (build.problems.empty()) build.afterLoad();
     } catch (const YAML::Exception& e) {
         build.problemAtLine(e.mark.is_null() ? 0 : e.mark.line + 1, e.msg);
+    }
+    if (uses) {
+        auto found = build.namedUses();
+        uses->insert(uses->end(), found.begin(), found.end());
     }
     // A fault inside a piece is met once per placement; a designer needs to read it once.
     std::set<std::string> seen;
@@ -896,7 +958,8 @@ Engine::SceneSource SceneLoader::source() const {
 }
 
 std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const ClassRegistry& registry,
-                                          const std::function<void(const Scene&)>& built) {
+                                          const std::function<void(const Scene&)>& built,
+                                          std::vector<NamedUse>* uses) {
     std::vector<SceneProblem> problems;
     std::vector<std::string> files;
     std::error_code ec;
@@ -940,7 +1003,7 @@ std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const Cl
     };
     for (auto& file : files) {
         Scene scene(engine, sceneNameOf(file));
-        auto found = loader.read(file, scene, otherScene);
+        auto found = loader.read(file, scene, otherScene, uses);
         if (found.empty() && built) built(scene);
         problems.insert(problems.end(), found.begin(), found.end());
     }
