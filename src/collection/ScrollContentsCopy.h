@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/SuperClassDisplayList.h"
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/Image.h"
 #include "platform/ParameterContainer.h"
@@ -35,7 +36,7 @@ public:
         f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are listed");
         f("ParameterContainer", ParameterContainer, "the held counts");
         f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("ParentSceneObject", ParentSceneObject, "holds the labels and image each entry is cloned with");
         f("keyword", keyword, "the count name before the id (Item: Item12)");
         f("ContentsNumber", ContentsNumber, "working: the id being listed");

@@ -1,6 +1,7 @@
 // The creatures that can be fed to a seed: those held, of another family than the seed's.
 #pragma once
 
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -44,7 +45,7 @@ public:
         f("ParameterContainer", ParameterContainer, "the held counts");
         f("UIParameter", UIParameter, "receives the first listed id, or 0 when none");
         f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
-        f("impoter", impoter, "the object holding the table registry, for the families");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the families");
         f("targetimage", targetimage, "the picture each entry is cloned with; normally part of conTemplate");
         f("Textkind", Textkind, "shows the seed's family");
         f("itemNumber", itemNumber, "working: the count of the id being tested");

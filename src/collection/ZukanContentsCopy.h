@@ -4,6 +4,7 @@
 
 #include "collection/SuperClassDisplayList.h"
 #include "collection/setItem.h"
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/Image.h"
 #include "platform/ParameterContainer.h"
@@ -44,7 +45,7 @@ public:
         f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are listed");
         f("ParameterContainer", ParameterContainer, "the zukan container: registered flags");
         f("itemParameterContainer", itemParameterContainer, "the container of held counts");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("SpriteSpritList", SpriteSpritList, "the spirit pictures, by id");
         f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
         f("ContentsNumber", ContentsNumber, "working: the id being listed");

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "data/ImporterDefault.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/RichText.h"
@@ -35,7 +36,7 @@ public:
     int textID = 0;
     template <class F> void fields(F& f) {
         f("SetSheet", SetSheet, "the table the text comes from: UI or tutorial");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("textID", textID, FieldKind::text(sheetName(SetSheet)), "the text id, in the table SetSheet names");
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <span>
 
+#include "data/ImporterDefault.h"
 #include "platform/Ref.h"
 #include "platform/RichText.h"
 #include "platform/flow/Command.h"
@@ -24,7 +25,7 @@ public:
     template <class F> void fields(F& f) {
         f("SetStory", SetStory, "which story text: its Name, Map1 or Map2");
         f("Text", Text, "the label filled");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("ID", ID, FieldKind::text("Storys"), "the story id");
     }
 

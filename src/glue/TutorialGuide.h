@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ImporterDefault.h"
 #include "platform/Component.h"
 #include "platform/ParameterReference.h"
 #include "platform/Ref.h"
@@ -62,7 +63,7 @@ public:
 
     template <class F> void fields(F& f) {
         f("progress", progress, "the pages done, one bit each (saved with the scene flags)");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("panel", panel, "shown while a page is up; a tap anywhere on it goes on");
         f("Text", Text, "the label that shows the page");
         f("holdWhileTag", holdWhileTag, "no page starts while an active object carries this tag");

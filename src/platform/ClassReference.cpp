@@ -35,8 +35,14 @@ public:
     void visit(const char* name, double& v) override { add(name, "double", fmt::format("{}", v)); }
     void visit(const char* name, std::string& v) override { add(name, "string", v.empty() ? "\"\"" : v); }
     void visit(const char* name, DateTime& v) override { add(name, "date-time", v.toIso()); }
+    void defaultReference(const char* name, const char* path) override {
+        defaultName_ = name;
+        defaultPath_ = path;
+    }
     void visit(const char* name, ObjectRefSlot& v) override {
-        add(name, fmt::format("reference to {}", v.targetTypeName()), "null");
+        const bool byDefault = defaultName_ == name;
+        defaultName_.clear();
+        add(name, fmt::format("reference to {}", v.targetTypeName()), byDefault ? defaultPath_ : "null");
     }
     void visit(const char* name, EnumSlot& v) override {
         auto names = v.names();
@@ -74,6 +80,7 @@ private:
     }
     std::string pendingName_, pendingMeaning_;
     std::string kindName_, kind_;
+    std::string defaultName_, defaultPath_;
 };
 
 void appendFields(std::string& out, const std::vector<FieldDescription>& fields, int depth) {

@@ -177,6 +177,10 @@ public:
         kindField_ = name;
         kind_ = kind;
     }
+    void defaultReference(const char* name, const char* path) override {
+        defaultField_ = name;
+        defaultPath_ = path;
+    }
 
 private:
     struct Frame {
@@ -203,6 +207,9 @@ private:
     // The field told to name something (nameKind), until it is taken.
     std::string kindField_;
     FieldKind kind_;
+    // The reference field told its default path (defaultReference), until it is visited.
+    std::string defaultField_;
+    std::string defaultPath_;
 };
 
 // Calls the storage hook of every record a component holds, innermost first.
@@ -333,6 +340,22 @@ public:
         }
     }
 
+    // A field's default path: none when it leads into a scene that is not loaded (a scene tried on its
+    // own), else resolved as a written one, problems at the component's entry.
+    void resolveDefault(const YAML::Node& fields, const std::string& field, const std::string& path,
+                        ObjectRefSlot& slot, GameObject* owner) {
+        const size_t colon = path.find(':');
+        if (colon != std::string::npos && path[0] != '/' && path[0] != '.') {
+            const std::string sceneName = path.substr(0, colon);
+            if (sceneName != scene_.name() && !(otherScene_ && otherScene_(sceneName))) return;
+        }
+        YAML::Node at = fields;
+        if (!at.IsDefined() || at.IsNull()) at.reset(currentEntry_);
+        const size_t before = problems.size();
+        if (!resolve(at, field, path, slot, owner))
+            for (size_t i = before; i < problems.size(); ++i)
+                problems[i].message += fmt::format(" (the default of the field, left out here)");
+    }
     // A reference's text to its target; reports and answers false when it leads nowhere.
     bool resolve(const YAML::Node& at, const std::string& field, const std::string& text, ObjectRefSlot& slot,
                  GameObject* owner) {
@@ -680,6 +703,7 @@ private:
         for (auto& p : components_) {
             std::map<std::string, size_t> replacedLists;
             if (pass == FieldReader::Pass::References) replacedLists = p.replacedLists;
+            currentEntry_.reset(p.node);
             for (size_t i = 0; i < p.layers.size(); ++i) {
                 currentFile_ = p.layers[i].file;
                 FieldReader reader(*this, pass, p.owner, i, &replacedLists, p.component.get());
@@ -707,6 +731,7 @@ private:
     std::map<Component*, size_t> pendingIndex_;
     std::map<GameObject*, std::map<std::string, Component*>> ids_;
     bool collectNames_ = false;
+    YAML::Node currentEntry_;  // the component entry whose fields are being walked
     std::vector<std::vector<NamedUse>> uses_;
     std::map<std::pair<Component*, std::string>, size_t> usesAt_;
 };
@@ -835,8 +860,16 @@ void FieldReader::visit(const char* name, EnumSlot& v) {
 }
 
 void FieldReader::visit(const char* name, ObjectRefSlot& v) {
+    const bool hasDefault = defaultField_ == name;
+    defaultField_.clear();
     auto n = take(name);
-    if (!n) return;
+    if (!n) {
+        // Left out: the field's default path, as if written, under the first layer only, so that a
+        // piece's own value is not taken back by a placement that leaves the field alone.
+        if (hasDefault && layer_ == 0 && pass_ == Pass::References && !frames_.empty())
+            build_.resolveDefault(frames_.back().node, fieldName(name), defaultPath_, v, owner_);
+        return;
+    }
     if (n->IsNull()) {
         if (pass_ == Pass::References) v.reset();
         return;

@@ -85,6 +85,7 @@ TEST(ClassReference, NamesTheKindOfAFieldThatNamesSomething) {
         {"PlaySound", "  effect: string, a sound of content/sound = \"\""},
         {"SpriteRenderer", "    address: string, a picture under content/art = \"\""},
         {"ShowMessageToast", "  textID: int, a text id of UI = 0"},
+        {"ShowMessageToast", "  impoter: reference to GameObject = system:/Importer"},
         {"SendFlowMessage", "  message: string, a message some graph waits for = \"\""},
         {"FlowSceneLoad", "  SceneName: string, a scene name = \"\""},
         {"ParameterContainer", "    numbered: int, a count of the table the numbered names mirror = 0"},

@@ -78,6 +78,14 @@ public:
     }
 };
 
+// A component whose reference has a default path, as the game's `impoter` has.
+class Defaulted : public Component {
+    HM_CLASS(Defaulted)
+public:
+    Ref<GameObject> keeper;
+    template <class F> void fields(F& f) { f("keeper", keeper, ReferenceDefault{"system:/Keeper"}, "the keeper"); }
+};
+
 // A folder of scene files for one test, removed afterwards.
 struct SceneDir {
     std::filesystem::path path;
@@ -102,6 +110,7 @@ struct SceneLoaderTest : ::testing::Test {
     void SetUp() override {
         registerPlatformClasses(registry);
         registry.add<Sample>();
+        registry.add<Defaulted>();
         gTrace = &trace;
     }
     void TearDown() override { gTrace = nullptr; }
@@ -216,7 +225,7 @@ TEST_F(SceneLoaderTest, ReferencesReachIntoAnotherLoadedScene) {
     EXPECT_TRUE(t.logged.contains(dir.path.string() + "/main.yaml:6: /Tree Sample.target: \"system:/Importer\" leads "
                                                       "into scene \"system\", which is not there",
                                   LogLevel::Error));
-    Scene* system = t.engine.loadScene("system");
+    Scene* system = t.engine.loadScene("system", LoadSceneMode::Additive);
     ASSERT_NE(system, nullptr);
     EXPECT_TRUE(system->resident());
     Scene* main = t.engine.loadScene("main", LoadSceneMode::Additive);
@@ -226,6 +235,53 @@ TEST_F(SceneLoaderTest, ReferencesReachIntoAnotherLoadedScene) {
     EXPECT_NE(s->container.get(), nullptr);
     // The content check resolves the same reference against the other file.
     EXPECT_TRUE(checkSceneFiles(dir.path.string(), registry).empty());
+}
+
+// A reference a file leaves out takes its class's default path, checked as if written; `null` still
+// says none, and a piece's own value stays under a placement that leaves it alone.
+TEST_F(SceneLoaderTest, AReferenceLeftOutTakesTheDefaultPathOfItsField) {
+    SceneDir dir("defaults");
+    dir.write("system", "scene: system\nresident: true\nobjects:\n  - name: Keeper\n  - name: Other\n");
+    const std::string main = dir.write("main", R"(scene: main
+pieces:
+  - name: Kept
+    components: [{class: Defaulted, fields: {keeper: "system:/Other"}}]
+objects:
+  - name: Left
+    components: [{class: Defaulted}]
+  - name: None
+    components: [{class: Defaulted, fields: {keeper: null}}]
+  - name: Own
+    components: [{class: Defaulted, fields: {keeper: /Own}}]
+  - {piece: Kept, name: Placed}
+)");
+    t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
+    // Tried without the system scene, the default leads nowhere and is left none, as a scene on its
+    // own in a test needs.
+    dir.write("solo", "scene: solo\nobjects:\n  - name: Left\n    components: [{class: Defaulted}]\n");
+    Scene* alone = t.engine.loadScene("solo");
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->findByPath("/Left")->getComponent<Defaulted>()->keeper.get(), nullptr);
+
+    Scene* system = t.engine.loadScene("system");
+    ASSERT_NE(system, nullptr);
+    Scene* scene = t.engine.loadScene("main", LoadSceneMode::Additive);
+    ASSERT_NE(scene, nullptr);
+    auto keeperOf = [&](const char* path) { return scene->findByPath(path)->getComponent<Defaulted>()->keeper.get(); };
+    EXPECT_EQ(keeperOf("/Left"), system->findByPath("/Keeper"));
+    EXPECT_EQ(keeperOf("/None"), nullptr);
+    EXPECT_EQ(keeperOf("/Own"), scene->findByPath("/Own"));
+    EXPECT_EQ(keeperOf("/Placed"), system->findByPath("/Other"));
+    EXPECT_TRUE(checkSceneFiles(dir.path.string(), registry).empty());
+
+    // The content check follows the default into the other file like a written reference.
+    dir.write("system", "scene: system\nobjects:\n  - name: Other\n");
+    std::vector<std::string> got;
+    for (auto& p : checkSceneFiles(dir.path.string(), registry)) got.push_back(p.text());
+    EXPECT_EQ(got, (std::vector<std::string>{main + ":7: /Left Defaulted.keeper: no object at \"system:/Keeper\" "
+                                             "(the default of the field, left out here)",
+                                             dir.path.string() + "/solo.yaml:4: /Left Defaulted.keeper: no object at \"system:/Keeper\" "
+                                             "(the default of the field, left out here)"}));
 }
 
 TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithEveryProblemByLine) {
