@@ -92,6 +92,7 @@ bool isPlainName(std::string_view name) {
 struct FieldLayer {
     YAML::Node fields;  // may be undefined: no fields authored
     std::string file;
+    std::string placedAt;  // written inside a piece: "screen.yaml:12", the placement in the scene's file
 };
 
 struct PendingComponent {
@@ -231,7 +232,13 @@ public:
     std::vector<SceneProblem> problems;
 
     // Problems name the file being read: the scene's own, or the file of a piece placed from another.
+    // One inside a piece names the placement too; a fault every placement shares is said at the first.
     void problem(const YAML::Node& at, std::string message) {
+        if (quiet_) return;
+        if (!placement_.empty()) {
+            if (!piecesFaults_.insert(fmt::format("{}:{}: {}", currentFile_, lineOf(at), message)).second) return;
+            message += " (placed at " + placement_ + ")";
+        }
         problems.push_back({currentFile_, lineOf(at), std::move(message)});
     }
     void problemAtLine(int line, std::string message) { problems.push_back({file_, line, std::move(message)}); }
@@ -319,16 +326,19 @@ public:
             // The last layer that wrote the field says where it was written.
             YAML::Node at = it->node;
             currentFile_ = it->file;
+            placement_ = it->layers.front().placedAt;
             for (auto layer = it->layers.rbegin(); layer != it->layers.rend(); ++layer) {
                 if (!layer->fields.IsDefined() || layer->fields.IsNull()) continue;
                 YAML::Node found = nodeAtPath(layer->fields, f.field);
                 if (found.is(layer->fields) && layer + 1 != it->layers.rend()) continue;
                 at.reset(found);
                 currentFile_ = layer->file;
+                placement_ = layer->placedAt;
                 break;
             }
             problem(at, fmt::format("{}.{}: {}", it->where, f.field, f.message));
             currentFile_ = file_;
+            placement_.clear();
         }
     }
 
@@ -495,6 +505,9 @@ private:
         std::optional<YAML::Node> root;
         if (!std::filesystem::exists(file)) found.push_back({currentFile_, lineOf(at), "no piece file " + std::filesystem::path(file).filename().string()});
         else root = parseYamlFile(file, found, prefetch_);
+        // Looking ahead for a name neither reports nor keeps a file that cannot be read, so that the
+        // placement's own reading says why.
+        if (quiet_ && !root) return nullptr;
         problems.insert(problems.end(), found.begin(), found.end());
         auto& slot = pieceFiles_.emplace(file, std::move(root)).first->second;
         return slot ? &*slot : nullptr;
@@ -508,13 +521,13 @@ private:
         if (!placed.IsDefined() || depth > kMaxPieceDepth) return {};
         const std::string saved = currentFile_;
         std::string out;
-        const size_t before = problems.size();
+        // The placement reports a missing piece itself, once.
+        ++quiet_;
         if (auto piece = findPiece(placed)) {
             currentFile_ = piece->file;
             out = objectName(piece->node, depth + 1);
         }
-        // The placement reports a missing piece itself, once.
-        problems.resize(before);
+        --quiet_;
         currentFile_ = saved;
         return out;
     }
@@ -581,11 +594,16 @@ private:
                     problem(k->value, fmt::format("piece \"{}\" places itself", k->value.Scalar()));
                 } else {
                     const std::string saved = currentFile_;
+                    const std::string savedPlacement = placement_;
+                    if (placement_.empty())
+                        placement_ = fmt::format("{}:{}", std::filesystem::path(currentFile_).filename().string(),
+                                                 lineOf(k->value));
                     currentFile_ = piece->file;
                     placing_.push_back(piece->id);
                     readObjectBody(piece->node, object);
                     placing_.pop_back();
                     currentFile_ = saved;
+                    placement_ = savedPlacement;
                 }
             }
         }
@@ -649,7 +667,7 @@ private:
                 problem(entry.first, fmt::format("set: no component with id or class \"{}\" on \"{}\"", name, at->path()));
                 continue;
             }
-            components_[pending->second].layers.push_back({entry.second, currentFile_});
+            components_[pending->second].layers.push_back({entry.second, currentFile_, placement_});
         }
     }
 
@@ -694,7 +712,8 @@ private:
             YAML::Node fields;
             if (auto* k = keys.find("fields")) fields = k->value;
             pendingIndex_[component.get()] = components_.size();
-            components_.push_back({component, &object, {{fields, currentFile_}}, node, currentFile_, where, {}});
+            components_.push_back(
+                {component, &object, {{fields, currentFile_, placement_}}, node, currentFile_, where, {}});
             unknownKeys(keys, "component " + where);
         }
     }
@@ -706,12 +725,14 @@ private:
             currentEntry_.reset(p.node);
             for (size_t i = 0; i < p.layers.size(); ++i) {
                 currentFile_ = p.layers[i].file;
+                placement_ = p.layers[i].placedAt;
                 FieldReader reader(*this, pass, p.owner, i, &replacedLists, p.component.get());
                 reader.walkRecord(p.layers[i].fields, p.where, [&] { p.component->reflect(reader); });
             }
             if (pass == FieldReader::Pass::Values) p.replacedLists = std::move(replacedLists);
         }
         currentFile_ = file_;
+        placement_.clear();
     }
 
     const ClassRegistry& registry_;
@@ -731,6 +752,10 @@ private:
     std::map<Component*, size_t> pendingIndex_;
     std::map<GameObject*, std::map<std::string, Component*>> ids_;
     bool collectNames_ = false;
+    // While a piece is read or its fields walked: where it was placed in the scene's file.
+    std::string placement_;
+    std::set<std::string> piecesFaults_;
+    int quiet_ = 0;  // while looking ahead for a name: its problems are met again when it is read
     YAML::Node currentEntry_;  // the component entry whose fields are being walked
     std::vector<std::vector<NamedUse>> uses_;
     std::map<std::pair<Component*, std::string>, size_t> usesAt_;
