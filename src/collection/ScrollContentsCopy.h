@@ -33,7 +33,7 @@ public:
 
     template <class F> void fields(F& f) {
         baseFields(f);
-        f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are listed");
+        f("Maxcon", Maxcon, FieldKind::pastLastId("tentacles"), "ids 1 to Maxcon - 1 are listed");
         f("ParameterContainer", ParameterContainer, "the held counts");
         f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
         f("impoter", impoter, kImporterDefault, "the object holding the table registry");

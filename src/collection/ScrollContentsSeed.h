@@ -37,7 +37,7 @@ public:
     int GetItemID = 0;
 
     template <class F> void fields(F& f) {
-        f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are offered");
+        f("Maxcon", Maxcon, FieldKind::pastLastId("tentacles"), "ids 1 to Maxcon - 1 are offered");
         f("conTemplate", conTemplate, "the entry cloned per creature that can be fed");
         f("NoItem", NoItem, "shown alone when nothing can be fed");
         f("parentcon", parentcon, "the list's content area; entries are its children");

@@ -34,7 +34,7 @@ public:
 
     template <class F> void fields(F& f) {
         baseFields(f);
-        f("Maxcon", Maxcon, "chapters 1 to Maxcon - 1 are listed");
+        f("Maxcon", Maxcon, FieldKind::pastLastId("Sprits"), "chapters 1 to Maxcon - 1 are listed");
         f("ParameterContainer", ParameterContainer, "the chapter flags");
         f("SpritesList", SpritesList, "the spirit pictures, by a chapter's icon id");
         f("impoter", impoter, kImporterDefault, "the object holding the table registry");

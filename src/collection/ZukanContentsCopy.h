@@ -42,7 +42,7 @@ public:
     template <class F> void fields(F& f) {
         baseFields(f);
         f("SetItem", SetItem, "list creatures (触手) or spirits (式神)");
-        f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are listed");
+        f("Maxcon", Maxcon, FieldKind::pastLastId(sheetOf(SetItem)), "ids 1 to Maxcon - 1 are listed");
         f("ParameterContainer", ParameterContainer, "the zukan container: registered flags");
         f("itemParameterContainer", itemParameterContainer, "the container of held counts");
         f("impoter", impoter, kImporterDefault, "the object holding the table registry");

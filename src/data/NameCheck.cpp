@@ -165,6 +165,19 @@ ContentProblems checkNames(const std::string& contentDir, const std::vector<Name
                 }
                 break;
             }
+            case NameKind::PastLastId: {
+                const TextSheet* sheet = names.sheet(u.kind.sheet);
+                if (!sheet) break;
+                const auto& ids = names.idsOf(*sheet);
+                if (ids.empty()) break;
+                int value = 0;
+                if (!TableReader::parseInt(u.value, value)) break;  // not a number: the loader says so
+                const int past = int(ids.size()) + 1;
+                if (value != past)
+                    report(u, fmt::format("{} stops at id {}, but {} runs to {} (did you mean {}?)", value, value - 1,
+                                          std::filesystem::path(sheet->file).filename().string(), ids.size(), past));
+                break;
+            }
             case NameKind::WaitedMessage: break;
         }
     }

@@ -17,11 +17,12 @@ enum class NameKind {
     WaitedMessage,  // a message a block or a transition waits for: what Message values resolve against
     Scene,          // a scene by name: content/scenes/NAME.yaml
     RowCount,       // a count of numbered names ("Sprit" + 1 .. N), checked against the table the name mirrors
+    PastLastId,     // one more than the last id of the table named by `sheet` (a loop's end: ids 1 to N - 1)
 };
 
 struct FieldKind {
     NameKind kind = NameKind::Text;
-    // Text: the table; RowCount: the keyword of the numbered names. Empty otherwise.
+    // Text, PastLastId: the table; RowCount: the keyword of the numbered names. Empty otherwise.
     std::string sheet;
 
     static FieldKind text(std::string sheet) { return {NameKind::Text, std::move(sheet)}; }
@@ -31,6 +32,7 @@ struct FieldKind {
     static FieldKind waitedMessage() { return {NameKind::WaitedMessage, {}}; }
     static FieldKind scene() { return {NameKind::Scene, {}}; }
     static FieldKind rowCount(std::string keyword) { return {NameKind::RowCount, std::move(keyword)}; }
+    static FieldKind pastLastId(std::string sheet) { return {NameKind::PastLastId, std::move(sheet)}; }
 
     // "a text id of UI", "a picture under content/art", ... as the class reference prints it.
     std::string describe() const {
@@ -42,6 +44,7 @@ struct FieldKind {
             case NameKind::WaitedMessage: return "a message waited for";
             case NameKind::Scene: return "a scene name";
             case NameKind::RowCount: return "a count of the table the numbered names mirror";
+            case NameKind::PastLastId: return "one past the last id of " + sheet;
         }
         return {};
     }

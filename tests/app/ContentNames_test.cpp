@@ -81,6 +81,10 @@ TEST(ContentNames, AMisspeltNameIsRefusedAtItsLineWithTheNameMeant) {
          "text id 66 is no row of tutorial.csv (did you mean \"6\"?)"},
         {"numbered run", "zukan.yaml", "{name: Sprit, numbered: 30", "{name: Sprit, numbered: 29",
          "numbered 29 gives Sprit1 to Sprit29, but Sprits.csv has 30 rows (did you mean 30?)"},
+        {"end of the spirits' list", "zukan.yaml", "Maxcon: 31", "Maxcon: 30",
+         "30 stops at id 29, but Sprits.csv runs to 30 (did you mean 31?)"},
+        {"end of the creatures copied", "system.yaml", "ItemNum: 49", "ItemNum: 48",
+         "48 stops at id 47, but tentacles.csv runs to 48 (did you mean 49?)"},
         {"scene", "main.yaml", "SceneName: zukan}", "SceneName: zukn}",
          "no scene \"zukn\" (scenes/zukn.yaml) (did you mean \"zukan\"?)"},
     };
