@@ -115,6 +115,7 @@ ContentProblems checkNames(const std::string& contentDir, const std::vector<Name
         // problem says it.
         if (!seen.insert(fmt::format("{}:{}:{}:{}", u.file, u.line, u.where.substr(u.where.find(' ') + 1), u.value)).second)
             return;
+        if (!u.placedAt.empty()) message += " (placed at " + u.placedAt + ")";
         problems.push_back({u.file, u.line, u.where + ": " + message});
     };
     for (const NamedUse& u : uses) {

@@ -56,7 +56,8 @@ struct NamedUse {
     std::string value;
     std::string file;
     int line = 0;
-    std::string where;  // "/Root/Child PlaySound.effect"
+    std::string where;     // "/Root/Child PlaySound.effect"
+    std::string placedAt;  // written in a piece: its placement in the scene's file ("shop.yaml:12")
 };
 
 }  // namespace hm

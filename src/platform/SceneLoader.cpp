@@ -279,7 +279,7 @@ public:
         std::vector<NamedUse> found;
         auto add = [&](const YAML::Node& value) {
             if (value.IsScalar() && !value.Scalar().empty())
-                found.push_back({kind, value.Scalar(), currentFile_, lineOf(value), field});
+                found.push_back({kind, value.Scalar(), currentFile_, lineOf(value), field, placement_});
         };
         if (node.IsSequence()) {
             for (const auto& element : node) add(element);

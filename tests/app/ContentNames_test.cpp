@@ -85,6 +85,9 @@ TEST(ContentNames, AMisspeltNameIsRefusedAtItsLineWithTheNameMeant) {
          "30 stops at id 29, but Sprits.csv runs to 30 (did you mean 31?)"},
         {"end of the creatures copied", "system.yaml", "ItemNum: 49", "ItemNum: 48",
          "48 stops at id 47, but tentacles.csv runs to 48 (did you mean 49?)"},
+        {"message in a piece of ui.yaml", "ui.yaml", "fields: {message: close}", "fields: {message: clos}",
+         "no flowchart block or message transition waits for the message \"clos\" (did you mean \"close\"?) "
+         "(placed at "},
         {"scene", "main.yaml", "SceneName: zukan}", "SceneName: zukn}",
          "no scene \"zukn\" (scenes/zukn.yaml) (did you mean \"zukan\"?)"},
     };
