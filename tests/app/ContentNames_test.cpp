@@ -72,6 +72,8 @@ TEST(ContentNames, AMisspeltNameIsRefusedAtItsLineWithTheNameMeant) {
          "no picture \"bg/mian.png\" under art/ (did you mean \"bg/main.png\"?)"},
         {"picture set over a piece", "main.yaml", "address: wood/wood3.png", "address: wood/wod3.png",
          "no picture \"wood/wod3.png\" under art/ (did you mean \"wood/wood3.png\"?)"},
+        {"picture written as the sprite itself, in a piece", "ui.yaml", "{sprite: ui/button_wide.png}",
+         "{sprite: ui/buton_wide.png}", "no picture \"ui/buton_wide.png\" under art/ (did you mean \"ui/button_wide.png\"?)"},
         {"sound", "main.yaml", "{effect: harvest}", "{effect: harvets}",
          "no sound \"harvets\" (sound/harvets.wav) (did you mean \"harvest\"?)"},
         {"flowchart message", "main.yaml", "message: newCreature}", "message: newCreatur}",
