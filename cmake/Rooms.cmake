@@ -16,7 +16,8 @@ set(HM_ROOM_basics_FILES
   platform/Math.h platform/Color.h platform/Color.cpp platform/Signal.h platform/Log.h platform/Log.cpp
   platform/SaturatedInt.h platform/RuntimeOnly.h platform/ValuePtr.h platform/Routine.h
   platform/ContentProblem.h platform/Sprite.h platform/AssetReference.h platform/PersistentDataFolder.h
-  platform/FreedPages.h platform/FreedPages.cpp platform/PlainFile.h)
+  platform/FreedPages.h platform/FreedPages.cpp platform/PlainFile.h platform/FieldKind.h
+  platform/ClosestName.h)
 set(HM_ROOM_basics_USES)
 
 # Time stamps, the clock and the random source the engine is handed.

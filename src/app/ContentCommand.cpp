@@ -12,6 +12,7 @@
 #include "app/SceneLoadCycles.h"
 #include "app/ScreenLayoutCheck.h"
 #include "data/ContentCheck.h"
+#include "data/NameCheck.h"
 #include "platform/ClassReference.h"
 #include "platform/ContentFolder.h"
 #include "platform/SceneLoader.h"
@@ -22,10 +23,13 @@ namespace hm {
 ContentProblems checkContent(const std::string& contentDir, const ClassRegistry& classes) {
     ContentProblems problems = checkTables(contentDir);
     const std::string scenes = (std::filesystem::path(contentDir) / "scenes").string();
-    if (std::filesystem::is_directory(scenes))
-        for (const SceneProblem& p : checkSceneFiles(scenes, classes)) problems.push_back({p.file, p.line, p.message});
-    if (std::filesystem::is_directory(scenes))
+    if (std::filesystem::is_directory(scenes)) {
+        std::vector<NamedUse> uses;
+        for (const SceneProblem& p : checkSceneFiles(scenes, classes, {}, &uses))
+            problems.push_back({p.file, p.line, p.message});
+        for (ContentProblem& p : checkNames(contentDir, uses)) problems.push_back(std::move(p));
         for (ContentProblem& p : checkSceneLoadCycles(scenes)) problems.push_back(std::move(p));
+    }
     for (ContentProblem& p : checkPictureSizes(std::filesystem::path(contentDir) / "art")) problems.push_back(std::move(p));
     return problems;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "data/ImporterDefault.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterReference.h"
 #include "platform/fsm/StateBehaviour.h"
@@ -20,7 +21,7 @@ public:
     template <class F> void fields(F& f) {
         f("ItemParameter", ItemParameter, "the id of the creature being fed");
         f("Target", Target, "the parameter holding the seed being fed");
-        f("impoter", impoter, "the object holding the table registry, for the creatures' families and colours");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the creatures' families and colours");
         f("flexibleInt", flexibleInt, "the tree's rarity value (WoodRare), read at awake");
         f("flexibleInt2", flexibleInt2, "the tree's level (WoodsLevel), read at awake");
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/setContents.h"
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterContainer.h"
@@ -32,7 +33,7 @@ public:
 
     template <class F> void fields(F& f) {
         f("SetContents", SetContents, "which field of the creature is shown");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
         f("intParameter", intParameter, "the creature id");
         f("ParameterContainer", ParameterContainer, "where the held count is read, for 保持数");

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -36,7 +37,7 @@ public:
         f("ParentContents", ParentContents, "the list's content area; entries are its children");
         f("TemplateContents", TemplateContents, "the entry cloned per record");
         f("Contents", Contents, "working: the entry made last");
-        f("impoter", impoter, "the object holding the table registry, for the creature names");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the creature names");
         f("Max", Max, "at most this many records are shown, newest first");
         f("SpriteSpritList", SpriteSpritList, "the pictures, by the creature obtained");
         f("objectname1", objectname1, "the entry's child that shows its number");

@@ -1,5 +1,6 @@
 // Writes the spirit id that belongs to a story chapter.
 #pragma once
+#include "data/ImporterDefault.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterReference.h"
 #include "platform/fsm/StateBehaviour.h"
@@ -16,7 +17,7 @@ public:
     template <class F> void fields(F& f) {
         f("inParameter", inParameter, "the story id");
         f("outParameter", outParameter, "receives the story's spirit id");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
     }
 
     void onStateBegin() override;

@@ -1,5 +1,6 @@
 // Writes a creature's rarity (1 to 5) for the graph to branch on.
 #pragma once
+#include "data/ImporterDefault.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterReference.h"
 #include "platform/fsm/StateBehaviour.h"
@@ -16,7 +17,7 @@ public:
     template <class F> void fields(F& f) {
         f("inParameter", inParameter, "the creature id");
         f("outParameter", outParameter, "receives the creature's rarity, 1 to 5");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
     }
 
     void onStateBegin() override;

@@ -1,5 +1,6 @@
 // The spirit purchase: buys one spirit when the orbs reach its price, counts it and prices the next.
 #pragma once
+#include "data/ImporterDefault.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterContainer.h"
 #include "platform/Ref.h"
@@ -27,7 +28,7 @@ public:
           "the tentacle container: Sprit0, one more per spirit bought");
         f("StoryParameterContainer", StoryParameterContainer, StoryParameters::shop,
           "the story container: Shikigami, the spirits bought");
-        f("impoter", impoter, "the object holding the table registry, for the next price");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the next price");
         f("flowchart", flowchart, "receives Sale (1 bought, 2 too few orbs) as a variable and a message");
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/SuperClassDisplayList.h"
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/Image.h"
 #include "platform/ParameterContainer.h"
@@ -32,10 +33,10 @@ public:
 
     template <class F> void fields(F& f) {
         baseFields(f);
-        f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are listed");
+        f("Maxcon", Maxcon, FieldKind::pastLastId("tentacles"), "ids 1 to Maxcon - 1 are listed");
         f("ParameterContainer", ParameterContainer, "the held counts");
         f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("ParentSceneObject", ParentSceneObject, "holds the labels and image each entry is cloned with");
         f("keyword", keyword, "the count name before the id (Item: Item12)");
         f("ContentsNumber", ContentsNumber, "working: the id being listed");

@@ -1,6 +1,7 @@
 // The creatures that can be fed to a seed: those held whose family combines with the seed's.
 #pragma once
 
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -36,7 +37,7 @@ public:
     int GetItemID = 0;
 
     template <class F> void fields(F& f) {
-        f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are offered");
+        f("Maxcon", Maxcon, FieldKind::pastLastId("tentacles"), "ids 1 to Maxcon - 1 are offered");
         f("conTemplate", conTemplate, "the entry cloned per creature that can be fed");
         f("NoItem", NoItem, "shown alone when nothing can be fed");
         f("parentcon", parentcon, "the list's content area; entries are its children");
@@ -44,7 +45,7 @@ public:
         f("ParameterContainer", ParameterContainer, "the held counts");
         f("UIParameter", UIParameter, "receives the first listed id, or 0 when none");
         f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
-        f("impoter", impoter, "the object holding the table registry, for the families");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the families");
         f("targetimage", targetimage, "the picture each entry is cloned with; normally part of conTemplate");
         f("Textkind", Textkind, "shows the seed's family");
         f("itemNumber", itemNumber, "working: the count of the id being tested");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/setSprits.h"
+#include "data/ImporterDefault.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterReference.h"
 #include "platform/fsm/StateBehaviour.h"
@@ -24,7 +25,7 @@ public:
         f("SetSprits", SetSprits, "which text of the spirit is shown: name, information or flavour");
         f("UIname", UIname, "the child of ParentObject that shows it");
         f("ParentObject", ParentObject, "where that child is looked for");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("flexibleInt", flexibleInt, "the spirit id");
         f("ItemInfo", ItemInfo, "working: the text last shown");
     }

@@ -1,5 +1,6 @@
 // The shop: trades one creature for spirit orbs by its rarity, more while the video bonus runs.
 #pragma once
+#include "data/ImporterDefault.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterReference.h"
 #include "platform/Ref.h"
@@ -21,7 +22,7 @@ public:
         f("useParameter", useParameter, "the id of the creature traded");
         f("ReisyuParameter", ReisyuParameter, "the player's spirit orbs, raised by the creature's rarity");
         f("rewardParameter", rewardParameter, "true while the rewarded-video bonus runs (half as much again)");
-        f("impoter", impoter, "the object holding the table registry, for the rarity");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the rarity");
         f("flowchart", flowchart, "receives Itemrare and the message buy");
     }
 

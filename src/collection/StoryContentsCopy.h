@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/SuperClassDisplayList.h"
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -33,10 +34,10 @@ public:
 
     template <class F> void fields(F& f) {
         baseFields(f);
-        f("Maxcon", Maxcon, "chapters 1 to Maxcon - 1 are listed");
+        f("Maxcon", Maxcon, FieldKind::pastLastId("Sprits"), "chapters 1 to Maxcon - 1 are listed");
         f("ParameterContainer", ParameterContainer, "the chapter flags");
         f("SpritesList", SpritesList, "the spirit pictures, by a chapter's icon id");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("ParentSceneObject", ParentSceneObject, "holds the title, number, icon and button each entry is cloned with");
         f("Textname", Textname, "working: the title");
         f("Textnamber", Textnamber, "working: the number text");

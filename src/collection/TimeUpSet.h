@@ -1,6 +1,7 @@
 // A flowchart command that adds the newest chapter to the story memo: unlocks the first chapter not
 // yet unlocked and registers the current story's spirit in the encyclopedia.
 #pragma once
+#include "data/ImporterDefault.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterContainer.h"
 #include "platform/Ref.h"
@@ -25,7 +26,7 @@ public:
         f("ZukanParameterContainer", ZukanParameterContainer, "the zukan container: Sprit1.. flags");
         f("ItemparameterContainer", ItemparameterContainer, MainValuesParameters::welcome,
           "receives SpritID and itemUI when a spirit is newly registered");
-        f("impoter", impoter, "the object holding the table registry, for the story's spirit");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the story's spirit");
         f("end", end, "chapter flags Story1 to Story + end are scanned");
     }
 

@@ -4,6 +4,7 @@
 
 #include "collection/SuperClassDisplayList.h"
 #include "collection/setItem.h"
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/Image.h"
 #include "platform/ParameterContainer.h"
@@ -41,10 +42,10 @@ public:
     template <class F> void fields(F& f) {
         baseFields(f);
         f("SetItem", SetItem, "list creatures (触手) or spirits (式神)");
-        f("Maxcon", Maxcon, "ids 1 to Maxcon - 1 are listed");
+        f("Maxcon", Maxcon, FieldKind::pastLastId(sheetOf(SetItem)), "ids 1 to Maxcon - 1 are listed");
         f("ParameterContainer", ParameterContainer, "the zukan container: registered flags");
         f("itemParameterContainer", itemParameterContainer, "the container of held counts");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("SpriteSpritList", SpriteSpritList, "the spirit pictures, by id");
         f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
         f("ContentsNumber", ContentsNumber, "working: the id being listed");

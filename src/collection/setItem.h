@@ -13,5 +13,7 @@ inline std::span<const char* const> hmEnumNames(setItem) {
 
 // The keyword of the numbered parameters of that kind: "Item" + id or "Sprit" + id.
 inline const char* keywordOf(setItem kind) { return kind == setItem::式神 ? "Sprit" : "Item"; }
+// The table whose ids they run over, by the name the content check knows it by.
+inline const char* sheetOf(setItem kind) { return kind == setItem::式神 ? "Sprits" : "tentacles"; }
 
 }  // namespace hm

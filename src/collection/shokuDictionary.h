@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/setItem.h"
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -39,7 +40,7 @@ public:
         f("SetItem", SetItem, "a creature (触手) or a spirit (式神) page");
         f("SpriteSpritList", SpriteSpritList, "the spirit pictures, by id");
         f("SpritesTentacleList", SpritesTentacleList, "the creature pictures, by id");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("ParameterContainer", ParameterContainer, "the held counts");
         f("intParameter", intParameter, "the id shown");
         f("Textname", Textname, "shows the name");

@@ -1,6 +1,7 @@
 // A story memory page: the chapter's picture, its spirit, and the memory's texts.
 #pragma once
 
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -32,7 +33,7 @@ public:
     template <class F> void fields(F& f) {
         f("SpriteStoryList", SpriteStoryList, "the story pictures, by chapter");
         f("SpriteSpritList", SpriteSpritList, "the spirit pictures, by a chapter's icon id");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("Textname", Textname, "shows the memory's title");
         f("Textmemory", Textmemory, "shows the memory's body text");
         f("TextDay", TextDay, "shows the memory's date line");

@@ -16,7 +16,7 @@ public:
     template <class F> void fields(F& f) {
         f("ParentObject", ParentObject, "the object under which the label is found");
         f("ChildName", ChildName, "the label's object, a child of ParentObject");
-        f("TextID", TextID, "the text id the label switches to, shown at once");
+        f("TextID", TextID, FieldKind::text("UI"), "the text id the label switches to, shown at once");
     }
 
     ConttrolTextDataBase() = default;

@@ -16,7 +16,7 @@ public:
     template <class F> void fields(F& f) {
         f("Single", Single, "load the scene in place of the loaded ones");
         f("Add", Add, "(then) load it beside the loaded ones");
-        f("SceneName", SceneName, "the scene loaded");
+        f("SceneName", SceneName, FieldKind::scene(), "the scene loaded");
     }
 
     void onEnter() override;

@@ -15,7 +15,7 @@ public:
     template <class F> void fields(F& f) {
         f("Single", Single, "start loading the scene in place of the loaded ones");
         f("Add", Add, "(then) start loading it beside the loaded ones");
-        f("SceneName", SceneName, "the scene loaded; not waited for");
+        f("SceneName", SceneName, FieldKind::scene(), "the scene loaded; not waited for");
     }
 
     void onEnter() override;

@@ -10,7 +10,7 @@ class FlowSceneUnload : public Command {
     HM_CLASS(FlowSceneUnload)
 public:
     std::string SceneName;
-    template <class F> void fields(F& f) { f("SceneName", SceneName, "the scene unloaded; not waited for"); }
+    template <class F> void fields(F& f) { f("SceneName", SceneName, FieldKind::scene(), "the scene unloaded; not waited for"); }
 
     void onEnter() override;
 };

@@ -14,7 +14,7 @@ class PlaySound : public StateBehaviour {
 public:
     std::string effect;
     template <class F> void fields(F& f) {
-        f("effect", effect, "the sound effect played, by name (harvest: content/sound/harvest.wav)");
+        f("effect", effect, FieldKind::sound(), "the sound effect played, by name (harvest: content/sound/harvest.wav)");
     }
 
     void onStateBegin() override {
@@ -28,7 +28,7 @@ class PlayMusic : public Component {
 public:
     std::string music;
     template <class F> void fields(F& f) {
-        f("music", music, "the music loop played, by name (music: content/sound/music.wav)");
+        f("music", music, FieldKind::sound(), "the music loop played, by name (music: content/sound/music.wav)");
     }
 
     void start() override {

@@ -15,7 +15,7 @@ public:
     std::string message;
     template <class F> void fields(F& f) {
         f("flowchart", flowchart, "the flowchart told");
-        f("message", message, "the message sent; the block waiting for it runs");
+        f("message", message, FieldKind::message(), "the message sent; the block waiting for it runs");
     }
 
     void onStateBegin() override {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "data/ImporterDefault.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Ref.h"
@@ -30,7 +31,7 @@ public:
     Color chosenColor{1, 0.85f, 0.45f, 1};
 
     template <class F> void fields(F& f) {
-        f("impoter", impoter, "the object holding the table registry, for the version line");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the version line");
         f("japanese", japanese, "the Japanese button, lit when chosen");
         f("chinese", chinese, "the Chinese button, lit when chosen");
         f("english", english, "the English button, lit when chosen");

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "data/ImporterDefault.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterReference.h"
 #include "platform/fsm/StateBehaviour.h"
@@ -20,8 +21,8 @@ public:
 
     template <class F> void fields(F& f) {
         f("Tag", Tag, "the message toast's tag");
-        f("impoter", impoter, "the object holding the table registry");
-        f("textID", textID, "the UI text said");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
+        f("textID", textID, FieldKind::text("UI"), "the UI text said");
         f("onlyIf", onlyIf, "when set, said only while this flag is true");
     }
 

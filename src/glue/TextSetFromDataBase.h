@@ -2,7 +2,9 @@
 // registry's language, before its first frame and whenever asked again.
 #pragma once
 #include <span>
+#include <string>
 
+#include "data/ImporterDefault.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/RichText.h"
@@ -13,6 +15,11 @@ enum class setSheet { UI = 0, tutorial = 1 };
 inline std::span<const char* const> hmEnumNames(setSheet) {
     static const char* const names[] = {"UI", "tutorial"};
     return names;
+}
+// The table a sheet reads, by the name the content check knows it by (its member name).
+inline std::string sheetName(setSheet sheet) {
+    auto names = hmEnumNames(sheet);
+    return size_t(sheet) < names.size() ? names[size_t(sheet)] : "";
 }
 
 class MasterDataImporter;
@@ -29,8 +36,8 @@ public:
     int textID = 0;
     template <class F> void fields(F& f) {
         f("SetSheet", SetSheet, "the table the text comes from: UI or tutorial");
-        f("impoter", impoter, "the object holding the table registry");
-        f("textID", textID, "the text id");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
+        f("textID", textID, FieldKind::text(sheetName(SetSheet)), "the text id, in the table SetSheet names");
     }
 
     void start() override { TextReload(); }

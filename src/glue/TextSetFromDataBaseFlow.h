@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "data/ImporterDefault.h"
 #include "platform/Ref.h"
 #include "platform/RichText.h"
 #include "platform/flow/Command.h"
@@ -28,8 +29,8 @@ public:
     template <class F> void fields(F& f) {
         f("SetStory", SetStory, "which story text: its Name, Map1 or Map2");
         f("Text", Text, "the label filled");
-        f("impoter", impoter, "the object holding the table registry");
-        f("ID", ID, "the story id");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
+        f("ID", ID, FieldKind::text("Storys"), "the story id");
         f("IDVariable", IDVariable, "a flowchart integer variable holding the story id (empty: ID)");
     }
 

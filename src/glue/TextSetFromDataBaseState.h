@@ -1,6 +1,7 @@
 // A state behaviour that fills a label anywhere in the scene with a text of the interface or tutorial
 // table, once, the first time its state runs.
 #pragma once
+#include "data/ImporterDefault.h"
 #include "glue/TextSetFromDataBase.h"
 #include "platform/fsm/StateBehaviour.h"
 
@@ -16,8 +17,8 @@ public:
     template <class F> void fields(F& f) {
         f("SetSheet", SetSheet, "the table the text comes from: UI or tutorial");
         f("Text", Text, "the label filled, anywhere in the scene");
-        f("impoter", impoter, "the object holding the table registry");
-        f("textID", textID, "the text id");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
+        f("textID", textID, FieldKind::text(sheetName(SetSheet)), "the text id, in the table SetSheet names");
     }
 
     TextSetFromDataBaseState() = default;

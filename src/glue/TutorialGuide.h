@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ImporterDefault.h"
 #include "platform/Component.h"
 #include "platform/ParameterReference.h"
 #include "platform/Ref.h"
@@ -41,8 +42,8 @@ struct TutorialPage {
         f("tag", tag, "TaggedFlag: the tag of the objects looked at");
         f("name", name, "TaggedFlag: the boolean that must be true; AnyFlag: the start of the names");
         f("container", container, "AnyFlag: the container looked at");
-        f("screen", screen, "ScreenOpen: the scene that must be loaded");
-        f("texts", texts, "rows of the tutorial table, shown one tap at a time in this order");
+        f("screen", screen, FieldKind::scene(), "ScreenOpen: the scene that must be loaded");
+        f("texts", texts, FieldKind::text("tutorial"), "rows of the tutorial table, shown one tap at a time in this order");
     }
 };
 
@@ -62,7 +63,7 @@ public:
 
     template <class F> void fields(F& f) {
         f("progress", progress, "the pages done, one bit each (saved with the scene flags)");
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("panel", panel, "shown while a page is up; a tap anywhere on it goes on");
         f("Text", Text, "the label that shows the page");
         f("holdWhileTag", holdWhileTag, "no page starts while an active object carries this tag");

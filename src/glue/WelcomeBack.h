@@ -9,6 +9,7 @@
 #pragma once
 #include <string>
 
+#include "data/ImporterDefault.h"
 #include "platform/Component.h"
 #include "platform/ParameterReference.h"
 #include "platform/Ref.h"
@@ -35,7 +36,7 @@ public:
     int settleFrames = 3;
 
     template <class F> void fields(F& f) {
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("panel", panel, "shown with the summary; a tap on it puts it away");
         f("dropped", dropped, "shows how many seeds dropped while away");
         f("grown", grown, "shows how many seeds grew while away");

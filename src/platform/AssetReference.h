@@ -2,11 +2,13 @@
 #pragma once
 #include <string>
 
+#include "platform/FieldKind.h"
+
 namespace hm {
 
 struct AssetReference {
     std::string address;
-    template <class F> void fields(F& f) { f("address", address, "the picture's path under content/art"); }
+    template <class F> void fields(F& f) { f("address", address, FieldKind::picture(), "the picture's path under content/art"); }
 };
 
 }  // namespace hm

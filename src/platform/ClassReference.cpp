@@ -25,14 +25,24 @@ public:
         pendingName_ = name;
         pendingMeaning_ = meaning;
     }
+    void nameKind(const char* name, const FieldKind& kind) override {
+        kindName_ = name;
+        kind_ = kind.describe();
+    }
     void visit(const char* name, int& v) override { add(name, "int", fmt::format("{}", v)); }
     void visit(const char* name, bool& v) override { add(name, "bool", v ? "true" : "false"); }
     void visit(const char* name, float& v) override { add(name, "float", fmt::format("{}", v)); }
     void visit(const char* name, double& v) override { add(name, "double", fmt::format("{}", v)); }
     void visit(const char* name, std::string& v) override { add(name, "string", v.empty() ? "\"\"" : v); }
     void visit(const char* name, DateTime& v) override { add(name, "date-time", v.toIso()); }
+    void defaultReference(const char* name, const char* path) override {
+        defaultName_ = name;
+        defaultPath_ = path;
+    }
     void visit(const char* name, ObjectRefSlot& v) override {
-        add(name, fmt::format("reference to {}", v.targetTypeName()), "null");
+        const bool byDefault = defaultName_ == name;
+        defaultName_.clear();
+        add(name, fmt::format("reference to {}", v.targetTypeName()), byDefault ? defaultPath_ : "null");
     }
     void visit(const char* name, EnumSlot& v) override {
         auto names = v.names();
@@ -57,14 +67,20 @@ public:
 
 private:
     FieldDescription& add(const char* name, std::string kind, std::string defaultValue) {
+        // What the field names goes beside its type: "int, a text id of UI".
+        if (kindName_ == name) kind += ", " + kind_;
         FieldDescription d{name, std::move(kind), std::move(defaultValue), {}, {}};
         if (pendingName_ == name) d.meaning = pendingMeaning_;
         pendingName_.clear();
         pendingMeaning_.clear();
+        kindName_.clear();
+        kind_.clear();
         fields.push_back(std::move(d));
         return fields.back();
     }
     std::string pendingName_, pendingMeaning_;
+    std::string kindName_, kind_;
+    std::string defaultName_, defaultPath_;
 };
 
 void appendFields(std::string& out, const std::vector<FieldDescription>& fields, int depth) {

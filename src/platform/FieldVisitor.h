@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/FieldKind.h"
 #include "platform/Time.h"
 
 namespace hm {
@@ -65,6 +66,14 @@ public:
     virtual void setIndex(int index) = 0;
 };
 
+// The reference a field takes when a scene file leaves it out: written in the field list,
+// f("impoter", impoter, ReferenceDefault{"system:/Importer"}, "..."). The loader resolves it as if the
+// line were written; one into a scene that is not loaded is left none, one into a scene that is there
+// must lead somewhere. `null` written in the file still says none.
+struct ReferenceDefault {
+    const char* path;
+};
+
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& v) { t.fields(v); };
 
@@ -103,8 +112,27 @@ public:
         describe(name, meaning);
         (*this)(name, value, uses);
     }
+    // A field that names something the content check resolves (FieldKind.h), with its meaning.
+    template <class T>
+    void operator()(const char* name, T& value, const FieldKind& kind, const char* meaning) {
+        describe(name, meaning);
+        nameKind(name, kind);
+        (*this)(name, value);
+    }
+    // A reference field with the path it takes when a file leaves it out.
+    template <class T>
+    void operator()(const char* name, T& value, const ReferenceDefault& byDefault, const char* meaning) {
+        static_assert(std::is_base_of_v<ObjectRefSlot, T>, "a default path goes with a reference field");
+        describe(name, meaning);
+        defaultReference(name, byDefault.path);
+        (*this)(name, value);
+    }
     // Told just before the field of that name is visited; most visitors ignore it.
     virtual void describe(const char* name, const char* meaning) {}
+    // Told just before a reference field with a default path is visited (after describe).
+    virtual void defaultReference(const char* name, const char* path) {}
+    // Told just before a field that names something is visited (after describe); most visitors ignore it.
+    virtual void nameKind(const char* name, const FieldKind& kind) {}
     // A container (or object) field and the parameter names the class uses on it (ParameterNames.h).
     template <class T>
     void operator()(const char* name, T& value, const ParameterNames& uses) {

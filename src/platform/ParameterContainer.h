@@ -35,7 +35,7 @@ struct Parameter {
     template <class F> void fields(F& f) {
         f("name", name, "the parameter's name, the shared vocabulary between code and scenes");
         f("type", type, "Int, Float, Bool, String, GameObject or Component");
-        f("numbered", numbered, "with N, the entry stands for N parameters named name1 .. nameN, each of its type and value");
+        f("numbered", numbered, FieldKind::rowCount(name), "with N, the entry stands for N parameters named name1 .. nameN, each of its type and value");
         switch (type) {
             case ParameterType::Int: f("value", intValue, "its value at load"); break;
             case ParameterType::Float: f("value", floatValue, "its value at load"); break;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fmt/format.h>
 
+#include "platform/ClosestName.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterReference.h"
 #include "platform/Scene.h"
@@ -18,22 +19,6 @@ std::string containerName(const ParameterContainer& c) {
     if (!c.hasOwner()) return "a container";
     const GameObject& o = c.gameObject();
     return o.scene() ? o.scene()->name() + ":" + o.path() : o.path();
-}
-
-size_t editDistance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t up = row[j];
-            const bool same = std::tolower(a[i - 1]) == std::tolower(b[j - 1]);
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = up;
-        }
-    }
-    return row[b.size()];
 }
 
 // " (did you mean "WoodsLevel"?)" for a declared name close to the one asked for, else nothing.

@@ -92,6 +92,7 @@ bool isPlainName(std::string_view name) {
 struct FieldLayer {
     YAML::Node fields;  // may be undefined: no fields authored
     std::string file;
+    std::string placedAt;  // written inside a piece: "screen.yaml:12", the placement in the scene's file
 };
 
 struct PendingComponent {
@@ -156,8 +157,9 @@ public:
     // replacedLists: for each list field (by path), the last layer that wrote it; a list replaced by a
     // later layer is not resolved against an earlier layer's elements.
     FieldReader(SceneBuild& build, Pass pass, GameObject* owner, size_t layer = 0,
-                std::map<std::string, size_t>* replacedLists = nullptr)
-        : build_(build), pass_(pass), owner_(owner), layer_(layer), replacedLists_(replacedLists) {}
+                std::map<std::string, size_t>* replacedLists = nullptr, Component* component = nullptr)
+        : build_(build), pass_(pass), owner_(owner), layer_(layer), replacedLists_(replacedLists),
+          component_(component) {}
 
     // Walks a component's or a record's fields against a node (a mapping, or a scalar for the first field).
     void walkRecord(const YAML::Node& node, const std::string& where, const std::function<void()>& walk);
@@ -172,6 +174,14 @@ public:
     void visit(const char* name, ListSlot& v) override;
     void visit(const char* name, StructSlot& v) override;
     void visit(const char* name, EnumSlot& v) override;
+    void nameKind(const char* name, const FieldKind& kind) override {
+        kindField_ = name;
+        kind_ = kind;
+    }
+    void defaultReference(const char* name, const char* path) override {
+        defaultField_ = name;
+        defaultPath_ = path;
+    }
 
 private:
     struct Frame {
@@ -182,6 +192,7 @@ private:
         std::string where;
     };
     std::optional<YAML::Node> take(const char* name);
+    std::optional<YAML::Node> takeNode(const char* name);
     std::string fieldName(const char* name) const;
     template <class T>
     void plain(const char* name, T& v, const char* expected);
@@ -192,7 +203,14 @@ private:
     GameObject* owner_;
     size_t layer_;
     std::map<std::string, size_t>* replacedLists_;
+    Component* component_;
     std::vector<Frame> frames_;
+    // The field told to name something (nameKind), until it is taken.
+    std::string kindField_;
+    FieldKind kind_;
+    // The reference field told its default path (defaultReference), until it is visited.
+    std::string defaultField_;
+    std::string defaultPath_;
 };
 
 // Calls the storage hook of every record a component holds, innermost first.
@@ -214,7 +232,13 @@ public:
     std::vector<SceneProblem> problems;
 
     // Problems name the file being read: the scene's own, or the file of a piece placed from another.
+    // One inside a piece names the placement too; a fault every placement shares is said at the first.
     void problem(const YAML::Node& at, std::string message) {
+        if (quiet_) return;
+        if (!placement_.empty()) {
+            if (!piecesFaults_.insert(fmt::format("{}:{}: {}", currentFile_, lineOf(at), message)).second) return;
+            message += " (placed at " + placement_ + ")";
+        }
         problems.push_back({currentFile_, lineOf(at), std::move(message)});
     }
     void problemAtLine(int line, std::string message) { problems.push_back({file_, line, std::move(message)}); }
@@ -247,6 +271,38 @@ public:
         unknownKeys(top, "scene file");
     }
 
+    // The written values of a field that names something, replacing what an earlier layer (the piece
+    // under a placement's override) wrote there. A list gives one value an element; a flexible value
+    // its constant.
+    void noteNames(Component* component, const std::string& field, const FieldKind& kind, const YAML::Node& node) {
+        if (!collectNames_) return;
+        std::vector<NamedUse> found;
+        auto add = [&](const YAML::Node& value) {
+            if (value.IsScalar() && !value.Scalar().empty())
+                found.push_back({kind, value.Scalar(), currentFile_, lineOf(value), field, placement_});
+        };
+        if (node.IsSequence()) {
+            for (const auto& element : node) add(element);
+        } else if (node.IsMap()) {
+            const YAML::Node type = node["type"];
+            if (!type.IsDefined() || (type.IsScalar() && type.Scalar() == "Constant")) add(node["value"]);
+        } else {
+            add(node);
+        }
+        const auto key = std::make_pair(component, field);
+        auto [it, fresh] = usesAt_.emplace(key, uses_.size());
+        if (fresh) uses_.emplace_back();
+        uses_[it->second] = std::move(found);
+    }
+    // A load for the game needs none of them; the content check asks.
+    void collectNames(bool on) { collectNames_ = on; }
+    // Every value of a field that names something, in file order.
+    std::vector<NamedUse> namedUses() const {
+        std::vector<NamedUse> all;
+        for (auto& u : uses_) all.insert(all.end(), u.begin(), u.end());
+        return all;
+    }
+
     void readFields() { walkLayers(FieldReader::Pass::Values); }
     void resolveReferences() { walkLayers(FieldReader::Pass::References); }
     void fieldsRead() {
@@ -270,16 +326,19 @@ public:
             // The last layer that wrote the field says where it was written.
             YAML::Node at = it->node;
             currentFile_ = it->file;
+            placement_ = it->layers.front().placedAt;
             for (auto layer = it->layers.rbegin(); layer != it->layers.rend(); ++layer) {
                 if (!layer->fields.IsDefined() || layer->fields.IsNull()) continue;
                 YAML::Node found = nodeAtPath(layer->fields, f.field);
                 if (found.is(layer->fields) && layer + 1 != it->layers.rend()) continue;
                 at.reset(found);
                 currentFile_ = layer->file;
+                placement_ = layer->placedAt;
                 break;
             }
             problem(at, fmt::format("{}.{}: {}", it->where, f.field, f.message));
             currentFile_ = file_;
+            placement_.clear();
         }
     }
 
@@ -291,6 +350,22 @@ public:
         }
     }
 
+    // A field's default path: none when it leads into a scene that is not loaded (a scene tried on its
+    // own), else resolved as a written one, problems at the component's entry.
+    void resolveDefault(const YAML::Node& fields, const std::string& field, const std::string& path,
+                        ObjectRefSlot& slot, GameObject* owner) {
+        const size_t colon = path.find(':');
+        if (colon != std::string::npos && path[0] != '/' && path[0] != '.') {
+            const std::string sceneName = path.substr(0, colon);
+            if (sceneName != scene_.name() && !(otherScene_ && otherScene_(sceneName))) return;
+        }
+        YAML::Node at = fields;
+        if (!at.IsDefined() || at.IsNull()) at.reset(currentEntry_);
+        const size_t before = problems.size();
+        if (!resolve(at, field, path, slot, owner))
+            for (size_t i = before; i < problems.size(); ++i)
+                problems[i].message += fmt::format(" (the default of the field, left out here)");
+    }
     // A reference's text to its target; reports and answers false when it leads nowhere.
     bool resolve(const YAML::Node& at, const std::string& field, const std::string& text, ObjectRefSlot& slot,
                  GameObject* owner) {
@@ -430,6 +505,9 @@ private:
         std::optional<YAML::Node> root;
         if (!std::filesystem::exists(file)) found.push_back({currentFile_, lineOf(at), "no piece file " + std::filesystem::path(file).filename().string()});
         else root = parseYamlFile(file, found, prefetch_);
+        // Looking ahead for a name neither reports nor keeps a file that cannot be read, so that the
+        // placement's own reading says why.
+        if (quiet_ && !root) return nullptr;
         problems.insert(problems.end(), found.begin(), found.end());
         auto& slot = pieceFiles_.emplace(file, std::move(root)).first->second;
         return slot ? &*slot : nullptr;
@@ -443,13 +521,13 @@ private:
         if (!placed.IsDefined() || depth > kMaxPieceDepth) return {};
         const std::string saved = currentFile_;
         std::string out;
-        const size_t before = problems.size();
+        // The placement reports a missing piece itself, once.
+        ++quiet_;
         if (auto piece = findPiece(placed)) {
             currentFile_ = piece->file;
             out = objectName(piece->node, depth + 1);
         }
-        // The placement reports a missing piece itself, once.
-        problems.resize(before);
+        --quiet_;
         currentFile_ = saved;
         return out;
     }
@@ -516,11 +594,16 @@ private:
                     problem(k->value, fmt::format("piece \"{}\" places itself", k->value.Scalar()));
                 } else {
                     const std::string saved = currentFile_;
+                    const std::string savedPlacement = placement_;
+                    if (placement_.empty())
+                        placement_ = fmt::format("{}:{}", std::filesystem::path(currentFile_).filename().string(),
+                                                 lineOf(k->value));
                     currentFile_ = piece->file;
                     placing_.push_back(piece->id);
                     readObjectBody(piece->node, object);
                     placing_.pop_back();
                     currentFile_ = saved;
+                    placement_ = savedPlacement;
                 }
             }
         }
@@ -584,7 +667,7 @@ private:
                 problem(entry.first, fmt::format("set: no component with id or class \"{}\" on \"{}\"", name, at->path()));
                 continue;
             }
-            components_[pending->second].layers.push_back({entry.second, currentFile_});
+            components_[pending->second].layers.push_back({entry.second, currentFile_, placement_});
         }
     }
 
@@ -631,7 +714,8 @@ private:
             YAML::Node fields;
             if (auto* k = keys.find("fields")) fields = k->value;
             pendingIndex_[component.get()] = components_.size();
-            components_.push_back({component, &object, {{fields, currentFile_}}, node, currentFile_, where, {}});
+            components_.push_back(
+                {component, &object, {{fields, currentFile_, placement_}}, node, currentFile_, where, {}});
             unknownKeys(keys, "component " + where);
         }
     }
@@ -640,14 +724,17 @@ private:
         for (auto& p : components_) {
             std::map<std::string, size_t> replacedLists;
             if (pass == FieldReader::Pass::References) replacedLists = p.replacedLists;
+            currentEntry_.reset(p.node);
             for (size_t i = 0; i < p.layers.size(); ++i) {
                 currentFile_ = p.layers[i].file;
-                FieldReader reader(*this, pass, p.owner, i, &replacedLists);
+                placement_ = p.layers[i].placedAt;
+                FieldReader reader(*this, pass, p.owner, i, &replacedLists, p.component.get());
                 reader.walkRecord(p.layers[i].fields, p.where, [&] { p.component->reflect(reader); });
             }
             if (pass == FieldReader::Pass::Values) p.replacedLists = std::move(replacedLists);
         }
         currentFile_ = file_;
+        placement_.clear();
     }
 
     const ClassRegistry& registry_;
@@ -666,6 +753,14 @@ private:
     std::vector<PendingComponent> components_;
     std::map<Component*, size_t> pendingIndex_;
     std::map<GameObject*, std::map<std::string, Component*>> ids_;
+    bool collectNames_ = false;
+    // While a piece is read or its fields walked: where it was placed in the scene's file.
+    std::string placement_;
+    std::set<std::string> piecesFaults_;
+    int quiet_ = 0;  // while looking ahead for a name: its problems are met again when it is read
+    YAML::Node currentEntry_;  // the component entry whose fields are being walked
+    std::vector<std::vector<NamedUse>> uses_;
+    std::map<std::pair<Component*, std::string>, size_t> usesAt_;
 };
 
 // ---- FieldReader ----
@@ -705,6 +800,17 @@ void FieldReader::walkRecord(const YAML::Node& node, const std::string& where, c
 }
 
 std::optional<YAML::Node> FieldReader::take(const char* name) {
+    std::optional<YAML::Node> n = takeNode(name);
+    // A field that names something: its written values go to the content check.
+    if (!kindField_.empty()) {
+        if (n && kindField_ == name && pass_ == Pass::Values && component_)
+            build_.noteNames(component_, fieldName(name), kind_, *n);
+        kindField_.clear();
+    }
+    return n;
+}
+
+std::optional<YAML::Node> FieldReader::takeNode(const char* name) {
     if (frames_.empty()) return std::nullopt;
     Frame& f = frames_.back();
     switch (f.kind) {
@@ -781,8 +887,16 @@ void FieldReader::visit(const char* name, EnumSlot& v) {
 }
 
 void FieldReader::visit(const char* name, ObjectRefSlot& v) {
+    const bool hasDefault = defaultField_ == name;
+    defaultField_.clear();
     auto n = take(name);
-    if (!n) return;
+    if (!n) {
+        // Left out: the field's default path, as if written, under the first layer only, so that a
+        // piece's own value is not taken back by a placement that leaves the field alone.
+        if (hasDefault && layer_ == 0 && pass_ == Pass::References && !frames_.empty())
+            build_.resolveDefault(frames_.back().node, fieldName(name), defaultPath_, v, owner_);
+        return;
+    }
     if (n->IsNull()) {
         if (pass_ == Pass::References) v.reset();
         return;
@@ -847,11 +961,13 @@ std::string sceneNameOf(const std::string& file) { return std::filesystem::path(
 }  // namespace
 
 std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scene,
-                                            const std::function<Scene*(const std::string&)>& otherScene) const {
+                                            const std::function<Scene*(const std::string&)>& otherScene,
+                                            std::vector<NamedUse>* uses) const {
     std::vector<SceneProblem> problems;
     auto root = parseYamlFile(file, problems, prefetch_.get());
     if (!root) return problems;
     SceneBuild build(*registry_, file, scene, otherScene, prefetch_.get());
+    build.collectNames(uses != nullptr);
     try {
         build.readStructure(*root, sceneNameOf(file));
         build.readFields();
@@ -861,6 +977,10 @@ std::vector<SceneProblem> SceneLoader::read(const std::string& file, Scene& scen
         if (build.problems.empty()) build.afterLoad();
     } catch (const YAML::Exception& e) {
         build.problemAtLine(e.mark.is_null() ? 0 : e.mark.line + 1, e.msg);
+    }
+    if (uses) {
+        auto found = build.namedUses();
+        uses->insert(uses->end(), found.begin(), found.end());
     }
     // A fault inside a piece is met once per placement; a designer needs to read it once.
     std::set<std::string> seen;
@@ -898,7 +1018,8 @@ Engine::SceneSource SceneLoader::source() const {
 }
 
 std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const ClassRegistry& registry,
-                                          const std::function<void(const Scene&)>& built) {
+                                          const std::function<void(const Scene&)>& built,
+                                          std::vector<NamedUse>* uses) {
     std::vector<SceneProblem> problems;
     std::vector<std::string> files;
     std::error_code ec;
@@ -942,7 +1063,7 @@ std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const Cl
     };
     for (auto& file : files) {
         Scene scene(engine, sceneNameOf(file));
-        auto found = loader.read(file, scene, otherScene);
+        auto found = loader.read(file, scene, otherScene, uses);
         if (found.empty() && built) built(scene);
         problems.insert(problems.end(), found.begin(), found.end());
     }

@@ -9,6 +9,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/Engine.h"
+#include "platform/FieldKind.h"
 
 namespace hm {
 
@@ -38,8 +39,11 @@ public:
 
     // Builds one file into a scene that is not loaded, for checks and tests; otherScene finds the scenes
     // that "name:/Path" references lead into (null: not there).
+    // With `uses`, the values the file writes into fields that name something (FieldKind.h) are added
+    // there, for the content check to resolve.
     std::vector<SceneProblem> read(const std::string& file, Scene& scene,
-                                   const std::function<Scene*(const std::string&)>& otherScene) const;
+                                   const std::function<Scene*(const std::string&)>& otherScene,
+                                   std::vector<NamedUse>* uses = nullptr) const;
 
     // Files parsed ahead (see ScenePrefetch) are taken from here instead of read again. Shared by copies.
     void usePrefetch(std::shared_ptr<ScenePrefetch> prefetch) { prefetch_ = std::move(prefetch); }
@@ -52,7 +56,9 @@ private:
 
 // Every problem of every scene file in a folder, in file order. References into another scene are
 // checked against that scene's file. Each file built without a problem is shown to `built`, if given.
+// With `uses`, every file's values of fields that name something are added there, in file order.
 std::vector<SceneProblem> checkSceneFiles(const std::string& directory, const ClassRegistry& registry,
-                                          const std::function<void(const Scene&)>& built = {});
+                                          const std::function<void(const Scene&)>& built = {},
+                                          std::vector<NamedUse>* uses = nullptr);
 
 }  // namespace hm

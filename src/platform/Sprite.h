@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/FieldKind.h"
 #include "platform/Math.h"
 
 namespace hm {
@@ -15,7 +16,7 @@ struct Sprite {
     Rect source{};
 
     template <class F> void fields(F& f) {
-        f("address", address, "the picture's path under content/art");
+        f("address", address, FieldKind::picture(), "the picture's path under content/art");
         f("pivot", pivot, "the point placed at the object, as fractions of the picture");
         f("pixelsPerUnit", pixelsPerUnit, "picture pixels per world unit");
         f("source", source, "the part of the picture shown, in pixels (empty: all)");

@@ -21,8 +21,8 @@ public:
         f("ItemGlobalParameterContainer", ItemGlobalParameterContainer, "the run-wide copy of the holdings (Item1..)");
         f("ZukanParameterContainer", ZukanParameterContainer, "the zukan container");
         f("ItemParameterContainer", ItemParameterContainer, "the container of creature holdings (Item1..)");
-        f("ItemNum", ItemNum, "one more than the highest creature id copied");
-        f("spritNum", spritNum, "one more than the highest spirit id copied");
+        f("ItemNum", ItemNum, FieldKind::pastLastId("tentacles"), "one more than the highest creature id copied");
+        f("spritNum", spritNum, FieldKind::pastLastId("Sprits"), "one more than the highest spirit id copied");
     }
 
     void onStateBegin() override;

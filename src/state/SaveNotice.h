@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 
+#include "data/ImporterDefault.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/RichText.h"
@@ -20,7 +21,7 @@ public:
     int keptAsideTextID = 652;
 
     template <class F> void fields(F& f) {
-        f("impoter", impoter, "the object holding the text registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the text registry");
         f("panel", panel, "the notice shown over the screen; a tap closes it");
         f("Text", Text, "the text of the notice");
         f("savingOffTextID", savingOffTextID, "UI text id: saving is off for this run");

@@ -1,6 +1,7 @@
 // Sets up the main screen from saved progress: story id, next spirit's price, map characters and objects,
 // the memory button and the angel's display.
 #pragma once
+#include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -42,7 +43,7 @@ public:
           "the object container: MapChara, MapObject, engelHP, SpritPrice");
         f("StoryParameterContainer", StoryParameterContainer, StoryParameters::map,
           "the story container: StorySave, StoryID, Shikigami");
-        f("impoter", impoter, "the object holding the table registry, for the next spirit's price");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the next spirit's price");
     }
 
     void start() override;

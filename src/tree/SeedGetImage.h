@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "data/ImporterDefault.h"
 #include "data/STemplateDataBase.h"
 #include "platform/GameObject.h"
 #include "platform/ParameterContainer.h"
@@ -29,7 +30,7 @@ public:
         f("GlowUpAnime", GlowUpAnime, "choose the grow-up animation");
         f("ChangeAnime", ChangeAnime, "choose the change animation");
         f("GetAnime", GetAnime, "choose the get animation; the last flag set wins");
-        f("impoter", impoter, "the object holding the table registry, for the seed's family");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for the seed's family");
         f("sTemplateDataBase", sTemplateDataBase, "the pictures of each family");
     }
 

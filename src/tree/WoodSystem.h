@@ -1,5 +1,6 @@
 // The spirit tree's level: answers the current level's row of the tree table and publishes part of it.
 #pragma once
+#include "data/ImporterDefault.h"
 #include "data/MasterDataImporter.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -18,7 +19,7 @@ public:
     Ref<ParameterContainer> objectParameterContainer;
 
     template <class F> void fields(F& f) {
-        f("impoter", impoter, "the object holding the table registry");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("intParameterReference", intParameterReference, "the tree level (WoodsLevel of the object container)");
         f("objectParameterContainer", objectParameterContainer, ObjectParameters::tree,
           "the object container, where the level's values are published");

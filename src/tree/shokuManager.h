@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "data/ImporterDefault.h"
 #include "data/STemplateDataBase.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -56,7 +57,7 @@ public:
         f("LoadedSeed", LoadedSeed, "the flag (LoadedSeed) set once this run has re-created the saved seeds");
         f("parameterContainer", parameterContainer, ObjectParameters::tree,
           "the object container: current, WoodsLevel, WoodTimeUpper");
-        f("impoter", impoter, "the object holding the table registry, for a creature's family");
+        f("impoter", impoter, kImporterDefault, "the object holding the table registry, for a creature's family");
         f("sTemplateDataBase", sTemplateDataBase, "the seed pictures of each family");
         f("keepClear", keepClear, "ground no new seed lands on (none unless set)");
     }

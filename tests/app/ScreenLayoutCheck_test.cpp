@@ -35,7 +35,7 @@ struct ContentCopy {
     test::TempDir dir;
     ContentCopy() {
         const std::filesystem::path from = ContentFolder::defaultRoot();
-        for (const char* shared : {"tables", "art"}) std::filesystem::create_directory_symlink(from / shared, dir.path / shared);
+        for (const char* shared : {"tables", "art", "sound"}) std::filesystem::create_directory_symlink(from / shared, dir.path / shared);
         std::filesystem::copy(from / "scenes", dir.path / "scenes", std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(from / "layout.yaml", dir.path / "layout.yaml");
         std::filesystem::copy_file(from / "services.yaml", dir.path / "services.yaml");

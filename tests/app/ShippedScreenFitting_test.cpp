@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRunner.h"
 #include "data/InfoOfItem.h"
 #include "glue/BackTarget.h"
 #include "platform/Camera.h"
@@ -16,45 +15,32 @@
 #include "platform/ParameterContainer.h"
 #include "platform/ScrollRect.h"
 #include "platform/TextComponent.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 #include "tree/shokuManager.h"
 
 namespace hm {
 namespace {
 
-struct ShippedScreens : ::testing::Test {
-    Log log;
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
+struct ShippedScreens : ::testing::Test, test::ShippedGame {
     EstimatingTextMeasurer measurer;
     std::unique_ptr<DrawListBuilder> builder;
     DrawList list;
 
-    void SetUp() override { log.setStderr(false); }
     // The main screen on a screen of this shape, for a player past the tutorial who has found and
     // holds every creature.
-    void boot(Engine::ScreenInfo screen) {
-        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9), log, 5);
-        runner->engine().setScreen(screen);
-        ASSERT_TRUE(runner->boot(saves.path()));
+    void boot(Engine::ScreenInfo shape) {
+        screen = shape;
+        launch(DateTime::fromCivil(2026, 1, 1, 9), 5);
+        ASSERT_NE(engine().findScene("main"), nullptr) << "the game did not boot";
         auto& flags = container("Zukan");
         auto& counts = container("Tentacle");
         for (int id = 1; id <= 48; ++id) {
             flags.setBool("Item" + std::to_string(id), true);
             counts.setInt("Item" + std::to_string(id), 2);
         }
-        container("Scene").setInt("TutorialStep", 31);
+        skipTutorial();
         builder = std::make_unique<DrawListBuilder>(&runner->sprites(), measurer);
         frames(3);
-    }
-    Engine& engine() { return runner->engine(); }
-    ParameterContainer& container(const std::string& name) {
-        return *engine().findScene("system")->findByPath("/Containers/" + name)->getComponent<ParameterContainer>();
-    }
-    GameObject& at(const char* scene, const std::string& path) {
-        GameObject* o = engine().findScene(scene)->findByPath(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/HeadlessRunner.h"
 #include "app/Language.h"
 #include "app/frontend/FrontEnd.h"
 #include "data/MasterDataImporter.h"
@@ -20,50 +19,27 @@
 #include "platform/TextLayout.h"
 #include "platform/TextMeasurer.h"
 #include "platform/flow/Flowchart.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 #include "state/UserData.h"
 
 namespace hm {
 namespace {
 
-struct StoryScreens : ::testing::Test {
-    Log log;
-    MemoryLog logged{log};
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
-
-    StoryScreens() {
-        log.setStderr(false);
-        start();
-    }
+struct StoryScreens : ::testing::Test, test::ShippedGame {
+    StoryScreens() { start(); }
     // A run of the app on the test's save folder, the first-run pages already read.
     void start(DateTime at = DateTime::fromCivil(2026, 1, 1, 9, 0, 0)) {
-        runner = std::make_unique<HeadlessRunner>(at, log, 3);
-        EXPECT_TRUE(runner->boot(saves.path()));
-        container("Scene").setInt("TutorialStep", 31);
+        launch(at, 3);
+        skipTutorial();
         frames(2);
     }
-    void restart() {
-        runner->quit();
-        runner.reset();
-        start();
-    }
-    Engine& engine() { return runner->engine(); }
-    ParameterContainer& container(const char* name) {
-        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
-    }
-    MasterDataImporter& registry() {
-        return *engine().findScene("system")->findByPath("/Importer")->getComponent<MasterDataImporter>();
-    }
+    // Quits and starts again on the same save.
+    void restart() { start(); }
     // The shipped translation table's text for a cell, or a note that it has none.
     std::string translation(const std::string& language, const std::string& table, int row, const std::string& column) {
         for (const translationsData& t : language == "zh" ? registry().zhLists : registry().enLists)
             if (t.Table() == table && t.Row() == row && t.Column() == column) return t.Text();
         return "(no " + language + " text for " + table + " " + std::to_string(row) + " " + column + ")";
-    }
-    GameObject* find(const char* scene, const std::string& path) {
-        Scene* s = engine().findScene(scene);
-        return s ? s->findByPath(path) : nullptr;
     }
     template <class T> std::string text(const char* scene, const std::string& path) {
         GameObject* o = find(scene, path);
@@ -80,9 +56,7 @@ struct StoryScreens : ::testing::Test {
         fe->drawFrame();
         return fe->lastDrawn();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runner->frame(1.0 / 60);
-    }
+    void frames(int n) { ShippedGame::frames(n, 1.0 / 60); }
     void tap(const char* scene, const std::string& path) {
         GameObject* o = find(scene, path);
         ASSERT_NE(o, nullptr) << scene << ":" << path;

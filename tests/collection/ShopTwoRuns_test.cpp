@@ -2,7 +2,6 @@
 // what is bought and when the bonus began come back with the save.
 #include <gtest/gtest.h>
 
-#include "app/HeadlessRunner.h"
 #include "collection/SaleSystem.h"
 #include "collection/ShopSystem.h"
 #include "data/MasterDataImporter.h"
@@ -11,27 +10,25 @@
 #include "platform/RichText.h"
 #include "platform/flow/Flowchart.h"
 #include "services/TVrewardController.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
 
-struct AppRun {
-    Log log;
-    MemoryLog logged{log};
-    HeadlessRunner runner;
+struct AppRun : test::ShippedGame {
     ParameterContainer* values = nullptr;  // this screen's: the creature traded, the tutorial step, the bonus flag
     TVrewardController* tv = nullptr;
     ShopSystem* shop = nullptr;
     SaleSystem* sale = nullptr;
     Flowchart* flow = nullptr;
 
-    AppRun(DateTime start, const std::filesystem::path& saves) : runner(start, log, 7) {
-        log.setStderr(false);
-        EXPECT_TRUE(runner.boot(saves));
-        Scene& system = *runner.engine().findScene("system");
+    // A run of the app on the test's save folder, with a shop screen of its own; the log is this run's.
+    void start(DateTime at) {
+        logged.clear();
+        launch(at, 7);
+        Scene& system = *engine().findScene("system");
         GameObject* importer = system.findByPath("/Importer");
-        runner.engine().buildScene("shop", [&](Scene& s) {
+        engine().buildScene("shop", [&](Scene& s) {
             GameObject& o = s.createObject("Shop");
             values = &o.addComponent<ParameterContainer>();
             values->addInt("Id");
@@ -66,13 +63,7 @@ struct AppRun {
             sale->impoter = importer;
             sale->flowchart = flow;
         });
-        runner.frame(1.0 / 60);
-    }
-    ParameterContainer& container(const char* name) {
-        return *runner.engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
-    }
-    MasterDataImporter& registry() {
-        return *runner.engine().findScene("system")->findByPath("/Importer")->getComponent<MasterDataImporter>();
+        runner->frame(1.0 / 60);
     }
     int creatureOfRarity(int rare) {
         for (const auto& row : registry().tentaclesLists)
@@ -92,11 +83,11 @@ struct AppRun {
 };
 
 TEST(ShopTwoRunsTest, SpiritsBoughtAndTheBonusComeBackWithTheSave) {
-    test::TempFolder saves;
+    AppRun run;
     const DateTime start = DateTime::fromCivil(2026, 3, 1, 12, 0, 0);
     int price1 = 0, price2 = 0, orbsLeft = 0;
     {
-        AppRun run(start, saves.path());
+        run.start(start);
         price1 = run.priceOfStory(1);
         price2 = run.priceOfStory(2);
         // The main screen priced the first spirit.
@@ -120,14 +111,14 @@ TEST(ShopTwoRunsTest, SpiritsBoughtAndTheBonusComeBackWithTheSave) {
 
         // A video watched to the end.
         run.tv->SetTVrewardTime();
-        run.runner.frame(1.0 / 60);
-        run.runner.quit();
+        run.runner->frame(1.0 / 60);
+        run.runner->quit();
         EXPECT_EQ(run.logged.count(LogLevel::Error), 0);
         orbsLeft = orbs - price1;
     }
     {
         // A minute later: the bonus runs, and trades pay half as much again.
-        AppRun run(start + TimeSpan::fromTicks(TimeSpan::TicksPerMinute), saves.path());
+        run.start(start + TimeSpan::fromTicks(TimeSpan::TicksPerMinute));
         EXPECT_EQ(run.container("Story").getInt("Shikigami"), 1);
         EXPECT_EQ(run.container("Object").getInt("SpritPrice"), price2);
         EXPECT_EQ(run.container("Object").getInt("Reisyu"), orbsLeft);
@@ -136,7 +127,7 @@ TEST(ShopTwoRunsTest, SpiritsBoughtAndTheBonusComeBackWithTheSave) {
         run.trade(3);
         EXPECT_EQ(run.container("Object").getInt("Reisyu"), orbsLeft + 24);
         EXPECT_EQ(run.flow->getInt("Itemrare"), 3);
-        run.runner.quit();
+        run.runner->quit();
     }
 }
 

@@ -1,39 +1,22 @@
 // The authored encyclopedia screen, opened over the main screen with the game's own loader and tables.
 #include <gtest/gtest.h>
 
-#include "app/HeadlessRunner.h"
 #include "data/InfoOfItem.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
 
-struct ZukanScreen : ::testing::Test {
-    Log log;
-    MemoryLog logged{log};
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
-
+struct ZukanScreen : ::testing::Test, test::ShippedGame {
     ZukanScreen() {
-        log.setStderr(false);
-        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, 3);
-        EXPECT_TRUE(runner->boot(saves.path()));
+        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 3);
         runner->frame(1.0 / 60);
     }
-    Engine& engine() { return runner->engine(); }
-    ParameterContainer& container(const char* name) {
-        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
-    }
-    GameObject& at(const std::string& path) {
-        Scene* s = engine().findScene("zukan");
-        GameObject* o = s ? s->findByPath(path) : nullptr;
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
+    GameObject& at(const std::string& path) { return ShippedGame::at("zukan", path); }
     std::string text(const std::string& path) { return at(path).getComponent<TextComponent>()->text; }
     std::string creatureName(int id) {
         InfoOfItem info;
@@ -45,11 +28,7 @@ struct ZukanScreen : ::testing::Test {
         ASSERT_NE(engine().loadScene("zukan", LoadSceneMode::Additive), nullptr);
         runner->frame(1.0 / 60);
     }
-    void tap(const std::string& path) {
-        engine().click(at(path));
-        runner->frame(1.0 / 60);
-        runner->frame(1.0 / 60);
-    }
+    void tap(const std::string& path) { ShippedGame::tap("zukan", path); }
 };
 
 TEST_F(ZukanScreen, ListsAll48WithPlaceholdersUntilRegistered) {

@@ -38,6 +38,8 @@ public:
     Ref<GameObject> home;
     StateLink next;
     bool hidden = false;
+    std::string call;
+    std::vector<int> pages;
     template <class F> void fields(F& f) {
         f("count", count, "how many there are");
         f("speed", speed, "units a second");
@@ -47,6 +49,8 @@ public:
         f("home", home, "where it lives");
         f("next", next, "where it goes");
         f("hidden", hidden);
+        f("call", call, FieldKind::sound(), "what it says");
+        f("pages", pages, FieldKind::text("tutorial"), "what it reads");
     }
 };
 
@@ -65,7 +69,31 @@ TEST(ClassReference, ListsEachFieldWithItsKindDefaultAndMeaning) {
               "  home: reference to GameObject = null -- where it lives\n"
               "  next: record -- where it goes\n"
               "    to: string = \"\" -- the state's name, or <previous> for the state before\n"
-              "  hidden: bool = false\n");
+              "  hidden: bool = false\n"
+              "  call: string, a sound of content/sound = \"\" -- what it says\n"
+              "  pages: list of int, a text id of tutorial = [] -- what it reads\n");
+}
+
+// What a field names shows beside its type in the game's own classes too.
+TEST(ClassReference, NamesTheKindOfAFieldThatNamesSomething) {
+    ClassRegistry registry;
+    registerGameClasses(registry);
+    const struct {
+        const char* cls;
+        const char* line;
+    } cases[] = {
+        {"PlaySound", "  effect: string, a sound of content/sound = \"\""},
+        {"SpriteRenderer", "    address: string, a picture under content/art = \"\""},
+        {"ShowMessageToast", "  textID: int, a text id of UI = 0"},
+        {"ShowMessageToast", "  impoter: reference to GameObject = system:/Importer"},
+        {"SendFlowMessage", "  message: string, a message some graph waits for = \"\""},
+        {"FlowSceneLoad", "  SceneName: string, a scene name = \"\""},
+        {"ParameterContainer", "    numbered: int, a count of the table the numbered names mirror = 0"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = classReferenceText(describeClass(*registry.find(c.cls)));
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.cls << ":\n" << text;
+    }
 }
 
 // Every field a scene can set, the engine's and the game's, records within records included, says what

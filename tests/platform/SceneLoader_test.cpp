@@ -78,6 +78,14 @@ public:
     }
 };
 
+// A component whose reference has a default path, as the game's `impoter` has.
+class Defaulted : public Component {
+    HM_CLASS(Defaulted)
+public:
+    Ref<GameObject> keeper;
+    template <class F> void fields(F& f) { f("keeper", keeper, ReferenceDefault{"system:/Keeper"}, "the keeper"); }
+};
+
 // A folder of scene files for one test, removed afterwards.
 struct SceneDir {
     std::filesystem::path path;
@@ -102,6 +110,7 @@ struct SceneLoaderTest : ::testing::Test {
     void SetUp() override {
         registerPlatformClasses(registry);
         registry.add<Sample>();
+        registry.add<Defaulted>();
         gTrace = &trace;
     }
     void TearDown() override { gTrace = nullptr; }
@@ -216,7 +225,7 @@ TEST_F(SceneLoaderTest, ReferencesReachIntoAnotherLoadedScene) {
     EXPECT_TRUE(t.logged.contains(dir.path.string() + "/main.yaml:6: /Tree Sample.target: \"system:/Importer\" leads "
                                                       "into scene \"system\", which is not there",
                                   LogLevel::Error));
-    Scene* system = t.engine.loadScene("system");
+    Scene* system = t.engine.loadScene("system", LoadSceneMode::Additive);
     ASSERT_NE(system, nullptr);
     EXPECT_TRUE(system->resident());
     Scene* main = t.engine.loadScene("main", LoadSceneMode::Additive);
@@ -226,6 +235,53 @@ TEST_F(SceneLoaderTest, ReferencesReachIntoAnotherLoadedScene) {
     EXPECT_NE(s->container.get(), nullptr);
     // The content check resolves the same reference against the other file.
     EXPECT_TRUE(checkSceneFiles(dir.path.string(), registry).empty());
+}
+
+// A reference a file leaves out takes its class's default path, checked as if written; `null` still
+// says none, and a piece's own value stays under a placement that leaves it alone.
+TEST_F(SceneLoaderTest, AReferenceLeftOutTakesTheDefaultPathOfItsField) {
+    SceneDir dir("defaults");
+    dir.write("system", "scene: system\nresident: true\nobjects:\n  - name: Keeper\n  - name: Other\n");
+    const std::string main = dir.write("main", R"(scene: main
+pieces:
+  - name: Kept
+    components: [{class: Defaulted, fields: {keeper: "system:/Other"}}]
+objects:
+  - name: Left
+    components: [{class: Defaulted}]
+  - name: None
+    components: [{class: Defaulted, fields: {keeper: null}}]
+  - name: Own
+    components: [{class: Defaulted, fields: {keeper: /Own}}]
+  - {piece: Kept, name: Placed}
+)");
+    t.engine.setSceneSource(SceneLoader(registry, dir.path.string()).source());
+    // Tried without the system scene, the default leads nowhere and is left none, as a scene on its
+    // own in a test needs.
+    dir.write("solo", "scene: solo\nobjects:\n  - name: Left\n    components: [{class: Defaulted}]\n");
+    Scene* alone = t.engine.loadScene("solo");
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->findByPath("/Left")->getComponent<Defaulted>()->keeper.get(), nullptr);
+
+    Scene* system = t.engine.loadScene("system");
+    ASSERT_NE(system, nullptr);
+    Scene* scene = t.engine.loadScene("main", LoadSceneMode::Additive);
+    ASSERT_NE(scene, nullptr);
+    auto keeperOf = [&](const char* path) { return scene->findByPath(path)->getComponent<Defaulted>()->keeper.get(); };
+    EXPECT_EQ(keeperOf("/Left"), system->findByPath("/Keeper"));
+    EXPECT_EQ(keeperOf("/None"), nullptr);
+    EXPECT_EQ(keeperOf("/Own"), scene->findByPath("/Own"));
+    EXPECT_EQ(keeperOf("/Placed"), system->findByPath("/Other"));
+    EXPECT_TRUE(checkSceneFiles(dir.path.string(), registry).empty());
+
+    // The content check follows the default into the other file like a written reference.
+    dir.write("system", "scene: system\nobjects:\n  - name: Other\n");
+    std::vector<std::string> got;
+    for (auto& p : checkSceneFiles(dir.path.string(), registry)) got.push_back(p.text());
+    EXPECT_EQ(got, (std::vector<std::string>{main + ":7: /Left Defaulted.keeper: no object at \"system:/Keeper\" "
+                                             "(the default of the field, left out here)",
+                                             dir.path.string() + "/solo.yaml:4: /Left Defaulted.keeper: no object at \"system:/Keeper\" "
+                                             "(the default of the field, left out here)"}));
 }
 
 TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithEveryProblemByLine) {
@@ -507,11 +563,14 @@ TEST_F(SceneLoaderTest, BrokenPiecesAreRefusedNamingTheFileAndLineOfTheFault) {
          {"broken.yaml:3: no piece \"Nope\" in ui.yaml"}},
         {"no such library", lib, "objects:\n  - {piece: 'gone:P', name: A}\n",
          {"broken.yaml:3: no piece file gone.yaml"}},
+        // Once loaded without a word: looking ahead for the placement's name swallowed the problem.
+        {"no such library, the placement named by its piece", lib, "objects:\n  - piece: 'gone:P'\n",
+         {"broken.yaml:3: no piece file gone.yaml"}},
         {"a library outside the folder", lib, "objects:\n  - {piece: '../ui:P', name: A}\n",
          {"broken.yaml:3: piece \"../ui:P\": \"../ui\" is not a file name of the scene folder"}},
         {"a piece that places itself", lib,
          "pieces:\n  - name: Loop\n    piece: Again\n  - name: Again\n    piece: Loop\nobjects:\n  - piece: Loop\n",
-         {"broken.yaml:6: piece \"Loop\" places itself"}},
+         {"broken.yaml:6: piece \"Loop\" places itself (placed at broken.yaml:8)"}},
         {"an override of a component the piece lacks", lib,
          "objects:\n  - piece: ui:P\n    set:\n      \"#t\": {number: 2}\n      \"Child#s\": {number: 2}\n"
          "      \"s\": {number: 2}\n",
@@ -525,18 +584,24 @@ TEST_F(SceneLoaderTest, BrokenPiecesAreRefusedNamingTheFileAndLineOfTheFault) {
         {"a fault inside the library's piece", "pieces:\n  - name: P\n    components:\n      - class: Sample\n"
                                                "        fields: {number: x, target: ./Gone}\n",
          "objects:\n  - piece: ui:P\n",
-         {"ui.yaml:5: /P Sample.number: expected an integer, got \"x\"",
-          "ui.yaml:5: /P Sample.target: no object at \"./Gone\""}},
+         {"ui.yaml:5: /P Sample.number: expected an integer, got \"x\" (placed at broken.yaml:3)",
+          "ui.yaml:5: /P Sample.target: no object at \"./Gone\" (placed at broken.yaml:3)"}},
+        {"a fault inside a piece placed by a piece of the scene's file",
+         "pieces:\n  - name: P\n    components:\n      - {class: Sample, fields: {colour: green}}\n",
+         "pieces:\n  - {name: Q, piece: ui:P}\nobjects:\n  - {piece: Q, name: A}\n",
+         {"ui.yaml:4: /A Sample.colour: \"green\" is not one of black, white, rare (placed at broken.yaml:5)"}},
         {"two placements of one name", lib, "objects:\n  - piece: ui:P\n  - piece: ui:P\n",
          {"broken.yaml:4: two objects named \"P\" in one place: paths would be ambiguous"}},
         // Once thousands of copies and problems: the loop went through the piece's children.
         {"a piece that places itself below one of its children", lib,
          "pieces:\n  - name: Tree\n    children:\n      - {piece: Tree, name: A}\n      - {piece: Tree, name: B}\n"
          "objects:\n  - piece: Tree\n",
-         {"broken.yaml:5: piece \"Tree\" places itself", "broken.yaml:6: piece \"Tree\" places itself"}},
+         {"broken.yaml:5: piece \"Tree\" places itself (placed at broken.yaml:8)",
+          "broken.yaml:6: piece \"Tree\" places itself (placed at broken.yaml:8)"}},
         {"the same fault in each placement of a piece, said once",
          "pieces:\n  - name: P\n    components:\n      - {class: Nope}\n",
-         "objects:\n  - {piece: ui:P, name: A}\n  - {piece: ui:P, name: B}\n", {"ui.yaml:4: unknown class \"Nope\""}},
+         "objects:\n  - {piece: ui:P, name: A}\n  - {piece: ui:P, name: B}\n",
+         {"ui.yaml:4: unknown class \"Nope\" (placed at broken.yaml:3)"}},
         {"a library that is a folder", lib, "objects:\n  - {piece: 'shelf:P', name: A}\n",
          {"shelf.yaml:0: cannot read the file: it is a folder"}},
     };

@@ -4,10 +4,9 @@
 
 #include <climits>
 
-#include "app/HeadlessRunner.h"
 #include "platform/ParameterContainer.h"
 #include "platform/SaturatedInt.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
@@ -24,43 +23,27 @@ TEST(SaturatedIntTest, SumsStopAtTheEnds) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
-struct Game {
-    Log log;
-    MemoryLog logged{log};
-    HeadlessRunner runner;
-    Game(const std::filesystem::path& saves, DateTime start) : runner(start, log, 31) {
-        log.setStderr(false);
-        EXPECT_TRUE(runner.boot(saves));
-    }
-    ParameterContainer& container(const char* name) {
-        return *runner.engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
-    }
-};
-
 TEST(HostileValuesTest, TheTopOfTheRangeInASaveNeverWrapsNorMakesAnythingFree) {
-    test::TempFolder saves;
+    test::ShippedGame g;
     const DateTime start = DateTime::fromCivil(2026, 7, 1, 8, 0, 0);
-    {
-        Game g(saves.path(), start);
-        g.runner.frame(1);
-        g.container("Object").setInt("woodHP", INT_MAX);
-        g.container("Object").setInt("Reisyu", INT_MAX);
-        g.container("Story").setInt("Shikigami", INT_MAX);
-        g.runner.quit();
-    }
-    Game g(saves.path(), start + TimeSpan::fromSeconds(10));
-    g.runner.frame(1);
+    g.launch(start, 31);
+    g.runner->frame(1);
+    g.container("Object").setInt("woodHP", INT_MAX);
+    g.container("Object").setInt("Reisyu", INT_MAX);
+    g.container("Story").setInt("Shikigami", INT_MAX);
+    g.launch(start + TimeSpan::fromSeconds(10), 31);
+    g.runner->frame(1);
     // The next spirit after the last there is has no price: never 0, never for sale.
     EXPECT_EQ(g.container("Story").getInt("Shikigami"), INT_MAX);
     // Taps on the tree: its hit points reach the next level and start again from 0, never below.
     for (int i = 0; i < 3; ++i) {
-        g.runner.engine().click(*g.runner.engine().findScene("main")->findByPath("/UI/TreeTap"));
-        g.runner.frame(1.0 / 60);
+        g.engine().click(g.at("main", "/UI/TreeTap"));
+        g.runner->frame(1.0 / 60);
         EXPECT_GE(g.container("Object").getInt("woodHP"), 0);
     }
     EXPECT_EQ(g.container("Object").getInt("WoodsLevel"), 2);
     EXPECT_EQ(g.container("Object").getInt("Reisyu"), INT_MAX);
-    g.runner.quit();
+    g.runner->quit();
     EXPECT_EQ(g.logged.count(LogLevel::Error), 0);
 }
 

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
 #include "glue/MessageToast.h"
 #include "platform/ParameterContainer.h"
 #include "platform/RichText.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 #include "tree/HarvestCard.h"
 #include "tree/TimeCheck.h"
 #include "tree/TreeTapEffect.h"
@@ -19,31 +18,13 @@
 namespace hm {
 namespace {
 
-struct MainScreen {
-    Log log;
-    test::TempFolder saves;
-    std::unique_ptr<HeadlessRunner> runner;
-
+struct MainScreen : test::ShippedGame {
     explicit MainScreen(uint64_t seed = 3) {
-        log.setStderr(false);
-        runner = std::make_unique<HeadlessRunner>(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), log, seed);
-        EXPECT_TRUE(runner->boot(saves.path()));
-        // The tutorial read: a page up holds the game's time, and these runs play past it.
-        container("Scene").setInt("TutorialStep", 31);
+        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), seed);
+        skipTutorial();
         frames(1, 1.0 / 60);
     }
-    Engine& engine() { return runner->engine(); }
-    void frames(int n, double seconds) {
-        for (int i = 0; i < n; ++i) runner->frame(seconds);
-    }
-    ParameterContainer& container(const char* name) {
-        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
-    }
-    GameObject& at(const std::string& path) {
-        GameObject* o = engine().findScene("main")->findByPath(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
+    GameObject& at(const std::string& path) { return ShippedGame::at("main", path); }
     std::string ui(int id) {
         auto* registry = MasterDataImporter::From(engine().findScene("system")->findByPath("/Importer"));
         registry->textID = id;

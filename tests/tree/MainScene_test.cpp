@@ -6,11 +6,10 @@
 #include <map>
 #include <optional>
 
-#include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
 #include "platform/RichText.h"
 #include "platform/SpriteRenderer.h"
-#include "state/TempFolder.h"
+#include "support/ShippedGame.h"
 #include "state/UserData.h"
 #include "tree/TimeSeed.h"
 #include "tree/WoodImage.h"
@@ -19,35 +18,22 @@
 namespace hm {
 namespace {
 
-struct Game {
-    Log log;
-    MemoryLog logged{log};
-    HeadlessRunner runner;
-    Game(DateTime start, const std::filesystem::path& saves, uint64_t seed) : runner(start, log, seed) {
-        log.setStderr(false);
-        // A new process: the holder's records start empty.
-        EXPECT_TRUE(runner.boot(saves));
-        EXPECT_TRUE(runner.hasMainScene());
+struct Game : test::ShippedGame {
+    // A new process on the test's save folder: the holder's records start empty; the log is this run's.
+    void start(DateTime at, uint64_t seed) {
+        logged.clear();
+        launch(at, seed);
+        EXPECT_TRUE(runner->hasMainScene());
         // The tutorial read: a page up holds the game's time, and these runs play past it.
-        container("Scene").setInt("TutorialStep", 31);
-    }
-    Engine& engine() { return runner.engine(); }
-    DateTime now() { return runner.clock().utcNow(); }
-    ParameterContainer& container(const char* name) {
-        return *engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
+        skipTutorial();
     }
     int object(const char* name) { return container("Object").getInt(name); }
     const woodsData& level(int n) {
-        auto* registry = engine().findScene("system")->findByPath("/Importer")->getComponent<MasterDataImporter>();
-        const woodsData* row = registry->Getwoods(n);
+        const woodsData* row = registry().Getwoods(n);
         EXPECT_NE(row, nullptr) << n;
         return *row;
     }
-    GameObject& at(const std::string& path) {
-        GameObject* o = engine().findScene("main")->findByPath(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
+    GameObject& at(const std::string& path) { return ShippedGame::at("main", path); }
     shokuManager& spawner() { return *at("/Spawner").getComponent<shokuManager>(); }
     std::vector<GameObject*> seeds() { return engine().findAllWithTag("shoku"); }
     static ParameterContainer& params(GameObject* seed) { return *seed->getComponent<ParameterContainer>(); }
@@ -56,28 +42,25 @@ struct Game {
         auto s = seeds();
         return int(std::count_if(s.begin(), s.end(), grown));
     }
-    void frames(int n, double seconds) {
-        for (int i = 0; i < n; ++i) runner.frame(seconds);
-    }
     void tapTree() {
         engine().click(at("/UI/TreeTap"));
-        runner.frame(1.0 / 60);
+        runner->frame(1.0 / 60);
     }
 };
 
 TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
-    test::TempFolder saves;
+    Game g;
     const DateTime start = DateTime::fromCivil(2026, 1, 1, 9, 0, 0);
     DateTime quitAt;
     std::vector<SceneObjectSeedData> savedSeeds;
     int savedCurrent = 0;
     {
-        Game g(start, saves.path(), 7);
+        g.start(start, 7);
         // First start: no save, so the save time is written before the spawner measures from it.
         g.frames(1, 1);
-        EXPECT_FALSE(g.runner.saveStore().hasKey("TentaclesList"));
+        EXPECT_FALSE(g.runner->saveStore().hasKey("TentaclesList"));
         DateTime mainTime;
-        ASSERT_TRUE(g.runner.saveStore().loadDateTime("MainTime", mainTime));
+        ASSERT_TRUE(g.runner->saveStore().loadDateTime("MainTime", mainTime));
         EXPECT_EQ(mainTime, g.now());
         EXPECT_TRUE(g.seeds().empty());
 
@@ -178,14 +161,14 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         savedCurrent = g.object("current");
         EXPECT_EQ(savedCurrent, int(g.seeds().size()));
         quitAt = g.now();
-        g.runner.quit();
+        g.runner->quit();
         savedSeeds = *UserData::listOfSeed(g.engine()).GetSceneObjectSeedsList();
         EXPECT_EQ(int(savedSeeds.size()), savedCurrent);
     }
 
     {
         // Two hours later, to the tick: the first frame takes no time.
-        Game g(quitAt + TimeSpan::fromHours(2), saves.path(), 8);
+        g.start(quitAt + TimeSpan::fromHours(2), 8);
         g.frames(1, 0);
         const woodsData& seven = g.level(7);
         EXPECT_EQ(g.object("WoodsLevel"), 7);
@@ -218,13 +201,13 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         EXPECT_EQ(g.object("current"), int(seeds.size()));
         EXPECT_TRUE(g.container("Scene").getBool("LoadedSeed"));
         EXPECT_EQ(g.logged.count(LogLevel::Error), 0);
-        g.runner.quit();
+        g.runner->quit();
     }
 }
 
 TEST(MainSceneTest, FeedingAGrowingSeed) {
-    test::TempFolder saves;
-    Game g(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), saves.path(), 3);
+    Game g;
+    g.start(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 3);
     g.frames(1, 1);
     const woodsData& one = g.level(1);
     g.frames(one.Respawntime(), 1);
@@ -280,12 +263,12 @@ TEST(MainSceneTest, FeedingAGrowingSeed) {
     EXPECT_EQ(g.container("Tentacle").getInt("Item" + std::to_string(turned)), 1);
     EXPECT_EQ(UserData::listOfMemory(g.engine()).GetShokuMemorysList()->front().shokuID, turned);
     EXPECT_EQ(UserData::listOfMemory(g.engine()).GetShokuMemorysList()->front().goseiID, fed);
-    g.runner.quit();
+    g.runner->quit();
 }
 
 TEST(MainSceneTest, AGrownSeedPlaysItsGrowUpStripBeforeTheFlower) {
-    test::TempFolder saves;
-    Game g(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), saves.path(), 5);
+    Game g;
+    g.start(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 5);
     g.frames(1, 1);
     const woodsData& one = g.level(1);
     g.frames(one.Respawntime(), 1);
@@ -316,30 +299,30 @@ TEST(MainSceneTest, AGrownSeedPlaysItsGrowUpStripBeforeTheFlower) {
     g.frames(60, 1.0 / 60);
     EXPECT_EQ(shown.address, "seed/" + family + "_hana.png");
     EXPECT_FALSE(shown.hasSource());
-    g.runner.quit();
+    g.runner->quit();
 }
 
 // A seed saved in the frame it dropped, and a seed saved while growing, across restarts of the app.
 TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
-    test::TempFolder saves;
+    Game g;
     DateTime t = DateTime::fromCivil(2026, 1, 1, 9, 0, 0);
     {
-        Game g(t, saves.path(), 3);
+        g.start(t, 3);
         g.frames(1, 1);
         // A level whose drops come a minute apart.
         g.container("Object").setInt("WoodsLevel", 2);
         t = g.now();
-        g.runner.quit();
+        g.runner->quit();
     }
     {
         // One long frame drops three seeds whose graphs have not started when the app quits.
-        Game g(t, saves.path(), 4);
+        g.start(t, 4);
         g.frames(1, 0);
         ASSERT_TRUE(g.seeds().empty());
         g.frames(1, 200);
         ASSERT_EQ(g.seeds().size(), 3u);
         t = g.now();
-        g.runner.quit();
+        g.runner->quit();
         for (const SceneObjectSeedData& r : *UserData::listOfSeed(g.engine()).GetSceneObjectSeedsList())
             EXPECT_FALSE(r.TimeUP);
     }
@@ -348,7 +331,7 @@ TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
     std::vector<std::pair<DateTime, int>> timers;
     {
         // A second later they are back, not grown, each with a timer of its own from now.
-        Game g(t + TimeSpan::fromSeconds(1), saves.path(), 5);
+        g.start(t + TimeSpan::fromSeconds(1), 5);
         two = g.level(2);
         g.frames(1, 0);
         const DateTime woke = g.now();
@@ -367,11 +350,11 @@ TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
         g.frames(1, two->Timeunder() / 2.0);
         EXPECT_EQ(g.grownCount(), 0);
         t = g.now();
-        g.runner.quit();
+        g.runner->quit();
     }
     for (const double later : {1.0, double(two->Timeunder()) / 2 + 1, double(two->Timeupper())}) {
         // Every restart goes on with the saved start and grow time: growth made before is kept.
-        Game g(t + TimeSpan::fromSeconds(later), saves.path(), 6);
+        g.start(t + TimeSpan::fromSeconds(later), 6);
         g.frames(1, 0);
         g.frames(1, 1.0 / 60);
         auto seeds = g.seeds();
@@ -387,6 +370,7 @@ TEST(MainSceneTest, SavedSeedsKeepTheirTimers) {
             for (size_t i = 0; i < timers.size(); ++i) EXPECT_TRUE(Game::grown(seeds[i]));
         }
         // No quit: each case starts from the same save.
+        g.abandon();
     }
 }
 

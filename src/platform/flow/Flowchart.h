@@ -32,7 +32,7 @@ struct Block {
     template <class F> void fields(F& f) {
         f("name", name, "the block's name, for Call and messages");
         f("onStart", onStart, "the block runs when the flowchart starts");
-        f("message", message, "the message that starts the block (empty: none)");
+        f("message", message, FieldKind::waitedMessage(), "the message that starts the block (empty: none)");
         f("commands", commands, "the commands run in order, components of this object");
     }
 };

@@ -11,7 +11,7 @@ public:
     StateLink nextState;
 
     template <class F> void fields(F& f) {
-        f("message", message, "the message that moves the machine");
+        f("message", message, FieldKind::waitedMessage(), "the message that moves the machine");
         f("nextState", nextState, "the state it moves to");
     }
 

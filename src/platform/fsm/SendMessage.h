@@ -14,7 +14,7 @@ public:
 
     template <class F> void fields(F& f) {
         f("target", target, "the object whose graphs get the message (none: this one)");
-        f("message", message, "the message sent when the state begins");
+        f("message", message, FieldKind::message(), "the message sent when the state begins");
     }
 
     void onStateBegin() override {
