@@ -27,7 +27,7 @@ struct ContentCopy {
     test::TempFolder dir;
     ContentCopy() {
         const fs::path shipped = ContentFolder::defaultRoot();
-        fs::copy(shipped / "tables", dir.path() / "tables");
+        fs::copy(shipped / "tables", dir.path() / "tables", fs::copy_options::recursive);
         fs::copy(shipped / "scenes", dir.path() / "scenes");
         fs::create_directory_symlink(shipped / "art", dir.path() / "art");
         fs::create_directory_symlink(shipped / "sound", dir.path() / "sound");
@@ -78,7 +78,7 @@ TEST(ContentNames, AMisspeltNameIsRefusedAtItsLineWithTheNameMeant) {
          "no sound \"harvets\" (sound/harvets.wav) (did you mean \"harvest\"?)"},
         {"flowchart message", "main.yaml", "message: newCreature}", "message: newCreatur}",
          "no flowchart block or message transition waits for the message \"newCreatur\" (did you mean \"newCreature\"?)"},
-        {"text id", "main.yaml", "textID: 96,", "textID: 9996,", "text id 9996 is no row of UI.csv (did you mean \"96\"?)"},
+        {"text id", "main.yaml", "textID: 95}", "textID: 9995}", "text id 9995 is no row of UI.csv (did you mean \"95\"?)"},
         {"text id in a list", "tutorial.yaml", "texts: [5, 6]", "texts: [5, 66]",
          "text id 66 is no row of tutorial.csv (did you mean \"6\"?)"},
         {"numbered run", "zukan.yaml", "{name: Sprit, numbered: 30", "{name: Sprit, numbered: 29",
