@@ -59,7 +59,9 @@ struct Harvests : ::testing::TestWithParam<const char*>, test::ShippedGame {
         EXPECT_EQ(part("Picture")->getComponent<Image>()->sprite.address, "creatures/" + std::to_string(id) + ".png");
         // The name in the player's language: the table's own in Japanese, its translation otherwise.
         EXPECT_EQ(text("Name"), registry().Translated("tentacles", id, "name", row.Name()));
-        if (registry().SetLanguage != setlanguage::日本語) EXPECT_NE(text("Name"), row.Name());
+        if (registry().SetLanguage != setlanguage::日本語) {
+            EXPECT_NE(text("Name"), row.Name());
+        }
         RareChengeToStar stars;
         stars.Itemrate = row.Rare();
         EXPECT_EQ(text("Stars"), stars.Rarestar());
