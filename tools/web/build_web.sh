@@ -25,7 +25,7 @@ if ! check=$("$bin" content check "$content" 2>&1); then
 fi
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/frames"
-cp "$src/src/app/web/"{index.html,hollowmere.js,game.js,wasi.js,sound.js} "$out/"
+cp "$src/src/app/web/"{index.html,hollowmere.js,game.js,wasi.js,sound.js,lang.js} "$out/"
 if bash "$src/tools/web/wasm/present.sh"; then
   wasm_build="$(dirname "$bin")/wasm"
   # One module build at a time: two web folders made at once (the browser tests run side by side) would

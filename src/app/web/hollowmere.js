@@ -12,6 +12,7 @@
 // made for the screen nearest in shape to this one.
 import { loadGame } from "./game.js";
 import { PageSound } from "./sound.js";
+import { browserLanguage, pageText } from "./lang.js";
 
 const canvas = document.getElementById("game");
 const ctx = canvas.getContext("2d");
@@ -61,7 +62,7 @@ function fontFor(run, family) {
 // (the game has kept its interface out of the notch and the home bar); any other is drawn as large as
 // fits inside the safe area, centred there.
 function fitting(list) {
-  const insets = safeInsets();
+  const insets = (state.game ? gameInsets : safeInsets)();
   const made = state.laidOutFor;
   if (made && made.safe && list.width === window.innerWidth && list.height === window.innerHeight &&
       made.safe.every((v, i) => Math.abs(v - insets[i]) < 0.5))
@@ -190,6 +191,115 @@ function safeInsets() {
   return ["Left", "Top", "Right", "Bottom"].map((side) => parseFloat(safe["padding" + side]) || 0);
 }
 
+// The game keeps out of the page's bar (its save menu) at the top of the safe area, as it keeps out of
+// a notch: nothing of the game's lies under the page's buttons.
+function gameInsets() {
+  const insets = safeInsets();
+  insets[1] += document.getElementById("bar").getBoundingClientRect().height;
+  return insets;
+}
+
+// The page's storage: localStorage, or where the browser blocks it (site data off: reading it throws a
+// SecurityError) a store in memory, so the game plays on, and the page says its progress is not kept.
+// localStorage rather than IndexedDB: the game's saves are synchronous (a group is stored whole before
+// its commit returns, and the save as the page goes out of sight must land before a phone may discard
+// it), and one setItem stores a value whole or not at all; a save is tens of kilobytes, well within it.
+class MemoryStorage {
+  constructor() { this.values = new Map(); }
+  get length() { return this.values.size; }
+  key(i) { return [...this.values.keys()][i] ?? null; }
+  getItem(k) { return this.values.has(k) ? this.values.get(k) : null; }
+  setItem(k, v) { this.values.set(String(k), String(v)); }
+  removeItem(k) { this.values.delete(k); }
+}
+function pageStorage() {
+  try {
+    const storage = window.localStorage;
+    storage.getItem("hollowmere:");
+    return { storage, kept: true };
+  } catch (e) {
+    console.warn(`the browser's storage is blocked (${e}): progress will not be kept`);
+    return { storage: new MemoryStorage(), kept: false };
+  }
+}
+
+// A notice over the game (also read out: the notices are a live region), until the player closes it.
+function notify(kind, text) {
+  const area = document.getElementById("notices");
+  let notice = area.querySelector(`[data-kind="${kind}"]`);
+  if (!notice) {
+    notice = document.createElement("div");
+    notice.className = "notice";
+    notice.dataset.kind = kind;
+    notice.append(document.createElement("span"), document.createElement("button"));
+    notice.lastChild.textContent = "×";
+    notice.lastChild.addEventListener("click", () => notice.remove());
+    area.append(notice);
+  }
+  notice.lastChild.setAttribute("aria-label", pageText("close", state.language));
+  notice.firstChild.textContent = text;
+  state.notices = [...area.querySelectorAll(".notice")].map((n) => n.dataset.kind);
+}
+function unnotify(kind) {
+  document.querySelector(`#notices [data-kind="${kind}"]`)?.remove();
+  state.notices = [...document.querySelectorAll("#notices .notice")].map((n) => n.dataset.kind);
+}
+
+// The save menu: export the save as a file (the desktop's `hollowmere save import` takes it) and import
+// one (from the desktop's `hollowmere save export`, or the page).
+function saveMenu(game) {
+  const menu = document.getElementById("menu"), button = document.getElementById("menu-button");
+  const items = document.getElementById("menu-items"), file = document.getElementById("import-file");
+  const label = () => {
+    button.textContent = pageText("menu", state.language);
+    document.getElementById("export").textContent = pageText("exportSave", state.language);
+    document.getElementById("import").textContent = pageText("importSave", state.language);
+  };
+  label();
+  state.relabelMenu = label;
+  menu.hidden = false;
+  // A touch of the game closes the menu.
+  document.getElementById("game").addEventListener("pointerdown", () => {
+    items.hidden = true;
+    button.setAttribute("aria-expanded", "false");
+  });
+  button.addEventListener("click", () => {
+    items.hidden = !items.hidden;
+    button.setAttribute("aria-expanded", String(!items.hidden));
+  });
+  document.getElementById("export").addEventListener("click", () => {
+    let data;
+    try {
+      data = game.exportSave();
+    } catch (e) {
+      notify("saveMenu", pageText("exportRefused", state.language, { why: e.message }));
+      return;
+    }
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([data], { type: "application/json" }));
+    link.download = `hollowmere-save-${new Date().toISOString().slice(0, 10)}.json`;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    items.hidden = true;
+  });
+  document.getElementById("import").addEventListener("click", () => file.click());
+  file.addEventListener("change", async () => {
+    const chosen = file.files[0];
+    file.value = "";
+    if (!chosen) return;
+    const why = game.importSave(new Uint8Array(await chosen.arrayBuffer()));
+    if (why) {
+      notify("saveMenu", pageText("importRefused", state.language, { why }));
+      return;
+    }
+    // The game has stopped without saving: the page starts again on the imported save.
+    state.imported = true;
+    location.reload();
+  });
+}
+
 // The game itself, stepped and drawn once per animation frame.
 async function startGame(wasmResponse) {
   const started = performance.now();
@@ -213,12 +323,35 @@ async function startGame(wasmResponse) {
   for (const event of ["pointerdown", "pointerup", "touchend", "keydown"])
     window.addEventListener(event, () => sound.unlock(), { capture: true });
   document.addEventListener("visibilitychange", () => sound.hide(document.hidden));
-  const game = await loadGame({ wasm, bundle, storage: localStorage, measure, sound });
+  const { storage, kept } = pageStorage();
+  state.storageKept = kept;
+  // At the first save the page asks the browser to keep its storage through a clean-up of space.
+  const stored = () => {
+    if (state.persistence) return;
+    state.persistence = "asked";
+    navigator.storage?.persist?.().then((granted) => { state.persistence = granted ? "granted" : "refused"; },
+                                        () => { state.persistence = "refused"; });
+  };
+  const game = await loadGame({ wasm, bundle, storage, measure, sound, stored });
   const clockStart = params.has("now") ? Date.parse(params.get("now")) : Date.now();
   if (Number.isNaN(clockStart)) throw new Error(`?now=${params.get("now")} is not a time (e.g. 2026-01-01T09:00:00Z)`);
   const now = () => clockStart + (performance.now() - started);
-  let insets = safeInsets();
-  const language = game.start(now(), window.innerWidth, window.innerHeight, insets, params.get("lang") || "");
+  document.getElementById("bar").hidden = false;
+  let insets = gameInsets();
+  const language = game.start(now(), window.innerWidth, window.innerHeight, insets, params.get("lang") || "",
+                              browserLanguage(navigator.languages?.length ? navigator.languages : [navigator.language]));
+  state.language = language;
+  if (!kept) notify("noStorage", pageText("noStorage", language));
+  saveMenu(game);
+  // A page's time (?now=) before the latest time the save has seen holds the game there: it says so.
+  const clockNotice = () => {
+    const ahead = game.clockAhead();
+    if (ahead > 1000) notify("clockHeld", pageText("clockHeld", state.language,
+      { time: new Date(now() + ahead).toISOString().slice(0, 16).replace("T", " ") + " UTC" }));
+    else unnotify("clockHeld");
+  };
+  clockNotice();
+  setInterval(clockNotice, 5000);
   // Only the faces of the language in force are fetched, before the first frame measures its text.
   family = language === "zh" ? "HM SC" : "HM JP";
   document.documentElement.lang = language === "zh" ? "zh-Hans" : language;
@@ -228,7 +361,7 @@ async function startGame(wasmResponse) {
   state.frames = 0;
   state.laidOutFor = { safe: insets };
   window.addEventListener("resize", () => {
-    insets = safeInsets();
+    insets = gameInsets();
     state.laidOutFor = { safe: insets };
     game.resize(window.innerWidth, window.innerHeight, insets);
   });
@@ -261,6 +394,7 @@ async function startGame(wasmResponse) {
       state.language = game.language();
       family = state.language === "zh" ? "HM SC" : "HM JP";
       document.documentElement.lang = state.language === "zh" ? "zh-Hans" : state.language;
+      state.relabelMenu?.();
       await Promise.all([document.fonts.load(`400 16px "${family}"`), document.fonts.load(`700 16px "${family}"`)]);
     }
     await draw(state.list, family);

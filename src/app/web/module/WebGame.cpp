@@ -74,11 +74,11 @@ HM_EXPORT(hm_free) void hm_free(char* p) { std::free(p); }
 
 // Starts the game at the page's time (milliseconds since 1970) on a screen of width × height pixels
 // losing left/top/right/bottom to the safe area; language is "ja", "zh", "en" or empty (the player's
-// setting). The save is kept under saveFolder in the browser's storage. 0 when it started; 1 when the
+// setting, or else browserLanguage, the one the browser's own languages name). The save is kept under saveFolder in the browser's storage. 0 when it started; 1 when the
 // system scene could not be loaded (the log, on the console, says why).
 HM_EXPORT(hm_start)
 int hm_start(double nowMs, int width, int height, int left, int top, int right, int bottom, const char* language,
-             const char* saveFolder) {
+             const char* saveFolder, const char* browserLanguage) {
     if (game) return 0;
     game = new WebGame();
     logTo(game->log, std::cerr);
@@ -99,8 +99,11 @@ int hm_start(double nowMs, int width, int height, int left, int top, int right, 
     game->sound = std::make_unique<BrowserSound>(engine);
     if (!game->session->boot(saveFolder)) return 1;
     game->sound->applyVolumes();
-    game->language = game->session->setLanguage(language && *language ? std::optional<std::string>(language)
-                                                                       : std::nullopt);
+    std::optional<std::string> chosen;
+    if (language && *language) chosen = language;
+    else if (game->session->settings().language.empty() && browserLanguage && *browserLanguage)
+        chosen = browserLanguage;
+    game->language = game->session->setLanguage(chosen);
     game->builder = std::make_unique<DrawListBuilder>(&game->session->sprites(), game->measurer);
     game->pointer = std::make_unique<PointerInput>(engine);
     return 0;
@@ -159,4 +162,43 @@ HM_EXPORT(hm_quit) void hm_quit() {
     if (!game || game->quit) return;
     game->quit = true;
     game->session->quit();
+}
+
+// The save as the desktop's `save export` writes it, into `file` (the page's memory; the page offers
+// it as a download). The game saves first, as going out of sight does, so the file holds the game as it
+// stands. Answers "" when written, else why not (valid until the next call).
+HM_EXPORT(hm_export_save) const char* hm_export_save(const char* file) {
+    static std::string why;
+    why.clear();
+    if (!game || game->quit) return (why = "the game is not running").c_str();
+    SaveStore& store = game->session->saveStore();
+    game->session->engine().sendPause(true);
+    game->session->engine().sendPause(false);
+    if (!store.exportSave(store.path(), file, why) && why.empty()) why = "not exported";
+    return why.c_str();
+}
+
+// A file the desktop's `save export` (or the page) wrote, in place of the save: checked as the desktop
+// checks it, and nothing changes when it is refused. Once imported, this game stops without saving (it
+// would write its own over the import): the page reloads and plays on from the import. Answers "" when
+// imported, else why not.
+HM_EXPORT(hm_import_save) const char* hm_import_save(const char* file) {
+    static std::string why;
+    why.clear();
+    if (!game || game->quit) return (why = "the game is not running").c_str();
+    if (!game->session->saveStore().importFrom(file, why)) {
+        if (why.empty()) why = "not imported";
+        return why.c_str();
+    }
+    game->quit = true;
+    return why.c_str();
+}
+
+// How many milliseconds the game's clock stands ahead of the page's: more than 0 when the page's time
+// (?now=) is earlier than the latest time the save has seen, and the game waits for it (its clock never
+// runs back).
+HM_EXPORT(hm_clock_ahead) double hm_clock_ahead() {
+    if (!game) return 0;
+    const TimeSpan ahead = game->session->engine().clock().utcNow() - game->clock.utcNow();
+    return ahead.totalSeconds() * 1000.0;
 }
