@@ -14,7 +14,8 @@ src="$2"
 out="$3"
 reference="${4:-}"
 [ -z "$reference" ] || mkdir -p "$reference"
-content="$src/content"
+# HM_WEB_CONTENT builds the page from another content folder (the same checks apply).
+content="${HM_WEB_CONTENT:-$src/content}"
 fonts=/usr/share/fonts/opentype/noto
 py=/usr/bin/python3   # Debian's, which has fontTools (python3-fonttools)
 
@@ -25,7 +26,7 @@ if ! check=$("$bin" content check "$content" 2>&1); then
 fi
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/frames"
-cp "$src/src/app/web/"{index.html,hollowmere.js,game.js,wasi.js,sound.js,lang.js} "$out/"
+cp "$src/src/app/web/"{index.html,hollowmere.js,game.js,wasi.js,sound.js,lang.js,assets.js,sw.js,manifest.webmanifest} "$out/"
 if bash "$src/tools/web/wasm/present.sh"; then
   wasm_build="$(dirname "$bin")/wasm"
   # One module build at a time: two web folders made at once (the browser tests run side by side) would
@@ -66,6 +67,9 @@ subset NotoSansCJK-Bold.ttc 0 jp-bold.woff2
 subset NotoSansCJK-Regular.ttc 2 sc-regular.woff2
 subset NotoSansCJK-Bold.ttc 2 sc-bold.woff2
 rm -f "$chars"
+
+# Each file the page loads named by its content, the service worker's list, the compressed copies.
+"$py" "$src/tools/web/finish_web.py" "$out" >/dev/null
 
 # HM_WEB_FRAMES=0 leaves the desktop's frames out (the game's own test needs none).
 if [ "${HM_WEB_FRAMES:-1}" = 0 ]; then

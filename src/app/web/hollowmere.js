@@ -13,6 +13,7 @@
 import { loadGame } from "./game.js";
 import { PageSound } from "./sound.js";
 import { browserLanguage, pageText } from "./lang.js";
+import { asset } from "./assets.js";
 
 const canvas = document.getElementById("game");
 const ctx = canvas.getContext("2d");
@@ -26,7 +27,7 @@ function picture(address) {
       const img = new Image();
       img.onload = () => resolve(img);
       img.onerror = () => resolve(null);
-      img.src = "art/" + address.split("/").map(encodeURIComponent).join("/") + (address.endsWith(".png") ? "" : ".png");
+      img.src = asset("art/" + address + (address.endsWith(".png") ? "" : ".png"));
     }));
   }
   return pictures.get(address);
@@ -162,6 +163,7 @@ function hitTest(pageX, pageY) {
   return null;
 }
 state.hitTest = hitTest;
+state.asset = asset;
 
 // On a desktop frame, a press and a release on the same object make a tap, as on the desktop.
 let pressed = null;
@@ -300,13 +302,22 @@ function saveMenu(game) {
   });
 }
 
+// Once the game shows, the service worker (sw.js) keeps this build's files for playing offline.
+function keepOffline() {
+  if (!("serviceWorker" in navigator)) return;
+  navigator.serviceWorker.register("sw.js", { updateViaCache: "none" })
+    .then(() => navigator.serviceWorker.ready)
+    .then(() => { state.offline = "ready"; })
+    .catch((e) => { state.offline = `not kept: ${e}`; console.warn(`the page cannot be kept for offline play: ${e}`); });
+}
+
 // The game itself, stepped and drawn once per animation frame.
 async function startGame(wasmResponse) {
   const started = performance.now();
   const params = new URLSearchParams(location.search);
   const [wasm, bundle] = await Promise.all([
     wasmResponse.arrayBuffer(),
-    fetch("content.json").then((r) => {
+    fetch(asset("content.json")).then((r) => {
       if (!r.ok) throw new Error(`content.json: ${r.status}`);
       return r.json();
     }),
@@ -318,7 +329,7 @@ async function startGame(wasmResponse) {
     return measuring.measureText(text).width;
   };
   // Sound starts with the player's first touch of the page (browsers allow no sooner).
-  const sound = new PageSound();
+  const sound = new PageSound((name) => asset(`sound/${name}.wav`));
   state.sound = sound;
   for (const event of ["pointerdown", "pointerup", "touchend", "keydown"])
     window.addEventListener(event, () => sound.unlock(), { capture: true });
@@ -402,6 +413,7 @@ async function startGame(wasmResponse) {
     if (!state.ready) {
       state.firstFrameMs = performance.now() - started;
       state.ready = true;
+      keepOffline();
     }
     requestAnimationFrame(tick);
   };
@@ -410,7 +422,7 @@ async function startGame(wasmResponse) {
 
 async function start() {
   if (!new URLSearchParams(location.search).has("frames")) {
-    const wasm = await fetch("hollowmere.wasm");
+    const wasm = await fetch(asset("hollowmere.wasm"));
     if (wasm.ok) return startGame(wasm);
   }
   const started = performance.now();

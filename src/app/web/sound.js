@@ -1,5 +1,5 @@
 // The game's sound in the page, with Web Audio: the effects and the music loop the game asks for (by
-// name: "tap" is sound/tap.wav beside the page), each file fetched and decoded once, through two gains
+// name: "tap" is sound/tap.wav beside the page, under its built name), each file fetched and decoded once, through two gains
 // the game sets from its mixer (the player's music and effect volumes; the music falls silent while an
 // advert plays).
 //
@@ -7,8 +7,9 @@
 // there is no audio context, effects asked for are not heard, and the music asked for starts then.
 // What was played is kept in `played` ({kind, name, at}), for the page's tests.
 export class PageSound {
-  constructor(folder = "sound/") {
-    this.folder = folder;
+  // locate(name): the address of the sound's file.
+  constructor(locate = (name) => `sound/${encodeURIComponent(name)}.wav`) {
+    this.locate = locate;
     this.context = null;
     this.buffers = new Map();  // name -> Promise<AudioBuffer|null>
     this.volumes = { music: 1, effects: 1 };
@@ -46,14 +47,14 @@ export class PageSound {
 
   buffer(name) {
     if (!this.buffers.has(name)) {
-      this.buffers.set(name, fetch(this.folder + encodeURIComponent(name) + ".wav")
+      this.buffers.set(name, fetch(this.locate(name))
         .then((r) => {
           if (!r.ok) throw new Error(`${r.status}`);
           return r.arrayBuffer();
         })
         .then((bytes) => this.context.decodeAudioData(bytes))
         .catch((e) => {
-          console.warn(`sound: ${this.folder}${name}.wav does not play (${e})`);
+          console.warn(`sound: ${this.locate(name)} does not play (${e})`);
           this.failed.push(name);
           return null;
         }));

@@ -73,7 +73,7 @@ async function play(width, height, safe) {
     check((await hits(page)).includes("/UI/Panel"), `${where}: no greeting on the first start`);
     // Lines break where the desktop's ICU allows (the bundle's breaks for the text), not elsewhere.
     const wrapped = await page.evaluate(async () => {
-      const breaks = (await (await fetch("content.json")).json()).breaks;
+      const breaks = (await (await fetch(window.hollowmere.asset("content.json"))).json()).breaks;
       const bytes = (t) => new TextEncoder().encode(t).length;
       return window.hollowmere.list.items.filter((i) => i.kind === "text" && i.lines.length > 1).map((i) => {
         const lines = i.lines.map((l) => l.runs.map((r) => r.text).join(""));

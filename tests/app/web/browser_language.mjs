@@ -2,12 +2,10 @@
 // (lang.js, as a table of lists); in Debian's chromium, a browser's locale gives the game that
 // language, while a language saved in the settings and ?lang= still win over it.
 // Usage: node browser_language.mjs WEB_DIR
-import path from "node:path";
-import { pathToFileURL } from "node:url";
 import { serveFolders, launchChromium } from "./serve.mjs";
 
 const [webDir] = process.argv.slice(2);
-const { browserLanguage } = await import(pathToFileURL(path.resolve(webDir, "lang.js")).href);
+const { browserLanguage } = await import(new URL("../../../src/app/web/lang.js", import.meta.url).href);
 const problems = [];
 const check = (ok, what) => { if (!ok) problems.push(what); return ok; };
 

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Finishes the web folder build_web.sh made: every file the page loads gets a name carrying a hash of
+its content (index.html maps the source names to them, and the scripts import each other by them); the
+service worker is written with the list of those files; and each file that compresses well gets a .br
+and a .gz beside it, for a server to send as they are.
+
+Usage: finish_web.py OUT_DIR
+The page (index.html), its service worker (sw.js) and the desktop's frames (frames/, a test page's)
+keep their names. The same folder contents give the same names, byte for byte.
+"""
+import gzip
+import hashlib
+import json
+import os
+import re
+import sys
+
+import brotli
+
+out = sys.argv[1]
+KEEP = {"index.html", "sw.js"}
+# Files already compressed in their own format gain nothing from another round.
+PACKED = {".png", ".woff2", ".ogg", ".br", ".gz"}
+
+
+def digest(data):
+    return hashlib.sha256(data).hexdigest()[:12]
+
+
+def hashed_name(name, data):
+    stem, ext = os.path.splitext(name)
+    return f"{stem}.{digest(data)}{ext}"
+
+
+def files():
+    for root, dirs, names in os.walk(out):
+        dirs.sort()
+        for n in sorted(names):
+            rel = os.path.relpath(os.path.join(root, n), out).replace(os.sep, "/")
+            if rel in KEEP or rel.startswith("frames/"):
+                continue
+            yield rel
+
+
+def read(rel):
+    with open(os.path.join(out, rel), "rb") as f:
+        return f.read()
+
+
+def write(rel, data):
+    with open(os.path.join(out, rel), "wb") as f:
+        f.write(data)
+
+
+names = {}
+# The scripts import each other: each is named after its imports are, its text naming them.
+scripts = {rel for rel in files() if rel.endswith(".js")}
+IMPORT = re.compile(r'(from\s+")\./([\w.-]+\.js)(")')
+
+
+def name_script(rel, seen=()):
+    if rel in names:
+        return names[rel]
+    if rel in seen:
+        sys.exit(f"finish_web: {rel} imports itself through {' '.join(seen)}")
+    text = read(rel).decode()
+    for dep in IMPORT.findall(text):
+        name_script(dep[1], seen + (rel,))
+    text = IMPORT.sub(lambda m: m.group(1) + "./" + names[m.group(2)] + m.group(3), text)
+    data = text.encode()
+    names[rel] = hashed_name(rel, data)
+    os.remove(os.path.join(out, rel))
+    write(names[rel], data)
+    return names[rel]
+
+
+for rel in sorted(scripts):
+    name_script(rel)
+
+# The manifest names its icons: they are named first, then the manifest by what it then says.
+others = [rel for rel in files() if rel not in names.values()]
+for rel in others:
+    if rel.endswith(".webmanifest"):
+        continue
+    data = read(rel)
+    names[rel] = hashed_name(rel, data)
+    os.rename(os.path.join(out, rel), os.path.join(out, names[rel]))
+for rel in others:
+    if not rel.endswith(".webmanifest"):
+        continue
+    manifest = json.loads(read(rel))
+    for icon in manifest.get("icons", []):
+        icon["src"] = names[icon["src"]]
+    data = (json.dumps(manifest, ensure_ascii=False, indent=1) + "\n").encode()
+    names[rel] = hashed_name(rel, data)
+    os.remove(os.path.join(out, rel))
+    write(names[rel], data)
+
+# The page: its own references by their new names, and the map the scripts look names up in.
+page = read("index.html").decode()
+for rel in sorted(names, key=len, reverse=True):
+    page = re.sub(r'(["(])' + re.escape(rel) + r'([")])', lambda m: m.group(1) + names[rel] + m.group(2), page)
+assets = json.dumps(names, ensure_ascii=False, sort_keys=True, separators=(",", ":"))
+page = page.replace("<!-- assets -->", f'<script type="application/json" id="assets">{assets}</script>')
+write("index.html", page.encode())
+
+version = digest("".join(f"{k}={v}\n" for k, v in sorted(names.items())).encode() + page.encode())
+worker = read("sw.js").decode()
+worker = worker.replace("@VERSION@", version).replace('"@FILES@"', json.dumps(sorted(names.values())))
+write("sw.js", worker.encode())
+
+# Compressed copies beside each file that shrinks by a tenth or more.
+for root, dirs, found in os.walk(out):
+    for n in found:
+        path = os.path.join(root, n)
+        if os.path.splitext(n)[1] in PACKED:
+            continue
+        with open(path, "rb") as f:
+            data = f.read()
+        br = brotli.compress(data, quality=11)
+        gz = gzip.compress(data, compresslevel=9, mtime=0)
+        if len(br) <= 0.9 * len(data):
+            with open(path + ".br", "wb") as f:
+                f.write(br)
+        if len(gz) <= 0.9 * len(data):
+            with open(path + ".gz", "wb") as f:
+                f.write(gz)
+print(f"finish_web: {len(names)} files named by their contents, build {version}")
