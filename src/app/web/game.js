@@ -81,10 +81,11 @@ export async function loadGame({ wasm, bundle, storage, measure, sound, stored =
       return cString(x.hm_language());
     },
     resize: (width, height, insets) => x.hm_resize(width, height, ...insets.map(Math.round)),
-    // One frame: the game stepped by `seconds` at nowMs; answers its draw list.
+    // One frame: the game stepped by `seconds` at nowMs; answers its draw list, or null when it is the
+    // same as the last frame's (nothing on the screen changed or moved: there is nothing to read or draw).
     frame(nowMs, seconds) {
       const ptr = x.hm_frame(nowMs, seconds);
-      return JSON.parse(text(ptr, x.hm_frame_length()));
+      return x.hm_frame_changed() ? JSON.parse(text(ptr, x.hm_frame_length())) : null;
     },
     press: (px, py) => x.hm_pointer(0, px, py),
     move: (px, py) => x.hm_pointer(1, px, py),

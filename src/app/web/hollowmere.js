@@ -74,17 +74,34 @@ function fitting(list) {
   return { scale, x: area.x + (area.w - list.width * scale) / 2, y: area.y + (area.h - list.height * scale) / 2, area };
 }
 
+// Whether the list differs from the one drawn only in the colours of its items.
+function fadesOnly(before, list) {
+  if (!before || before === list || before.items.length !== list.items.length ||
+      JSON.stringify(before.hits) !== JSON.stringify(list.hits))
+    return false;
+  return list.items.every((it, i) => {
+    const was = before.items[i];
+    return it.kind === was.kind && JSON.stringify({ ...it, color: 0 }) === JSON.stringify({ ...was, color: 0 });
+  });
+}
+
 async function draw(list, family) {
   const ratio = window.devicePixelRatio || 1;
-  canvas.width = Math.round(window.innerWidth * ratio);
-  canvas.height = Math.round(window.innerHeight * ratio);
-  canvas.style.width = window.innerWidth + "px";
-  canvas.style.height = window.innerHeight + "px";
+  // Setting a canvas's size clears it and its state: only when the page's size or pixel ratio changed.
+  const width = Math.round(window.innerWidth * ratio), height = Math.round(window.innerHeight * ratio);
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = window.innerWidth + "px";
+    canvas.style.height = window.innerHeight + "px";
+  }
   const fit = fitting(list);
   state.fit = fit;
   const stats = { sprites: 0, rects: 0, texts: 0, runs: 0, missing: [] };
   const images = await Promise.all(list.items.map((it) => (it.kind === "sprite" ? picture(it.sprite) : null)));
+  state.drawnList = list;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = 1;
   ctx.fillStyle = "#000";
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   ctx.setTransform(ratio * fit.scale, 0, 0, ratio * fit.scale, ratio * fit.x, ratio * fit.y);
@@ -395,11 +412,22 @@ async function startGame(wasmResponse) {
   // it starts again from that save, as a page opened anew does.
   window.addEventListener("pageshow", (e) => { if (e.persisted) location.reload(); });
   let last = performance.now();
+  let stale = true;  // what the canvas shows is not the last list
+  let lastDrawn = -Infinity;
+  state.drawn = 0;
+  state.timing = { step: 0, draw: 0 };  // ms spent stepping the game and drawing, for the benchmark
+  window.addEventListener("resize", () => { stale = true; });
   const tick = async (t) => {
     // A tab in the background gets no frames; the game catches up on its clock, not on its steps.
     const seconds = Math.min(0.1, Math.max(0, (t - last) / 1000));
     last = t;
-    state.list = game.frame(now(), seconds);
+    const stepStart = performance.now();
+    const list = game.frame(now(), seconds);
+    state.timing.step += performance.now() - stepStart;
+    if (list) {
+      state.list = list;
+      stale = true;
+    }
     if (state.frames % 30 === 0 && game.language() !== state.language) {
       // Chosen in the settings: the next frames are measured and drawn in that language's faces.
       state.language = game.language();
@@ -407,11 +435,23 @@ async function startGame(wasmResponse) {
       document.documentElement.lang = state.language === "zh" ? "zh-Hans" : state.language;
       state.relabelMenu?.();
       await Promise.all([document.fonts.load(`400 16px "${family}"`), document.fonts.load(`700 16px "${family}"`)]);
+      stale = true;
     }
-    await draw(state.list, family);
+    // Drawn only when the list changed, or the page's size: a still screen costs no drawing. A change of
+    // colours alone (a glow breathing, a fade) is drawn at most ten times a second: at that pace it
+    // looks the same, and costs a sixth; anything that moves is drawn every frame.
+    if (stale && (!fadesOnly(state.drawnList, state.list) || t - lastDrawn >= 100)) {
+      stale = false;
+      lastDrawn = t;
+      const drawStart = performance.now();
+      await draw(state.list, family);
+      state.timing.draw += performance.now() - drawStart;
+      state.drawn++;
+    }
     state.frames++;
     if (!state.ready) {
       state.firstFrameMs = performance.now() - started;
+      state.firstFrameAt = performance.now();
       state.ready = true;
       keepOffline();
     }

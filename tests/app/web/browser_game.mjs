@@ -87,6 +87,14 @@ async function play(width, height, safe) {
     check(known.length > 0, `${where}: no wrapped text of the content on the first screen`);
     for (const w of known) check(w.ok, `${where}: ${w.path} breaks its lines where ICU does not allow`);
     await page.screenshot({ path: path.join(shotDir, `game-first-${where}.png`) });
+    // A frame that shows what the last one showed crosses to the page as nothing (no JSON to read, nothing
+    // to draw); one that differs (the greeting's next page) comes whole.
+    const still = await page.evaluate(() => {
+      const { game } = window.hollowmere, at = Date.parse("2026-01-01T00:00:01Z");
+      game.frame(at, 0);
+      return game.frame(at, 0) === null && game.frame(at, 0) === null;
+    });
+    check(still, `${where}: a frame the same as the last one still crossed to the page`);
     // What a first visit costs: the time from the script's start to the first frame, and the bytes.
     let bytes = 0;
     for (const p of asked) bytes += (await stat(path.join(path.resolve(webDir), p === "/" ? "index.html" : decodeURIComponent(p))).catch(() => ({ size: 0 }))).size;
@@ -132,7 +140,7 @@ async function play(width, height, safe) {
     await open(page, 3.1);
     check((await held(page)) === 1, `${where}: the save holds ${await held(page)} creatures after the harvest, not 1`);
     await open(page, 3.2);
-    check((await held(page)) === 1, `${where}: after a second reload the save holds ${await held(page)} creatures, not 1`);
+    check((await held(page)) === 1, `${where}: after a second reload the save holds ${await held(page)} creatures, not 1 (log: ${log.filter((l) => /save|error|unreadable/i.test(l)).join(" | ")})`);
     // A page the browser kept whole for Back and Forward shows again with its game quit (at pagehide):
     // it starts again from its save rather than stay frozen.
     await page.evaluate(() => { window.keptWhole = true; window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: true })); });

@@ -2,12 +2,14 @@
 // animation frame steps it with the time and reads the frame's draw list, and passes pointer presses,
 // moves and releases on. Text is measured by the canvas, and sound played by the page's Web Audio,
 // through the page's "hm" imports.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fstream>
 #include <sstream>
@@ -55,11 +57,48 @@ struct WebGame {
     std::unique_ptr<PointerInput> pointer;
     DrawList list;
     std::string frameJson;
+    bool frameChanged = true;  // the last frame's list differs from the one before
     std::string language;
     bool quit = false;
 };
 
 WebGame* game = nullptr;
+
+bool sameText(const std::shared_ptr<const TextBlock>& a, const std::shared_ptr<const TextBlock>& b) {
+    if (a == b) return true;
+    if (!a || !b || a->lines.size() != b->lines.size()) return false;
+    for (size_t i = 0; i < a->lines.size(); ++i) {
+        const TextLine &x = a->lines[i], &y = b->lines[i];
+        if (x.x != y.x || x.y != y.y || x.width != y.width || x.height != y.height || x.runs.size() != y.runs.size())
+            return false;
+        for (size_t r = 0; r < x.runs.size(); ++r)
+            if (x.runs[r].text != y.runs[r].text || !(x.runs[r].style == y.runs[r].style) || x.runs[r].x != y.runs[r].x ||
+                x.runs[r].width != y.runs[r].width)
+                return false;
+    }
+    return true;
+}
+
+// Whether two lists draw the same and tap the same: all that their JSON holds, compared without
+// writing it.
+bool sameList(const DrawList& a, const DrawList& b) {
+    if (a.width != b.width || a.height != b.height || !(a.clearColor == b.clearColor) ||
+        a.items.size() != b.items.size() || a.hitAreas.size() != b.hitAreas.size())
+        return false;
+    for (size_t i = 0; i < a.items.size(); ++i) {
+        const DrawItem &x = a.items[i], &y = b.items[i];
+        if (x.kind != y.kind || !(x.rect == y.rect) || x.sprite != y.sprite || !(x.uv == y.uv) || !(x.color == y.color) ||
+            x.flipX != y.flipX || x.flipY != y.flipY || x.rotation != y.rotation || x.clipped != y.clipped ||
+            (x.clipped && !(x.clip == y.clip)) || x.path != y.path || !sameText(x.text, y.text))
+            return false;
+    }
+    for (size_t i = 0; i < a.hitAreas.size(); ++i) {
+        const HitArea &x = a.hitAreas[i], &y = b.hitAreas[i];
+        if (!(x.rect == y.rect) || x.object.owner_before(y.object) || y.object.owner_before(x.object) || x.object.expired())
+            return false;
+    }
+    return true;
+}
 
 DateTime fromUnixMilliseconds(double ms) { return DateTime::fromUnixNanoseconds(int64_t(ms) * 1000000); }
 
@@ -117,15 +156,39 @@ HM_EXPORT(hm_resize) void hm_resize(int width, int height, int left, int top, in
 // frame's draw list as JSON (valid until the next frame), its length in hm_frame_length().
 HM_EXPORT(hm_frame) const char* hm_frame(double nowMs, double seconds) {
     if (!game || !game->builder) return "";
-    if (game->quit) return game->frameJson.c_str();
+    if (game->quit) {
+        game->frameChanged = false;
+        return game->frameJson.c_str();
+    }
     game->clock.set(fromUnixMilliseconds(nowMs));
     game->session->engine().step(seconds);
     game->sound->applyVolumes();
     game->builder->setLanguage(game->language);
-    game->list = game->builder->build(game->session->engine());
-    game->frameJson = drawListToJson(game->list).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    DrawList list = game->builder->build(game->session->engine());
+    // The canvas draws a colour in steps of 1/255: an item's colour that moved less than a step from
+    // the one last drawn (a fade settling, a value wavering in its last digits) keeps that one, so a
+    // frame with only such changes is the same frame; a fade still moves a step at a time.
+    if (list.items.size() == game->list.items.size()) {
+        constexpr float kStep = 1.0f / 255.0f;
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            Color& c = list.items[i].color;
+            const Color& was = game->list.items[i].color;
+            if (std::abs(c.r - was.r) < kStep && std::abs(c.g - was.g) < kStep && std::abs(c.b - was.b) < kStep &&
+                std::abs(c.a - was.a) < kStep)
+                c = was;
+        }
+    }
+    // The JSON is written only for a frame that differs from the last (most frames of a still screen
+    // do not).
+    game->frameChanged = game->frameJson.empty() || !sameList(list, game->list);
+    game->list = std::move(list);
+    if (game->frameChanged)
+        game->frameJson = drawListToJson(game->list).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return game->frameJson.c_str();
 }
+// Whether the last frame's draw list differs from the one before: a page need not read nor draw a
+// frame that shows what is already on the screen.
+HM_EXPORT(hm_frame_changed) int hm_frame_changed() { return game && game->frameChanged ? 1 : 0; }
 HM_EXPORT(hm_frame_length) int hm_frame_length() { return game ? int(game->frameJson.size()) : 0; }
 
 // A pointer at a pixel of the last frame: 0 pressed, 1 moved while down, 2 released, 3 taken away
