@@ -101,7 +101,12 @@ page = read("index.html").decode()
 for rel in sorted(names, key=len, reverse=True):
     page = re.sub(r'(["(])' + re.escape(rel) + r'([")])', lambda m: m.group(1) + names[rel] + m.group(2), page)
 assets = json.dumps(names, ensure_ascii=False, sort_keys=True, separators=(",", ":"))
-page = page.replace("<!-- assets -->", f'<script type="application/json" id="assets">{assets}</script>')
+# The sizes of what the loading screen counts, so its progress is of the files, whatever encoding they
+# come in.
+sizes = json.dumps({rel: os.path.getsize(os.path.join(out, names[rel])) for rel in ("hollowmere.wasm", "content.json")
+                    if rel in names}, separators=(",", ":"))
+page = page.replace("<!-- assets -->", f'<script type="application/json" id="assets">{assets}</script>\n'
+                                       f'<script type="application/json" id="sizes">{sizes}</script>')
 write("index.html", page.encode())
 
 version = digest("".join(f"{k}={v}\n" for k, v in sorted(names.items())).encode() + page.encode())

@@ -91,6 +91,8 @@ export async function loadGame({ wasm, bundle, storage, measure, sound, stored =
     move: (px, py) => x.hm_pointer(1, px, py),
     release: (px, py) => x.hm_pointer(2, px, py) === 1,
     cancel: () => x.hm_pointer(3, 0, 0),
+    // The back key: true when a page or panel went back.
+    back: () => x.hm_back() === 1,
     // The page out of sight (true) or back (false) at nowMs: the game pauses and saves, or resumes.
     pause: (hidden, nowMs) => x.hm_pause(hidden ? 1 : 0, nowMs),
     quit: () => x.hm_quit(),

@@ -328,17 +328,88 @@ function keepOffline() {
     .catch((e) => { state.offline = `not kept: ${e}`; console.warn(`the page cannot be kept for offline play: ${e}`); });
 }
 
+// The loading screen: the share of the module and the bundle fetched, then "starting" until the first
+// frame; a page that fails says so there.
+const loading = (() => {
+  const params = new URLSearchParams(location.search);
+  const language = params.get("lang") || browserLanguage(navigator.languages?.length ? navigator.languages : [navigator.language]);
+  const sizes = JSON.parse(document.getElementById("sizes")?.textContent || "{}");
+  const total = Object.values(sizes).reduce((a, b) => a + b, 0);
+  const got = {};
+  const bar = document.getElementById("loading-bar"), text = document.getElementById("loading-text");
+  const label = pageText("loading", language);
+  bar.setAttribute("aria-label", label);
+  const show = () => {
+    const share = total ? Math.min(1, Object.values(got).reduce((a, b) => a + b, 0) / total) : 0;
+    bar.value = share;
+    text.textContent = `${label} ${Math.round(share * 100)} %`;
+    state.loading = share;
+  };
+  show();
+  return {
+    progress(name, bytes) { got[name] = bytes; show(); },
+    starting() { bar.removeAttribute("value"); text.textContent = label + "…"; },
+    done() { document.getElementById("loading").hidden = true; },
+    failed(why) { text.textContent = why; bar.hidden = true; },
+  };
+})();
+
+// A response's body, read piece by piece so the loading screen can count it.
+async function counted(response, name) {
+  if (!response.body) return new Uint8Array(await response.arrayBuffer());
+  const reader = response.body.getReader(), pieces = [];
+  let bytes = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    pieces.push(value);
+    bytes += value.length;
+    loading.progress(name, bytes);
+  }
+  const all = new Uint8Array(bytes);
+  let at = 0;
+  for (const p of pieces) (all.set(p, at), (at += p.length));
+  return all;
+}
+
+// What the screen says, mirrored as text for a screen reader (a live region: a text that changes is
+// read out; bare numbers, which count every second, are there to read but not read out).
+const mirror = new Map();  // path -> element
+function mirrorText(list) {
+  const area = document.getElementById("screen-text"), seen = new Set(), counts = new Map();
+  for (const it of list.items) {
+    if (it.kind !== "text") continue;
+    const said = it.lines.map((l) => l.runs.map((r) => r.text).join("")).join(" ").trim();
+    if (!said) continue;
+    const n = (counts.get(it.path) || 0) + 1;
+    counts.set(it.path, n);
+    const key = `${it.path}#${n}`;
+    seen.add(key);
+    let el = mirror.get(key);
+    if (!el) {
+      el = document.createElement("p");
+      mirror.set(key, el);
+    }
+    el.setAttribute("aria-live", /^[\d\s:.,/%+\-×x]*$/.test(said) ? "off" : "polite");
+    if (el.textContent !== said) el.textContent = said;
+    area.append(el);  // in the screen's order
+  }
+  for (const [key, el] of mirror) if (!seen.has(key)) (el.remove(), mirror.delete(key));
+}
+
 // The game itself, stepped and drawn once per animation frame.
 async function startGame(wasmResponse) {
   const started = performance.now();
   const params = new URLSearchParams(location.search);
-  const [wasm, bundle] = await Promise.all([
-    wasmResponse.arrayBuffer(),
+  const [wasm, bundleBytes] = await Promise.all([
+    counted(wasmResponse, "hollowmere.wasm"),
     fetch(asset("content.json")).then((r) => {
       if (!r.ok) throw new Error(`content.json: ${r.status}`);
-      return r.json();
+      return counted(r, "content.json");
     }),
   ]);
+  loading.starting();
+  const bundle = JSON.parse(new TextDecoder().decode(bundleBytes));
   let family = "HM JP";
   const measuring = document.createElement("canvas").getContext("2d");
   const measure = (text, size, bold) => {
@@ -369,6 +440,14 @@ async function startGame(wasmResponse) {
   const language = game.start(now(), window.innerWidth, window.innerHeight, insets, params.get("lang") || "",
                               browserLanguage(navigator.languages?.length ? navigator.languages : [navigator.language]));
   state.language = language;
+  canvas.setAttribute("aria-label", pageText("canvas", language));
+  // The keys of the window: Escape goes back (closes the menu first, when it is open).
+  window.addEventListener("keydown", (e) => {
+    if (e.key !== "Escape" || e.repeat) return;
+    const items = document.getElementById("menu-items");
+    if (!items.hidden) items.hidden = true;
+    else if (game.back()) state.backs = (state.backs || 0) + 1;
+  });
   if (!kept) notify("noStorage", pageText("noStorage", language));
   saveMenu(game);
   // A page's time (?now=) before the latest time the save has seen holds the game there: it says so.
@@ -413,7 +492,7 @@ async function startGame(wasmResponse) {
   window.addEventListener("pageshow", (e) => { if (e.persisted) location.reload(); });
   let last = performance.now();
   let stale = true;  // what the canvas shows is not the last list
-  let lastDrawn = -Infinity;
+  let lastDrawn = -Infinity, lastMirrored = -Infinity, mirrorLate = false;
   state.drawn = 0;
   state.timing = { step: 0, draw: 0 };  // ms spent stepping the game and drawing, for the benchmark
   window.addEventListener("resize", () => { stale = true; });
@@ -446,10 +525,23 @@ async function startGame(wasmResponse) {
       const drawStart = performance.now();
       await draw(state.list, family);
       state.timing.draw += performance.now() - drawStart;
+      if (t - lastMirrored >= 500 || !state.ready) {
+        lastMirrored = t;
+        mirrorText(state.list);
+      } else {
+        mirrorLate = true;
+      }
       state.drawn++;
+    }
+    // The mirror follows the screen at most twice a second, and catches up once it is still.
+    if (mirrorLate && t - lastMirrored >= 500) {
+      mirrorLate = false;
+      lastMirrored = t;
+      mirrorText(state.list);
     }
     state.frames++;
     if (!state.ready) {
+      loading.done();
       state.firstFrameMs = performance.now() - started;
       state.firstFrameAt = performance.now();
       state.ready = true;
@@ -482,7 +574,12 @@ async function start() {
   await draw(state.list, family);
   state.firstFrameMs = performance.now() - started;
   state.ready = true;
+  loading.done();
   window.addEventListener("resize", () => draw(state.list, family));
 }
 
-start().catch((e) => { state.error = String(e); console.error(e); });
+start().catch((e) => {
+  state.error = String(e);
+  console.error(e);
+  loading.failed(`The page failed: ${e.message || e}`);
+});

@@ -17,6 +17,7 @@
 #include "app/GameSession.h"
 #include "app/Language.h"
 #include "app/web/module/BrowserSound.h"
+#include "glue/BackTarget.h"
 #include "platform/DrawList.h"
 #include "platform/DrawListJson.h"
 #include "platform/TextMeasurer.h"
@@ -264,4 +265,11 @@ HM_EXPORT(hm_clock_ahead) double hm_clock_ahead() {
     if (!game) return 0;
     const TimeSpan ahead = game->session->engine().clock().utcNow() - game->clock.utcNow();
     return ahead.totalSeconds() * 1000.0;
+}
+
+// The back key (Escape, as in the window): the topmost page or panel that can be closed goes back.
+// Answers 1 when something did.
+HM_EXPORT(hm_back) int hm_back() {
+    if (!game || game->quit) return 0;
+    return pressBack(game->session->engine()) ? 1 : 0;
 }
