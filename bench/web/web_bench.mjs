@@ -59,7 +59,8 @@ for (let i = 0; i < rounds; i++) {
 console.log(`first load: ${load.files} files, ${(load.raw / 1e6).toFixed(2)} MB raw, ${(load.br / 1e6).toFixed(2)} MB as brotli, ${(load.gz / 1e6).toFixed(2)} MB as gzip`);
 console.log(`first frame from navigation: ${median(game).toFixed(0)} ms (median of ${rounds}); minimal page ${median(minimal).toFixed(0)} ms; ${(median(game) / median(minimal)).toFixed(1)}x`);
 
-// The idle main screen: the greeting read, nothing touched; Chromium's task time over 5 s.
+// The idle main screen: the greeting read, the first seeds dropped, nothing touched; Chromium's task time
+// over 5 s.
 const ratio = Number(process.env.RATIO || 3);
 const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: ratio });
 const tab = await context.newPage();
@@ -67,7 +68,8 @@ await tab.goto(`${base}?lang=ja&now=2026-01-01T00:00:00Z`);
 await tab.waitForFunction(() => window.hollowmere?.ready, null, { timeout: 30000 });
 await frames(tab, 3);
 await readPages(tab);
-await frames(tab, 30);
+// The tree drops its first seeds in the first seconds; idle is after that.
+await tab.evaluate(() => new Promise((r) => setTimeout(r, 8000)));
 const cdp = await context.newCDPSession(tab);
 await cdp.send("Performance.enable");
 const metric = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));

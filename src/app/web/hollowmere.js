@@ -85,6 +85,75 @@ function fadesOnly(before, list) {
   });
 }
 
+// Paints the list on the canvas.
+function paint(g, list, images, fit, ratio, stats, family) {
+  g.setTransform(1, 0, 0, 1, 0, 0);
+  g.globalAlpha = 1;
+  g.fillStyle = "#000";
+  g.fillRect(0, 0, g.canvas.width, g.canvas.height);
+  g.setTransform(ratio * fit.scale, 0, 0, ratio * fit.scale, ratio * fit.x, ratio * fit.y);
+  g.fillStyle = css(list.clear);
+  g.fillRect(0, 0, list.width, list.height);
+  g.save();
+  g.beginPath();
+  g.rect(0, 0, list.width, list.height);
+  g.clip();
+  list.items.forEach((it, i) => {
+    const [x, y, w, h] = it.rect;
+    g.save();
+    if (it.clip) {
+      g.beginPath();
+      g.rect(...it.clip);
+      g.clip();
+    }
+    if (it.kind === "rect") {
+      g.fillStyle = css(it.color);
+      g.fillRect(x, y, w, h);
+      stats.rects++;
+    } else if (it.kind === "sprite") {
+      const img = images[i];
+      if (!img) {
+        if (!stats.missing.includes(it.sprite)) stats.missing.push(it.sprite);
+      } else {
+        const [u, v, uw, vh] = it.uv;
+        const sx = Math.round(u * img.naturalWidth), sy = Math.round(v * img.naturalHeight);
+        const sw = Math.max(1, Math.round(uw * img.naturalWidth)), sh = Math.max(1, Math.round(vh * img.naturalHeight));
+        g.translate(x + w / 2, y + h / 2);
+        g.rotate((-it.rotation * Math.PI) / 180);  // the game turns counter-clockwise
+        g.scale(it.flipX ? -1 : 1, it.flipY ? -1 : 1);
+        g.globalAlpha = it.color[3];
+        const t = tint(img, sx, sy, sw, sh, it.color);
+        if (t) g.drawImage(t, -w / 2, -h / 2, w, h);
+        else g.drawImage(img, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
+        stats.sprites++;
+      }
+    } else if (it.kind === "text") {
+      stats.texts++;
+      for (const line of it.lines) {
+        // Runs of different sizes share a baseline, as on the desktop.
+        let ascent = 0;
+        for (const run of line.runs) {
+          g.font = fontFor(run, family);
+          const m = g.measureText(run.text || " ");
+          ascent = Math.max(ascent, m.fontBoundingBoxAscent || run.size * 1.16);
+        }
+        g.textBaseline = "alphabetic";
+        for (const run of line.runs) {
+          if (!run.text) continue;
+          g.font = fontFor(run, family);
+          g.fillStyle = css(run.color);
+          // The desktop measured the run; a browser whose glyphs come out wider squeezes them into it.
+          if (run.width > 0) g.fillText(run.text, line.x + run.x, line.y + ascent, run.width + 1);
+          else g.fillText(run.text, line.x + run.x, line.y + ascent);
+          stats.runs++;
+        }
+      }
+    }
+    g.restore();
+  });
+  g.restore();
+}
+
 async function draw(list, family) {
   const ratio = window.devicePixelRatio || 1;
   // Setting a canvas's size clears it and its state: only when the page's size or pixel ratio changed.
@@ -100,71 +169,7 @@ async function draw(list, family) {
   const stats = { sprites: 0, rects: 0, texts: 0, runs: 0, missing: [] };
   const images = await Promise.all(list.items.map((it) => (it.kind === "sprite" ? picture(it.sprite) : null)));
   state.drawnList = list;
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.globalAlpha = 1;
-  ctx.fillStyle = "#000";
-  ctx.fillRect(0, 0, canvas.width, canvas.height);
-  ctx.setTransform(ratio * fit.scale, 0, 0, ratio * fit.scale, ratio * fit.x, ratio * fit.y);
-  ctx.fillStyle = css(list.clear);
-  ctx.fillRect(0, 0, list.width, list.height);
-  ctx.save();
-  ctx.beginPath();
-  ctx.rect(0, 0, list.width, list.height);
-  ctx.clip();
-  list.items.forEach((it, i) => {
-    const [x, y, w, h] = it.rect;
-    ctx.save();
-    if (it.clip) {
-      ctx.beginPath();
-      ctx.rect(...it.clip);
-      ctx.clip();
-    }
-    if (it.kind === "rect") {
-      ctx.fillStyle = css(it.color);
-      ctx.fillRect(x, y, w, h);
-      stats.rects++;
-    } else if (it.kind === "sprite") {
-      const img = images[i];
-      if (!img) {
-        if (!stats.missing.includes(it.sprite)) stats.missing.push(it.sprite);
-      } else {
-        const [u, v, uw, vh] = it.uv;
-        const sx = Math.round(u * img.naturalWidth), sy = Math.round(v * img.naturalHeight);
-        const sw = Math.max(1, Math.round(uw * img.naturalWidth)), sh = Math.max(1, Math.round(vh * img.naturalHeight));
-        ctx.translate(x + w / 2, y + h / 2);
-        ctx.rotate((-it.rotation * Math.PI) / 180);  // the game turns counter-clockwise
-        ctx.scale(it.flipX ? -1 : 1, it.flipY ? -1 : 1);
-        ctx.globalAlpha = it.color[3];
-        const t = tint(img, sx, sy, sw, sh, it.color);
-        if (t) ctx.drawImage(t, -w / 2, -h / 2, w, h);
-        else ctx.drawImage(img, sx, sy, sw, sh, -w / 2, -h / 2, w, h);
-        stats.sprites++;
-      }
-    } else if (it.kind === "text") {
-      stats.texts++;
-      for (const line of it.lines) {
-        // Runs of different sizes share a baseline, as on the desktop.
-        let ascent = 0;
-        for (const run of line.runs) {
-          ctx.font = fontFor(run, family);
-          const m = ctx.measureText(run.text || " ");
-          ascent = Math.max(ascent, m.fontBoundingBoxAscent || run.size * 1.16);
-        }
-        ctx.textBaseline = "alphabetic";
-        for (const run of line.runs) {
-          if (!run.text) continue;
-          ctx.font = fontFor(run, family);
-          ctx.fillStyle = css(run.color);
-          // The desktop measured the run; a browser whose glyphs come out wider squeezes them into it.
-          if (run.width > 0) ctx.fillText(run.text, line.x + run.x, line.y + ascent, run.width + 1);
-          else ctx.fillText(run.text, line.x + run.x, line.y + ascent);
-          stats.runs++;
-        }
-      }
-    }
-    ctx.restore();
-  });
-  ctx.restore();
+  paint(ctx, list, images, fit, ratio, stats, family);
   state.stats = stats;
 }
 
@@ -496,6 +501,30 @@ async function startGame(wasmResponse) {
   state.drawn = 0;
   state.timing = { step: 0, draw: 0 };  // ms spent stepping the game and drawing, for the benchmark
   window.addEventListener("resize", () => { stale = true; });
+  // A calm screen (nothing but fades for a second, and no touch or key) is stepped ten times a second,
+  // not sixty, as fast as its fades are drawn: its glows look the same, and the steps cost a sixth. A
+  // touch, a key or anything that moves brings back every animation frame within a tenth of a second.
+  let lastMotion = -Infinity, lastInput = -Infinity;
+  for (const event of ["pointerdown", "pointermove", "keydown", "wheel"])
+    window.addEventListener(event, () => { lastInput = performance.now(); }, { capture: true, passive: true });
+  // Calm, the steps come from a timer rather than animation frames: a page asking for no frames makes the
+  // browser produce none until the canvas changes. Out of sight, nothing runs until the page is back.
+  let sleeping = false;
+  const schedule = () => {
+    if (document.hidden) {
+      sleeping = state.sleeping = true;
+      return;
+    }
+    const t = performance.now();
+    if (t - lastMotion > 1000 && t - lastInput > 1000) setTimeout(() => tick(performance.now()), 100);
+    else requestAnimationFrame(tick);
+  };
+  document.addEventListener("visibilitychange", () => {
+    if (!document.hidden && sleeping) {
+      sleeping = state.sleeping = false;
+      requestAnimationFrame(tick);
+    }
+  });
   const tick = async (t) => {
     // A tab in the background gets no frames; the game catches up on its clock, not on its steps.
     const seconds = Math.min(0.1, Math.max(0, (t - last) / 1000));
@@ -504,6 +533,7 @@ async function startGame(wasmResponse) {
     const list = game.frame(now(), seconds);
     state.timing.step += performance.now() - stepStart;
     if (list) {
+      if (!fadesOnly(state.list, list)) lastMotion = t;
       state.list = list;
       stale = true;
     }
@@ -547,7 +577,7 @@ async function startGame(wasmResponse) {
       state.ready = true;
       keepOffline();
     }
-    requestAnimationFrame(tick);
+    schedule();
   };
   requestAnimationFrame(tick);
 }

@@ -133,6 +133,13 @@ async function play(width, height, safe) {
     }, hidden);
     await visibility(true);
     check((await held(page)) === 1, `${where}: hidden, the page's save holds ${await held(page)} creatures, not 1`);
+    // Hidden, the page steps and draws nothing (a loop still running would step within a few tenths).
+    await page.waitForFunction(() => window.hollowmere.sleeping, null, { timeout: 10000 });
+    const asleep = await page.evaluate(() => new Promise((r) => {
+      const n = window.hollowmere.frames;
+      setTimeout(() => r(window.hollowmere.frames === n), 500);
+    }));
+    check(asleep, `${where}: the hidden page went on stepping`);
     await visibility(false);
     await frames(page, 5);
     // A reload plays on from the save: the page going away saved the harvest, and the game that reads
