@@ -52,6 +52,37 @@ def write(rel, data):
         f.write(data)
 
 
+# The content bundle, trimmed of what the page never reads: the files only the content commands read
+# (the layout check's screens, the unplaced classes' reasons) and the format's example scenes that
+# file names; a table of line breaks the same as another's is written once, as "@OTHER" (game.js
+# expands it). Every other table and scene passes as it is, whatever the content adds.
+def trim_bundle(rel):
+    path = os.path.join(out, rel)
+    if not os.path.isfile(path):
+        return
+    with open(path, encoding="utf-8") as f:
+        bundle = json.load(f)
+    text = bundle.get("text", {})
+    unread = {"content/layout.yaml", "content/unplaced.yaml"}
+    examples = re.search(r"^examples:\s*\[([^\]]*)\]", text.get("content/unplaced.yaml", ""), re.M)
+    for name in (examples.group(1).split(",") if examples else []):
+        unread.add(f"content/scenes/{name.strip()}.yaml")
+    for name in unread:
+        text.pop(name, None)
+    breaks = bundle.get("breaks", {})
+    seen = {}
+    for locale in sorted(breaks):
+        key = json.dumps(breaks[locale], sort_keys=True, ensure_ascii=False)
+        if key in seen:
+            breaks[locale] = "@" + seen[key]
+        else:
+            seen[key] = locale
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(bundle, f, ensure_ascii=False, separators=(",", ":"))
+
+
+trim_bundle("content.json")
+
 names = {}
 # The scripts import each other: each is named after its imports are, its text naming them.
 scripts = {rel for rel in files() if rel.endswith(".js")}

@@ -22,7 +22,11 @@ export async function loadGame({ wasm, bundle, storage, measure, sound, stored =
   const files = new Map();
   for (const [path, text] of Object.entries(bundle.text)) files.set("/" + path, encoder.encode(text));
   for (const [path, data] of Object.entries(bundle.binary)) files.set("/" + path, base64Bytes(data));
-  files.set("/bundle/breaks.json", encoder.encode(JSON.stringify(bundle.breaks)));
+  // A table of breaks the same as another's comes as "@OTHER" (the build writes it once).
+  const breaks = {};
+  for (const [locale, table] of Object.entries(bundle.breaks))
+    breaks[locale] = typeof table === "string" && table.startsWith("@") ? bundle.breaks[table.slice(1)] : table;
+  files.set("/bundle/breaks.json", encoder.encode(JSON.stringify(breaks)));
   const fs = new WasiFiles(files, SAVES, storage);
   fs.dirs.add(TRANSFER);
   let memory = null;

@@ -58,14 +58,17 @@ try {
   await page.waitForFunction(() => document.getElementById("screen-text").textContent.includes("Spirit Orbs"), null, { timeout: 10000 })
     .catch(() => check(false, `the mirror does not follow to the main screen: ${"" + ""}`));
 
-  // Escape closes what is open, as the window's back key does.
-  const main = JSON.stringify((await hits(page)).sort());
+  // Escape closes what is open, as the window's back key does. (The interface's tap areas: the tree
+  // drops seeds meanwhile.)
+  const ui = async () => JSON.stringify((await hits(page)).filter((p) => p.startsWith("/UI/")).sort());
+  const main = await ui();
   check(await tap(page, "/UI/SettingsButton"), "no settings button");
   await frames(page, 20);
-  check(JSON.stringify((await hits(page)).sort()) !== main, "the settings did not open");
+  check((await ui()) !== main, "the settings did not open");
   await page.keyboard.press("Escape");
-  await page.waitForFunction((m) => JSON.stringify(window.hollowmere.list.hits.map((h) => h.path).sort()) === m, main, { timeout: 10000 })
-    .catch(() => check(false, "Escape did not close the settings"));
+  await page.waitForFunction((m) => JSON.stringify(window.hollowmere.list.hits.map((h) => h.path).filter((p) => p.startsWith("/UI/")).sort()) === m,
+                             main, { timeout: 10000 })
+    .catch(async () => check(false, `Escape did not close the settings: ${await ui()} against ${main}`));
   await page.screenshot({ path: path.join(shotDir, "reach-main-390x844.png") });
 } catch (e) {
   problems.push(e.message);
