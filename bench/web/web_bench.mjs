@@ -29,8 +29,9 @@ async function firstFrame(url, ready) {
   await tab.goto(url);
   await tab.waitForFunction(ready, null, { timeout: 30000 });
   const ms = await tab.evaluate(() => window.firstFrameAt ?? window.hollowmere.firstFrameAt);
+  const marks = await tab.evaluate(() => window.hollowmere?.startMarks);
   await context.close();
-  return { ms, asked };
+  return { ms, asked, marks };
 }
 
 // Bytes of the files a first load asked for, and of what a server sends for them (brotli, else gzip,
@@ -48,15 +49,18 @@ async function bytes(asked) {
   return { files: new Set(asked).size, raw, br, gz };
 }
 
-const game = [], minimal = [];
+const game = [], minimal = [], marks = [];
 let load = null;
 for (let i = 0; i < rounds; i++) {
   const g = await firstFrame(`${base}?lang=ja&now=2026-01-01T00:00:00Z`, () => window.hollowmere?.ready);
   game.push(g.ms);
+  marks.push(g.marks);
   load ??= await bytes(g.asked);
   minimal.push((await firstFrame(`${base}minimal.html`, () => window.firstFrameAt)).ms);
 }
 console.log(`first load: ${load.files} files, ${(load.raw / 1e6).toFixed(2)} MB raw, ${(load.br / 1e6).toFixed(2)} MB as brotli, ${(load.gz / 1e6).toFixed(2)} MB as gzip`);
+const steps = Object.keys(marks[0] || {});
+console.log(`the start's steps end at (median ms from navigation): ${steps.map((k) => `${k} ${median(marks.map((m) => m[k])).toFixed(0)}`).join(", ")}, first frame ${median(game).toFixed(0)}`);
 console.log(`first frame from navigation: ${median(game).toFixed(0)} ms (median of ${rounds}); minimal page ${median(minimal).toFixed(0)} ms; ${(median(game) / median(minimal)).toFixed(1)}x`);
 
 // The idle main screen: the greeting read, the first seeds dropped, nothing touched; Chromium's task time

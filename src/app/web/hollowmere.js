@@ -414,7 +414,10 @@ async function startGame(wasmResponse) {
     }),
   ]);
   loading.starting();
+  // When each step of the start ended (ms from navigation), for the benchmark.
+  state.startMarks = { fetched: performance.now() };
   const bundle = JSON.parse(new TextDecoder().decode(bundleBytes));
+  state.startMarks.parsed = performance.now();
   let family = "HM JP";
   const measuring = document.createElement("canvas").getContext("2d");
   const measure = (text, size, bold) => {
@@ -437,6 +440,7 @@ async function startGame(wasmResponse) {
                                         () => { state.persistence = "refused"; });
   };
   const game = await loadGame({ wasm, bundle, storage, measure, sound, stored });
+  state.startMarks.instantiated = performance.now();
   const clockStart = params.has("now") ? Date.parse(params.get("now")) : Date.now();
   if (Number.isNaN(clockStart)) throw new Error(`?now=${params.get("now")} is not a time (e.g. 2026-01-01T09:00:00Z)`);
   const now = () => clockStart + (performance.now() - started);
@@ -445,6 +449,7 @@ async function startGame(wasmResponse) {
   const language = game.start(now(), window.innerWidth, window.innerHeight, insets, params.get("lang") || "",
                               browserLanguage(navigator.languages?.length ? navigator.languages : [navigator.language]));
   state.language = language;
+  state.startMarks.started = performance.now();
   canvas.setAttribute("aria-label", pageText("canvas", language));
   // The keys of the window: Escape goes back (closes the menu first, when it is open).
   window.addEventListener("keydown", (e) => {
@@ -468,6 +473,7 @@ async function startGame(wasmResponse) {
   family = language === "zh" ? "HM SC" : "HM JP";
   document.documentElement.lang = language === "zh" ? "zh-Hans" : language;
   await Promise.all([document.fonts.load(`400 16px "${family}"`), document.fonts.load(`700 16px "${family}"`)]);
+  state.startMarks.fonts = performance.now();
   state.game = game;
   state.language = language;
   state.frames = 0;
