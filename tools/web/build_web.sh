@@ -36,6 +36,11 @@ if bash "$src/tools/web/wasm/present.sh"; then
     { cat "$out/wasm-build.log" >&2; echo "build_web: the WebAssembly module did not build" >&2; exit 1; }
   rm -f "$out/wasm-build.log"
   "$bin" content bundle "$out/content.json" --content-dir "$content" >/dev/null
+  # A first start's first frame: its pictures are preloaded by the page from its first bytes.
+  first=$(mktemp -d)
+  "$bin" --headless --frames 2 --now 2026-01-01T00:00:00Z --save-dir "$first/saves" --content-dir "$content" --lang ja \
+    --size 390x844 --draw-list "$out/first-frame.json" >/dev/null 2>"$first/log" || { cat "$first/log" >&2; rm -rf "$first"; exit 1; }
+  rm -rf "$first"
   # The game's sounds, fetched by the page as the game first asks for each.
   mkdir -p "$out/sound"
   cp "$content"/sound/*.wav "$out/sound/"

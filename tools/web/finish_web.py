@@ -83,6 +83,15 @@ def trim_bundle(rel):
 
 trim_bundle("content.json")
 
+# The pictures of a first start's first frame (build_web.sh wrote its draw list), to preload.
+first_pictures = []
+first_frame = os.path.join(out, "first-frame.json")
+if os.path.isfile(first_frame):
+    with open(first_frame, encoding="utf-8") as f:
+        items = json.load(f)["items"]
+    os.remove(first_frame)
+    first_pictures = sorted({"art/" + re.sub(r"\.png$", "", i["sprite"]) + ".png" for i in items if i.get("kind") == "sprite"})
+
 names = {}
 # The scripts import each other: each is named after its imports are, its text naming them.
 scripts = {rel for rel in files() if rel.endswith(".js")}
@@ -138,6 +147,8 @@ sizes = json.dumps({rel: os.path.getsize(os.path.join(out, names[rel])) for rel 
                     if rel in names}, separators=(",", ":"))
 page = page.replace("<!-- assets -->", f'<script type="application/json" id="assets">{assets}</script>\n'
                                        f'<script type="application/json" id="sizes">{sizes}</script>')
+preloads = "\n".join(f'<link rel="preload" href="{names[p]}" as="image">' for p in first_pictures if p in names)
+page = page.replace("<!-- first pictures -->", preloads)
 write("index.html", page.encode())
 
 version = digest("".join(f"{k}={v}\n" for k, v in sorted(names.items())).encode() + page.encode())
