@@ -153,7 +153,10 @@ write("index.html", page.encode())
 
 version = digest("".join(f"{k}={v}\n" for k, v in sorted(names.items())).encode() + page.encode())
 worker = read("sw.js").decode()
-worker = worker.replace("@VERSION@", version).replace('"@FILES@"', json.dumps(sorted(names.values())))
+# A wave with an Ogg beside it is only a fallback: the worker does not fetch it ahead.
+kept = sorted(built for rel, built in names.items()
+              if not (rel.endswith(".wav") and rel[:-4] + ".ogg" in names))
+worker = worker.replace("@VERSION@", version).replace('"@FILES@"', json.dumps(kept))
 write("sw.js", worker.encode())
 
 # Compressed copies beside each file that shrinks by a tenth or more.

@@ -7,3 +7,6 @@ const names = JSON.parse(document.getElementById("assets")?.textContent || "{}")
 export function asset(name) {
   return (names[name] || name).split("/").map(encodeURIComponent).join("/");
 }
+
+// Whether the build made the file.
+export const built = (name) => name in names;

@@ -13,7 +13,7 @@
 import { loadGame } from "./game.js";
 import { PageSound } from "./sound.js";
 import { browserLanguage, pageText } from "./lang.js";
-import { asset } from "./assets.js";
+import { asset, built } from "./assets.js";
 
 const canvas = document.getElementById("game");
 const ctx = canvas.getContext("2d");
@@ -425,7 +425,9 @@ async function startGame(wasmResponse) {
     return measuring.measureText(text).width;
   };
   // Sound starts with the player's first touch of the page (browsers allow no sooner).
-  const sound = new PageSound((name) => asset(`sound/${name}.wav`));
+  // (The music comes as Ogg Vorbis, a twentieth of its wave, which stays for a browser without Vorbis.)
+  const sound = new PageSound((name) => built(`sound/${name}.ogg`) ? [asset(`sound/${name}.ogg`), asset(`sound/${name}.wav`)]
+                                                                     : asset(`sound/${name}.wav`));
   state.sound = sound;
   for (const event of ["pointerdown", "pointerup", "touchend", "keydown"])
     window.addEventListener(event, () => sound.unlock(), { capture: true });

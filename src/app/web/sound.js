@@ -17,6 +17,7 @@ export class PageSound {
     this.musicSource = null;   // and the one playing
     this.played = [];
     this.failed = [];
+    this.decoded = [];  // the addresses decoded, for the page's tests
   }
 
   // Called from the page's tap and key handlers: the first makes the audio context, within the
@@ -45,19 +46,26 @@ export class PageSound {
     else this.context.resume().catch(() => {});
   }
 
+  // locate(name) may give several addresses, best first (the music as Ogg Vorbis, then as a wave for a
+  // browser that cannot decode Vorbis): the first that decodes is kept.
   buffer(name) {
     if (!this.buffers.has(name)) {
-      this.buffers.set(name, fetch(this.locate(name))
-        .then((r) => {
+      const addresses = [].concat(this.locate(name));
+      const from = async (i) => {
+        try {
+          const r = await fetch(addresses[i]);
           if (!r.ok) throw new Error(`${r.status}`);
-          return r.arrayBuffer();
-        })
-        .then((bytes) => this.context.decodeAudioData(bytes))
-        .catch((e) => {
-          console.warn(`sound: ${this.locate(name)} does not play (${e})`);
+          const buffer = await this.context.decodeAudioData(await r.arrayBuffer());
+          this.decoded.push(addresses[i]);
+          return buffer;
+        } catch (e) {
+          console.warn(`sound: ${addresses[i]} does not play (${e})`);
+          if (i + 1 < addresses.length) return from(i + 1);
           this.failed.push(name);
           return null;
-        }));
+        }
+      };
+      this.buffers.set(name, from(0));
     }
     return this.buffers.get(name);
   }
