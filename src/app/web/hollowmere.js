@@ -290,6 +290,10 @@ function saveMenu(game) {
   button.addEventListener("click", () => {
     items.hidden = !items.hidden;
     button.setAttribute("aria-expanded", String(!items.hidden));
+    // Where the browser would not promise to keep the page's storage, the menu says so.
+    const mayClear = document.getElementById("may-clear");
+    mayClear.hidden = state.persistence !== "refused";
+    mayClear.textContent = pageText("mayClear", state.language);
   });
   document.getElementById("export").addEventListener("click", () => {
     let data;
@@ -434,7 +438,8 @@ async function startGame(wasmResponse) {
   document.addEventListener("visibilitychange", () => sound.hide(document.hidden));
   const { storage, kept } = pageStorage();
   state.storageKept = kept;
-  // At the first save the page asks the browser to keep its storage through a clean-up of space.
+  // At the first save the page asks the browser to keep its storage through a clean-up of space
+  // (state.persistence: "asked", then "granted" or "refused").
   const stored = () => {
     if (state.persistence) return;
     state.persistence = "asked";
@@ -442,6 +447,8 @@ async function startGame(wasmResponse) {
                                         () => { state.persistence = "refused"; });
   };
   const game = await loadGame({ wasm, bundle, storage, measure, sound, stored });
+  // A save already kept: the request is made at once, for the progress there is.
+  if (kept && storage.getItem("hollowmere:/saves/save.db") !== null) stored();
   state.startMarks.instantiated = performance.now();
   const clockStart = params.has("now") ? Date.parse(params.get("now")) : Date.now();
   if (Number.isNaN(clockStart)) throw new Error(`?now=${params.get("now")} is not a time (e.g. 2026-01-01T09:00:00Z)`);

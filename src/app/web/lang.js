@@ -29,6 +29,11 @@ const TEXTS = {
   importRefused: { ja: "読み込めませんでした：{why}", zh: "无法导入：{why}", en: "Not imported: {why}" },
   exportRefused: { ja: "書き出せませんでした：{why}", zh: "无法导出：{why}", en: "Not exported: {why}" },
   close: { ja: "閉じる", zh: "关闭", en: "Close" },
+  mayClear: {
+    ja: "このブラウザは空きを作るためにセーブを消すことがあります。残しておくには書き出してください。",
+    zh: "此浏览器可能会为腾出空间而清除存档。要保留，请导出存档。",
+    en: "This browser may clear the save to make room: export it to keep a copy.",
+  },
   loading: { ja: "読み込み中", zh: "加载中", en: "Loading" },
   canvas: { ja: "Hollowmere のゲーム画面", zh: "Hollowmere 游戏画面", en: "Hollowmere game screen" },
 };

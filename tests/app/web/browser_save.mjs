@@ -96,8 +96,14 @@ async function carried() {
     if (!check(seeds.length > 0, `${where}: no grown seed three hours on`)) return;
     await tap(page, seeds[0]);
     await frames(page, 10);
-    // Exported by the player, from the page's save menu.
+    // Exported by the player, from the page's save menu, which says whether the browser may clear the save.
+    await page.waitForFunction(() => /granted|refused/.test(window.hollowmere.persistence || ""), null, { timeout: 10000 });
     await page.click("#menu-button");
+    const persistence = await page.evaluate(() => window.hollowmere.persistence);
+    const warned = await page.evaluate(() => !document.getElementById("may-clear").hidden);
+    console.log(`browser_save: the browser answered the request to keep storage: ${persistence}`);
+    await page.screenshot({ path: path.join(shotDir, "save-menu-390x844.png") });
+    check(warned === (persistence === "refused"), `the menu's word on clearing (${warned}) does not follow the browser's answer (${persistence})`);
     const [download] = await Promise.all([page.waitForEvent("download"), page.click("#export")]);
     const exported = path.join(scratch, "from-page.json");
     await download.saveAs(exported);
