@@ -440,8 +440,9 @@ async function startGame(wasmResponse) {
   state.storageKept = kept;
   // At the first save the page asks the browser to keep its storage through a clean-up of space
   // (state.persistence: "asked", then "granted" or "refused").
+  // (A store in memory, where the browser's is blocked, has nothing to keep.)
   const stored = () => {
-    if (state.persistence) return;
+    if (!kept || state.persistence) return;
     state.persistence = "asked";
     navigator.storage?.persist?.().then((granted) => { state.persistence = granted ? "granted" : "refused"; },
                                         () => { state.persistence = "refused"; });

@@ -48,7 +48,8 @@ const desktop = (...args) => execFileSync(bin, args, { encoding: "utf8", stdio: 
 
 async function blocked() {
   const where = "storage blocked";
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true });
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true,
+                                             acceptDownloads: true });
   await context.addInitScript(() => {
     Object.defineProperty(window, "localStorage", {
       get() { throw new DOMException("The operation is insecure.", "SecurityError"); },
@@ -69,6 +70,12 @@ async function blocked() {
     // The notice is in the language of the game, and closes when the player is done with it.
     await open(page, 0.1, "ja");
     check((await notice(page, "noStorage"))?.includes("保存されません"), `${where}: the notice is not in Japanese`);
+    // The save menu still exports the game in memory, and asks nothing of the blocked storage.
+    await page.click("#menu-button");
+    check(await page.evaluate(() => document.getElementById("may-clear").hidden && !window.hollowmere.persistence),
+          `${where}: the menu speaks of the blocked storage being cleared`);
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#export")]);
+    check(JSON.parse(await readFile(await download.path(), "utf8"))["hollowmere save"] >= 1, `${where}: the export is no save export`);
     await page.click('#notices [data-kind="noStorage"] button');
     check((await notice(page, "noStorage")) === null, `${where}: the notice did not close`);
   } catch (e) {
