@@ -130,6 +130,16 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         in.newer = true;
         return in;
     }
+    // No key or value larger than the game ever writes, as the desktop checks its file.
+    for (const auto& [key, entry] : entries) {
+        if (int64_t(key.size()) > kMostKeyBytes)
+            in.problems.push_back(fmt::format("\"{}...\": a key of {} bytes; a save's keys are at most {}",
+                                              key.substr(0, 40), key.size(), kMostKeyBytes));
+        else if (int64_t(entry.value.size()) > kMostValueBytes)
+            in.problems.push_back(fmt::format("\"{}\": a value of {} bytes; a save holds at most {} under a key", key,
+                                              entry.value.size(), kMostValueBytes));
+    }
+    if (!in.problems.empty()) return in;
     bool anyList = false;
     for (const Declared& d : layout_) {
         auto it = entries.find(d.key);
@@ -147,7 +157,14 @@ SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
         } else {
             anyList = true;
             auto list = d.makeList();
+            const size_t before = in.problems.size();
             decodeList(value, list->slot(), where, in.problems, &in.warnings);
+            // What loading would bring into the game's range (an import holding any is refused).
+            if (in.problems.size() == before && d.range) {
+                std::vector<std::string> changed;
+                d.range(list->items(), changed);
+                for (std::string& c : changed) in.outOfRange.push_back(where + c);
+            }
         }
     }
     if (in.problems.empty() && anyList && !marker_.empty() && !entries.count(marker_))
@@ -436,6 +453,10 @@ bool SaveStore::importFrom(const fs::path& file, std::string& why) {
     const Inspection in = inspect(candidate);
     hm_storage_remove(candidateKey.data(), int(candidateKey.size()));
     if (!in.whole()) return bad("it does not read back whole as a save: " + in.problems.front());
+    // The game itself never writes a value out of range: such a file was made by hand.
+    if (!in.outOfRange.empty())
+        return bad(fmt::format("it holds values the game cannot use: {}{}", in.outOfRange.front(),
+                               in.outOfRange.size() > 1 ? fmt::format(", and {} more", in.outOfRange.size() - 1) : ""));
     if (const std::optional<std::string> old = storageGet(stored.key)) {
         const std::string kept = stored.key + ".replaced-" + stampForKey(clock_->utcNow());
         if (!storageSet(kept, *old)) {
