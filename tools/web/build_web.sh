@@ -53,28 +53,30 @@ fi
 cp -r "$content/art" "$out/art"
 rm -f "$out/art/README.md"
 
-# Every character a table or scene can show, and printable ASCII for numbers and times.
-chars="$out/fonts/chars.txt"
-{ cat "$content"/tables/*.csv "$content"/scenes/*.yaml; printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'; } >"$chars"
-# Cutting the faces down takes most of the time here: the cuts are kept beside the binary, by the
-# characters they hold, and a later build with the same characters takes them from there.
-cuts="$(dirname "$bin")/web-fonts/$(sha256sum "$chars" | cut -c1-16)"
-subset() {  # collection face output
-  if [ ! -s "$cuts/$3" ]; then
+# Each face holds every character a table or scene can show in the languages it is drawn in
+# (tools/web/face_chars.py). Cutting the faces down takes most of the time here: the cuts are kept
+# beside the binary, by the characters they hold, and a later build with the same characters takes them
+# from there.
+subset() {  # collection face language output
+  local chars="$out/fonts/chars-$3.txt"
+  "$py" "$src/tools/web/face_chars.py" "$content" "$3" "$chars"
+  local cuts
+  cuts="$(dirname "$bin")/web-fonts/$(sha256sum "$chars" | cut -c1-16)"
+  if [ ! -s "$cuts/$4" ]; then
     mkdir -p "$cuts"
     "$py" -m fontTools.subset "$fonts/$1" --font-number="$2" --text-file="$chars" --layout-features='*' \
-      --flavor=woff2 --output-file="$cuts/$3.$$.new" 2>/dev/null
+      --flavor=woff2 --output-file="$cuts/$4.$$.new" 2>/dev/null
     # Each build cuts into a name of its own: two builds at once (the browser tests run side by side)
     # would otherwise move one file from under each other.
-    mv -f "$cuts/$3.$$.new" "$cuts/$3"
+    mv -f "$cuts/$4.$$.new" "$cuts/$4"
   fi
-  cp "$cuts/$3" "$out/fonts/$3"
+  cp "$cuts/$4" "$out/fonts/$4"
+  rm -f "$chars"
 }
-subset NotoSansCJK-Regular.ttc 0 jp-regular.woff2
-subset NotoSansCJK-Bold.ttc 0 jp-bold.woff2
-subset NotoSansCJK-Regular.ttc 2 sc-regular.woff2
-subset NotoSansCJK-Bold.ttc 2 sc-bold.woff2
-rm -f "$chars"
+subset NotoSansCJK-Regular.ttc 0 ja jp-regular.woff2
+subset NotoSansCJK-Bold.ttc 0 ja jp-bold.woff2
+subset NotoSansCJK-Regular.ttc 2 zh sc-regular.woff2
+subset NotoSansCJK-Bold.ttc 2 zh sc-bold.woff2
 
 # Each file the page loads named by its content, the service worker's list, the compressed copies.
 "$py" "$src/tools/web/finish_web.py" "$out" >/dev/null
