@@ -45,14 +45,15 @@ package: build
 	cd build && cpack -G DEB
 
 # The browser front end: builds build/web (the game in WebAssembly, its content bundle, the desktop's
-# frames) from the shipped content and serves it on localhost.
-# WEB_BIND=0.0.0.0 lets a phone on the same network open it.
+# frames) from the shipped content and serves it on localhost, compressed and cached as the page wants
+# (tools/web/serve.py). WEB_PORT=8081 serves on another port; WEB_BIND=0.0.0.0 lets a phone on the same
+# network open it.
 WEB_PORT ?= 8080
 WEB_BIND ?= 127.0.0.1
 web: build
 	bash tools/web/build_web.sh build/hollowmere . build/web
 	@echo "open http://localhost:$(WEB_PORT)/ (?lang=zh or ?lang=en for another language, ?now=2026-01-01T09:00:00Z for another time, ?frames for the desktop's frames)"
-	python3 -m http.server $(WEB_PORT) --bind $(WEB_BIND) --directory build/web
+	/usr/bin/python3 tools/web/serve.py --port $(WEB_PORT) --bind $(WEB_BIND) build/web
 
 # Installs into PREFIX (default /usr/local): bin/hollowmere, share/hollowmere, the desktop entry and the icon.
 PREFIX ?= /usr/local

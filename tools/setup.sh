@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   libsqlite3-dev nlohmann-json3-dev libyaml-cpp-dev libfmt-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-noto-cjk
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev fonts-noto-cjk
   libicu-dev libcairo2-dev xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ pkg-config
   python3 dpkg-dev graphviz

@@ -14,3 +14,14 @@ browser_test() {
   shots="$(dirname "$bin")/browser-shots"
   mkdir -p "$shots"
 }
+
+# web_file DIR NAME: the file a built web folder keeps NAME (its source name, e.g. content.json) under:
+# the build names each by its content (index.html's "assets" map).
+web_file() {
+  /usr/bin/python3 - "$1" "$2" <<'PY'
+import json, re, sys
+page = open(sys.argv[1] + "/index.html", encoding="utf-8").read()
+m = re.search(r'<script type="application/json" id="assets">(.*?)</script>', page)
+print(sys.argv[1] + "/" + (json.loads(m.group(1)).get(sys.argv[2], sys.argv[2]) if m else sys.argv[2]))
+PY
+}

@@ -18,6 +18,6 @@ grep -qF "tentacles.csv:13:" "$tmp/bundle.log" || fail "the refusal does not nam
 [ ! -e "$tmp/bundle.json" ] || fail "a bundle was left behind from broken content"
 
 HM_WEB_FRAMES=0 bash "$src/tools/web/build_web.sh" "$bin" "$src" "$tmp/web" >/dev/null
-[ -s "$tmp/web/hollowmere.wasm" ] && [ -s "$tmp/web/content.json" ] || fail "the web folder has no module or no content bundle"
+[ -s "$(web_file "$tmp/web" hollowmere.wasm)" ] && [ -s "$(web_file "$tmp/web" content.json)" ] || fail "the web folder has no module or no content bundle"
 timeout 150 node "$src/tests/app/web/browser_game.mjs" "$tmp/web" "$shots"
 echo "browser: the game harvests, keeps its save over reloads, keeps a broken save aside and a refused one whole"

@@ -10,7 +10,7 @@ browser_test "$1" "$2"
 
 HM_WEB_FRAMES=0 bash "$src/tools/web/build_web.sh" "$bin" "$src" "$tmp/web" >/dev/null
 for name in music tap harvest button; do
-  cmp -s "$src/content/sound/$name.wav" "$tmp/web/sound/$name.wav" || fail "the web folder does not carry sound/$name.wav"
+  cmp -s "$src/content/sound/$name.wav" "$(web_file "$tmp/web" "sound/$name.wav")" || fail "the web folder does not carry sound/$name.wav"
 done
 
 cp -r "$src/content" "$tmp/content"
@@ -19,7 +19,7 @@ sed -i 's/^advertSeconds: .*/advertSeconds: 3/' "$tmp/content/services.yaml"
 grep -q 'TutorialStep, type: Int, value: 31' "$tmp/content/scenes/system.yaml" || fail "the tutorial step was not set"
 grep -q '^advertSeconds: 3$' "$tmp/content/services.yaml" || fail "the advert length was not set"
 cp -r "$tmp/web" "$tmp/advert"
-"$bin" content bundle "$tmp/advert/content.json" --content-dir "$tmp/content" >/dev/null
+"$bin" content bundle "$(web_file "$tmp/advert" content.json)" --content-dir "$tmp/content" >/dev/null
 
 timeout 120 node "$src/tests/app/web/browser_sound.mjs" "$tmp/web" "$tmp/advert" "$shots"
 echo "browser: the music loops from the first tap at the settings' volume, taps and harvests sound, adverts hush the music"

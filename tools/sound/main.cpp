@@ -3,11 +3,16 @@
 // is computed from fixed notes and envelopes, so the same build writes the same bytes every time.
 //
 // Usage: hollowmere_sound OUT_DIR
+//        hollowmere_sound --ogg IN.wav OUT.ogg   (a wave of this tool's as Ogg Vorbis, for the web page)
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -146,11 +151,98 @@ bool writeWav(const std::filesystem::path& path, const Samples& samples) {
     return bool(out);
 }
 
+// A 16-bit mono wave (as writeWav writes it) as Ogg Vorbis at a fixed quality and stream number, so the
+// same wave gives the same bytes. False (and why) when the wave is not one of those.
+bool writeOgg(const std::filesystem::path& wav, const std::filesystem::path& path, std::string& why) {
+    std::ifstream in(wav, std::ios::binary);
+    std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto le = [&](size_t at, int n) {
+        uint32_t v = 0;
+        for (int i = n - 1; i >= 0; --i) v = (v << 8) | file[at + size_t(i)];
+        return v;
+    };
+    if (file.size() < 44 || std::string(file.begin(), file.begin() + 4) != "RIFF" ||
+        std::string(file.begin() + 8, file.begin() + 16) != "WAVEfmt " || le(20, 2) != 1 || le(22, 2) != 1 ||
+        le(34, 2) != 16 || std::string(file.begin() + 36, file.begin() + 40) != "data") {
+        why = "not a 16-bit mono PCM wave";
+        return false;
+    }
+    const long rate = long(le(24, 4));
+    const size_t frames = std::min<size_t>(le(40, 4), file.size() - 44) / 2;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, rate, 0.3f) != 0) {
+        why = "the encoder refused the rate";
+        vorbis_info_clear(&info);
+        return false;
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);  // a fixed stream number: the same bytes each time
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    ogg_page page;
+    ogg_packet packet;
+    auto writePage = [&]() {
+        out.write(reinterpret_cast<const char*>(page.header), page.header_len);
+        out.write(reinterpret_cast<const char*>(page.body), page.body_len);
+    };
+    {
+        ogg_packet header, commentPacket, codebook;
+        vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codebook);
+        ogg_stream_packetin(&stream, &header);
+        ogg_stream_packetin(&stream, &commentPacket);
+        ogg_stream_packetin(&stream, &codebook);
+        while (ogg_stream_flush(&stream, &page)) writePage();
+    }
+    constexpr size_t kChunk = 4096;
+    for (size_t at = 0;; at += kChunk) {
+        const size_t n = at < frames ? std::min(kChunk, frames - at) : 0;
+        if (n == 0) {
+            vorbis_analysis_wrote(&dsp, 0);
+        } else {
+            float** buffer = vorbis_analysis_buffer(&dsp, int(n));
+            for (size_t i = 0; i < n; ++i) buffer[0][i] = float(int16_t(le(44 + 2 * (at + i), 2))) / 32768.0f;
+            vorbis_analysis_wrote(&dsp, int(n));
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page)) writePage();
+            }
+        }
+        if (n == 0) break;
+    }
+    while (ogg_stream_flush(&stream, &page)) writePage();
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    out.flush();
+    if (!out) why = "cannot write it";
+    return bool(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--ogg") {
+        std::string why;
+        if (!writeOgg(argv[2], argv[3], why)) {
+            std::fprintf(stderr, "hollowmere_sound: %s to %s: %s\n", argv[2], argv[3], why.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: hollowmere_sound OUT_DIR\n");
+        std::fprintf(stderr, "usage: hollowmere_sound OUT_DIR\n       hollowmere_sound --ogg IN.wav OUT.ogg\n");
         return 2;
     }
     const std::filesystem::path dir = argv[1];

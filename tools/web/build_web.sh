@@ -14,7 +14,8 @@ src="$2"
 out="$3"
 reference="${4:-}"
 [ -z "$reference" ] || mkdir -p "$reference"
-content="$src/content"
+# HM_WEB_CONTENT builds the page from another content folder (the same checks apply).
+content="${HM_WEB_CONTENT:-$src/content}"
 fonts=/usr/share/fonts/opentype/noto
 py=/usr/bin/python3   # Debian's, which has fontTools (python3-fonttools)
 
@@ -25,7 +26,7 @@ if ! check=$("$bin" content check "$content" 2>&1); then
 fi
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/frames"
-cp "$src/src/app/web/"{index.html,hollowmere.js,game.js,wasi.js,sound.js} "$out/"
+cp "$src/src/app/web/"{index.html,hollowmere.js,game.js,wasi.js,sound.js,lang.js,assets.js,sw.js,manifest.webmanifest} "$out/"
 if bash "$src/tools/web/wasm/present.sh"; then
   wasm_build="$(dirname "$bin")/wasm"
   # One module build at a time: two web folders made at once (the browser tests run side by side) would
@@ -35,37 +36,50 @@ if bash "$src/tools/web/wasm/present.sh"; then
     { cat "$out/wasm-build.log" >&2; echo "build_web: the WebAssembly module did not build" >&2; exit 1; }
   rm -f "$out/wasm-build.log"
   "$bin" content bundle "$out/content.json" --content-dir "$content" >/dev/null
+  # A first start's first frame: its pictures are preloaded by the page from its first bytes.
+  first=$(mktemp -d)
+  "$bin" --headless --frames 2 --now 2026-01-01T00:00:00Z --save-dir "$first/saves" --content-dir "$content" --lang ja \
+    --size 390x844 --draw-list "$out/first-frame.json" >/dev/null 2>"$first/log" || { cat "$first/log" >&2; rm -rf "$first"; exit 1; }
+  rm -rf "$first"
   # The game's sounds, fetched by the page as the game first asks for each.
   mkdir -p "$out/sound"
   cp "$content"/sound/*.wav "$out/sound/"
+  # The music as Ogg Vorbis as well (the page asks for it first; its wave stays for a browser without
+  # Vorbis, and the service worker does not keep it).
+  "$(dirname "$bin")/hollowmere_sound" --ogg "$content/sound/music.wav" "$out/sound/music.ogg"
 else
   echo "build_web: no WebAssembly toolchain (tools/setup.sh installs it): the page shows the desktop's frames only" >&2
 fi
 cp -r "$content/art" "$out/art"
 rm -f "$out/art/README.md"
 
-# Every character a table or scene can show, and printable ASCII for numbers and times.
-chars="$out/fonts/chars.txt"
-{ cat "$content"/tables/*.csv "$content"/scenes/*.yaml; printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'; } >"$chars"
-# Cutting the faces down takes most of the time here: the cuts are kept beside the binary, by the
-# characters they hold, and a later build with the same characters takes them from there.
-cuts="$(dirname "$bin")/web-fonts/$(sha256sum "$chars" | cut -c1-16)"
-subset() {  # collection face output
-  if [ ! -s "$cuts/$3" ]; then
+# Each face holds every character a table or scene can show in the languages it is drawn in
+# (tools/web/face_chars.py). Cutting the faces down takes most of the time here: the cuts are kept
+# beside the binary, by the characters they hold, and a later build with the same characters takes them
+# from there.
+subset() {  # collection face language output
+  local chars="$out/fonts/chars-$3.txt"
+  "$py" "$src/tools/web/face_chars.py" "$content" "$3" "$chars"
+  local cuts
+  cuts="$(dirname "$bin")/web-fonts/$(sha256sum "$chars" | cut -c1-16)"
+  if [ ! -s "$cuts/$4" ]; then
     mkdir -p "$cuts"
     "$py" -m fontTools.subset "$fonts/$1" --font-number="$2" --text-file="$chars" --layout-features='*' \
-      --flavor=woff2 --output-file="$cuts/$3.$$.new" 2>/dev/null
+      --flavor=woff2 --output-file="$cuts/$4.$$.new" 2>/dev/null
     # Each build cuts into a name of its own: two builds at once (the browser tests run side by side)
     # would otherwise move one file from under each other.
-    mv -f "$cuts/$3.$$.new" "$cuts/$3"
+    mv -f "$cuts/$4.$$.new" "$cuts/$4"
   fi
-  cp "$cuts/$3" "$out/fonts/$3"
+  cp "$cuts/$4" "$out/fonts/$4"
+  rm -f "$chars"
 }
-subset NotoSansCJK-Regular.ttc 0 jp-regular.woff2
-subset NotoSansCJK-Bold.ttc 0 jp-bold.woff2
-subset NotoSansCJK-Regular.ttc 2 sc-regular.woff2
-subset NotoSansCJK-Bold.ttc 2 sc-bold.woff2
-rm -f "$chars"
+subset NotoSansCJK-Regular.ttc 0 ja jp-regular.woff2
+subset NotoSansCJK-Bold.ttc 0 ja jp-bold.woff2
+subset NotoSansCJK-Regular.ttc 2 zh sc-regular.woff2
+subset NotoSansCJK-Bold.ttc 2 zh sc-bold.woff2
+
+# Each file the page loads named by its content, the service worker's list, the compressed copies.
+"$py" "$src/tools/web/finish_web.py" "$out" >/dev/null
 
 # HM_WEB_FRAMES=0 leaves the desktop's frames out (the game's own test needs none).
 if [ "${HM_WEB_FRAMES:-1}" = 0 ]; then

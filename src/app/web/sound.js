@@ -1,5 +1,5 @@
 // The game's sound in the page, with Web Audio: the effects and the music loop the game asks for (by
-// name: "tap" is sound/tap.wav beside the page), each file fetched and decoded once, through two gains
+// name: "tap" is sound/tap.wav beside the page, under its built name), each file fetched and decoded once, through two gains
 // the game sets from its mixer (the player's music and effect volumes; the music falls silent while an
 // advert plays).
 //
@@ -7,8 +7,9 @@
 // there is no audio context, effects asked for are not heard, and the music asked for starts then.
 // What was played is kept in `played` ({kind, name, at}), for the page's tests.
 export class PageSound {
-  constructor(folder = "sound/") {
-    this.folder = folder;
+  // locate(name): the address of the sound's file.
+  constructor(locate = (name) => `sound/${encodeURIComponent(name)}.wav`) {
+    this.locate = locate;
     this.context = null;
     this.buffers = new Map();  // name -> Promise<AudioBuffer|null>
     this.volumes = { music: 1, effects: 1 };
@@ -16,6 +17,7 @@ export class PageSound {
     this.musicSource = null;   // and the one playing
     this.played = [];
     this.failed = [];
+    this.decoded = [];  // the addresses decoded, for the page's tests
   }
 
   // Called from the page's tap and key handlers: the first makes the audio context, within the
@@ -44,19 +46,26 @@ export class PageSound {
     else this.context.resume().catch(() => {});
   }
 
+  // locate(name) may give several addresses, best first (the music as Ogg Vorbis, then as a wave for a
+  // browser that cannot decode Vorbis): the first that decodes is kept.
   buffer(name) {
     if (!this.buffers.has(name)) {
-      this.buffers.set(name, fetch(this.folder + encodeURIComponent(name) + ".wav")
-        .then((r) => {
+      const addresses = [].concat(this.locate(name));
+      const from = async (i) => {
+        try {
+          const r = await fetch(addresses[i]);
           if (!r.ok) throw new Error(`${r.status}`);
-          return r.arrayBuffer();
-        })
-        .then((bytes) => this.context.decodeAudioData(bytes))
-        .catch((e) => {
-          console.warn(`sound: ${this.folder}${name}.wav does not play (${e})`);
+          const buffer = await this.context.decodeAudioData(await r.arrayBuffer());
+          this.decoded.push(addresses[i]);
+          return buffer;
+        } catch (e) {
+          console.warn(`sound: ${addresses[i]} does not play (${e})`);
+          if (i + 1 < addresses.length) return from(i + 1);
           this.failed.push(name);
           return null;
-        }));
+        }
+      };
+      this.buffers.set(name, from(0));
     }
     return this.buffers.get(name);
   }

@@ -73,7 +73,7 @@ async function play(width, height, safe) {
     check((await hits(page)).includes("/UI/Panel"), `${where}: no greeting on the first start`);
     // Lines break where the desktop's ICU allows (the bundle's breaks for the text), not elsewhere.
     const wrapped = await page.evaluate(async () => {
-      const breaks = (await (await fetch("content.json")).json()).breaks;
+      const breaks = (await (await fetch(window.hollowmere.asset("content.json"))).json()).breaks;
       const bytes = (t) => new TextEncoder().encode(t).length;
       return window.hollowmere.list.items.filter((i) => i.kind === "text" && i.lines.length > 1).map((i) => {
         const lines = i.lines.map((l) => l.runs.map((r) => r.text).join(""));
@@ -87,6 +87,14 @@ async function play(width, height, safe) {
     check(known.length > 0, `${where}: no wrapped text of the content on the first screen`);
     for (const w of known) check(w.ok, `${where}: ${w.path} breaks its lines where ICU does not allow`);
     await page.screenshot({ path: path.join(shotDir, `game-first-${where}.png`) });
+    // A frame that shows what the last one showed crosses to the page as nothing (no JSON to read, nothing
+    // to draw); one that differs (the greeting's next page) comes whole.
+    const still = await page.evaluate(() => {
+      const { game } = window.hollowmere, at = Date.parse("2026-01-01T00:00:01Z");
+      game.frame(at, 0);
+      return game.frame(at, 0) === null && game.frame(at, 0) === null;
+    });
+    check(still, `${where}: a frame the same as the last one still crossed to the page`);
     // What a first visit costs: the time from the script's start to the first frame, and the bytes.
     let bytes = 0;
     for (const p of asked) bytes += (await stat(path.join(path.resolve(webDir), p === "/" ? "index.html" : decodeURIComponent(p))).catch(() => ({ size: 0 }))).size;
@@ -125,6 +133,13 @@ async function play(width, height, safe) {
     }, hidden);
     await visibility(true);
     check((await held(page)) === 1, `${where}: hidden, the page's save holds ${await held(page)} creatures, not 1`);
+    // Hidden, the page steps and draws nothing (a loop still running would step within a few tenths).
+    await page.waitForFunction(() => window.hollowmere.sleeping, null, { timeout: 10000 });
+    const asleep = await page.evaluate(() => new Promise((r) => {
+      const n = window.hollowmere.frames;
+      setTimeout(() => r(window.hollowmere.frames === n), 500);
+    }));
+    check(asleep, `${where}: the hidden page went on stepping`);
     await visibility(false);
     await frames(page, 5);
     // A reload plays on from the save: the page going away saved the harvest, and the game that reads
@@ -132,7 +147,7 @@ async function play(width, height, safe) {
     await open(page, 3.1);
     check((await held(page)) === 1, `${where}: the save holds ${await held(page)} creatures after the harvest, not 1`);
     await open(page, 3.2);
-    check((await held(page)) === 1, `${where}: after a second reload the save holds ${await held(page)} creatures, not 1`);
+    check((await held(page)) === 1, `${where}: after a second reload the save holds ${await held(page)} creatures, not 1 (log: ${log.filter((l) => /save|error|unreadable/i.test(l)).join(" | ")})`);
     // A page the browser kept whole for Back and Forward shows again with its game quit (at pagehide):
     // it starts again from its save rather than stay frozen.
     await page.evaluate(() => { window.keptWhole = true; window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: true })); });

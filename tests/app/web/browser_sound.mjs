@@ -89,6 +89,10 @@ await withPage("shipped content", async (page) => {
 
   await tap(page, "/UI/Panel");
   check(await started(page, "music:music"), `the first tap did not start the music loop: ${await played(page)}`);
+  // The music came as Ogg Vorbis (a twentieth of its wave's bytes), not as the wave kept for a fallback.
+  const decoded = await page.evaluate(() => window.hollowmere.sound.decoded);
+  check(decoded.some((a) => /^sound\/music\.[0-9a-f]{12}\.ogg$/.test(a)) && !decoded.some((a) => /music.*\.wav$/.test(a)),
+        `the music was not decoded from its Ogg file: ${decoded.join(", ")}`);
   const loop = await page.evaluate(() => window.hollowmere.sound.musicSource?.loop);
   check(loop === true, "the music does not loop");
   const g = await gains(page);

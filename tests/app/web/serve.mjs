@@ -6,7 +6,8 @@ import { execFileSync } from "node:child_process";
 import path from "node:path";
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".json": "application/json", ".png": "image/png",
-                ".woff2": "font/woff2", ".wasm": "application/wasm", ".wav": "audio/wav" };
+                ".woff2": "font/woff2", ".wasm": "application/wasm", ".wav": "audio/wav",
+                ".webmanifest": "application/manifest+json", ".ogg": "audio/ogg" };
 
 // Serves root at /, and each other folder of `mounts` ({"/desktop/": dir}) under its prefix.
 export async function serveFolders(root, mounts = {}) {
@@ -26,10 +27,20 @@ export async function serveFolders(root, mounts = {}) {
   return { server, base: `http://127.0.0.1:${server.address().port}/` };
 }
 
-export async function launchChromium() {
+function chromiumOptions() {
   const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  return chromium.launch({ executablePath, headless: true, args });
+  return { executablePath, headless: true, args };
+}
+
+export async function launchChromium() {
+  return chromium.launch(chromiumOptions());
+}
+
+// A browser on a profile of its own in userDataDir (a new, empty folder), as a player's is: a context
+// of launchChromium() is a private window's, where a page cannot be installed.
+export async function launchProfile(userDataDir, contextOptions) {
+  return chromium.launchPersistentContext(userDataDir, { ...chromiumOptions(), ...contextOptions });
 }

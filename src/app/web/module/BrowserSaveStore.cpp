@@ -6,10 +6,13 @@
 //
 // A stored save that does not read back whole is never written over: it is kept under the same key with
 // ".unreadable-" and a time stamp after it, one error in the log names that key and what is wrong, and a
-// new game starts. Backups, restore, export and import are the desktop's commands and not offered here.
+// new game starts. Export and import write and read the desktop's export format (the page offers them as
+// a download and an upload); backups and restore are the desktop's commands and not offered here.
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "platform/SaveRecordJson.h"
@@ -113,6 +116,62 @@ void readStored(const std::string& text, Entries& out, std::vector<std::string>&
 
 }  // namespace
 
+// The stored save of `file` (its key is "hollowmere:" + the path) looked at as open() reads it: each
+// declared key must read back as what it is declared to be, as the desktop checks a file.
+SaveStore::Inspection SaveStore::inspect(const fs::path& file) const {
+    Inspection in;
+    const std::optional<std::string> text = storageGet("hollowmere:" + file.string());
+    if (!text) return in;
+    in.exists = true;
+    Entries entries;
+    readStored(*text, entries, in.problems, in.version);
+    if (!in.problems.empty()) return in;
+    if (in.version > kFormatVersion) {
+        in.newer = true;
+        return in;
+    }
+    // No key or value larger than the game ever writes, as the desktop checks its file.
+    for (const auto& [key, entry] : entries) {
+        if (int64_t(key.size()) > kMostKeyBytes)
+            in.problems.push_back(fmt::format("\"{}...\": a key of {} bytes; a save's keys are at most {}",
+                                              key.substr(0, 40), key.size(), kMostKeyBytes));
+        else if (int64_t(entry.value.size()) > kMostValueBytes)
+            in.problems.push_back(fmt::format("\"{}\": a value of {} bytes; a save holds at most {} under a key", key,
+                                              entry.value.size(), kMostValueBytes));
+    }
+    if (!in.problems.empty()) return in;
+    bool anyList = false;
+    for (const Declared& d : layout_) {
+        auto it = entries.find(d.key);
+        if (it == entries.end()) continue;
+        const std::string where = "\"" + d.key + "\"";
+        if (it->second.kind != kindName(d.kind)) {
+            in.problems.push_back(fmt::format("{}: holds a {}, wants a {}", where, it->second.kind, kindName(d.kind)));
+            continue;
+        }
+        const Json value = parseValue(it->second.value);
+        if (value.is_discarded()) {
+            in.problems.push_back(where + ": not JSON, or nested too deep");
+        } else if (d.kind == SaveKind::DateTime) {
+            if (!decodeDateTime(value)) in.problems.push_back(where + ": not a time stamp");
+        } else {
+            anyList = true;
+            auto list = d.makeList();
+            const size_t before = in.problems.size();
+            decodeList(value, list->slot(), where, in.problems, &in.warnings);
+            // What loading would bring into the game's range (an import holding any is refused).
+            if (in.problems.size() == before && d.range) {
+                std::vector<std::string> changed;
+                d.range(list->items(), changed);
+                for (std::string& c : changed) in.outOfRange.push_back(where + c);
+            }
+        }
+    }
+    if (in.problems.empty() && anyList && !marker_.empty() && !entries.count(marker_))
+        in.problems.push_back(fmt::format("\"{}\" is missing: part of a save was lost", marker_));
+    return in;
+}
+
 bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
     close();
     log_ = &log;
@@ -126,40 +185,19 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
     const std::optional<std::string> text = storageGet(stored.key);
     std::vector<std::string> problems;
     if (text) {
-        int version = 0;
-        readStored(*text, stored.entries, problems, version);
-        if (problems.empty() && version > kFormatVersion) {
+        const Inspection in = inspect(path_);
+        if (in.newer) {
             savingOff_ = fmt::format("the save '{}' was made by a newer version of the game (save format {}; this one "
                                      "reads up to {}) and is left as it is",
-                                     stored.key, version, kFormatVersion);
+                                     stored.key, in.version, kFormatVersion);
             log.error(savingOff_ + "; the game will not be saved");
-            stored.entries.clear();
             return false;
         }
-        // Each declared key must read back as what it is declared to be, as the desktop checks a file.
-        bool anyList = false;
-        for (const Declared& d : layout_) {
-            auto it = stored.entries.find(d.key);
-            if (it == stored.entries.end()) continue;
-            const std::string where = "\"" + d.key + "\"";
-            if (it->second.kind != kindName(d.kind)) {
-                problems.push_back(fmt::format("{}: holds a {}, wants a {}", where, it->second.kind, kindName(d.kind)));
-                continue;
-            }
-            const Json value = parseValue(it->second.value);
-            if (value.is_discarded()) {
-                problems.push_back(where + ": not JSON, or nested too deep");
-            } else if (d.kind == SaveKind::DateTime) {
-                if (!decodeDateTime(value)) problems.push_back(where + ": not a time stamp");
-            } else {
-                anyList = true;
-                auto list = d.makeList();
-                std::vector<std::string> warnings;
-                decodeList(value, list->slot(), where, problems, &warnings);
-            }
+        problems = in.problems;
+        if (problems.empty()) {
+            int version = 0;
+            readStored(*text, stored.entries, problems, version);
         }
-        if (problems.empty() && anyList && !marker_.empty() && !stored.entries.count(marker_))
-            problems.push_back(fmt::format("\"{}\" is missing: part of a save was lost", marker_));
     }
     if (!problems.empty()) {
         std::string aside = stored.key + ".unreadable-" + stampForKey(clock.utcNow());
@@ -271,16 +309,11 @@ void SaveStore::rollback() {
     transactionFailed_ = false;
 }
 
-SaveStore::Inspection SaveStore::inspect(const fs::path&) const {
-    Inspection in;
-    in.unavailable = "a save in the browser is looked at by the game itself";
-    return in;
-}
 
 std::vector<SaveStore::SavedCopy> SaveStore::copies(const fs::path&) { return {}; }
 
 namespace {
-constexpr const char* kNotInBrowser = "backups, restore, export and import are the desktop game's commands";
+constexpr const char* kNotInBrowser = "backups and restore are the desktop game's commands";
 }
 
 bool SaveStore::backUp(std::string& why) {
@@ -291,13 +324,153 @@ bool SaveStore::restore(const std::string&, std::string& why) {
     why = kNotInBrowser;
     return false;
 }
-bool SaveStore::exportSave(const fs::path&, const fs::path&, std::string& why) const {
-    why = kNotInBrowser;
-    return false;
+namespace {
+
+// The export file's format, as the desktop's `save export` writes and `save import` reads it, so a save
+// moves between the browser and the desktop both ways.
+constexpr const char* kExportTag = "hollowmere save";
+constexpr uintmax_t kMostImportBytes = 64u << 20;
+
+// FNV-1a over the entries as written: enough to tell a file that was cut short or edited by hand.
+std::string checkOf(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return fmt::format("fnv1a64:{:016x}", h);
 }
-bool SaveStore::importFrom(const fs::path&, std::string& why) {
-    why = kNotInBrowser;
-    return false;
+
+std::string dumped(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace
+
+// The file is written in the page's memory (the page offers it as a download).
+bool SaveStore::exportSave(const fs::path& saveFile, const fs::path& file, std::string& why) const {
+    const Inspection in = inspect(saveFile);
+    if (!in.exists) {
+        why = "there is no save to export yet";
+        return false;
+    }
+    if (in.newer) {
+        why = fmt::format("the save was made by a newer version of the game (save format {})", in.version);
+        return false;
+    }
+    if (!in.whole()) {
+        why = "the save does not read back whole (" + in.problems.front() + ")";
+        return false;
+    }
+    Entries entries;
+    std::vector<std::string> problems;
+    int version = 0;
+    readStored(*storageGet("hollowmere:" + saveFile.string()), entries, problems, version);
+    Json list = Json::array();
+    for (const auto& [key, e] : entries) {
+        const Json value = parseValue(e.value);
+        if (value.is_discarded()) {
+            why = fmt::format("\"{}\" is not JSON", key);
+            return false;
+        }
+        list.push_back(Json{{"key", key}, {"kind", e.kind}, {"value", value}});
+    }
+    Json out = Json::object();
+    out[kExportTag] = kFormatVersion;
+    out["check"] = checkOf(dumped(list));
+    out["entries"] = std::move(list);
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    f << out.dump(1, ' ', false, Json::error_handler_t::replace) << "\n";
+    f.flush();
+    if (!f) {
+        why = fmt::format("cannot write '{}'", file.string());
+        return false;
+    }
+    return true;
+}
+
+// The file (put in the page's memory by the page, from the player's upload) is checked as the desktop
+// checks it, stored beside the save and looked at as any save is before it takes the save's place. The
+// save it replaces is kept under "….replaced-TIME", as the desktop keeps it among its backups.
+bool SaveStore::importFrom(const fs::path& file, std::string& why) {
+    Stored& stored = of(this);
+    if (!db_) {
+        why = savingOff_.empty() ? "no save is open" : savingOff_;
+        return false;
+    }
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec) {
+        why = fmt::format("cannot read '{}'", file.string());
+        return false;
+    }
+    if (size > kMostImportBytes) {
+        why = fmt::format("'{}' is larger than any save ({} bytes)", file.string(), size);
+        return false;
+    }
+    std::string text;
+    {
+        std::ifstream f(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    const Json doc = parseValue(text);
+    const auto bad = [&](const std::string& what) {
+        why = fmt::format("'{}' is not a save export ({})", file.string(), what);
+        return false;
+    };
+    if (!doc.is_object()) return bad("not JSON, or nested too deep");
+    auto tag = doc.find(kExportTag);
+    if (tag == doc.end() || !tag->is_number_integer()) return bad(fmt::format("no \"{}\" format", kExportTag));
+    const int version = tag->get<int>();
+    if (version > kFormatVersion) {
+        why = fmt::format("'{}' was made by a newer version of the game (save format {}; this one reads up to {})",
+                          file.string(), version, kFormatVersion);
+        return false;
+    }
+    if (version < 1) return bad("a save format below 1");
+    auto entries = doc.find("entries");
+    auto check = doc.find("check");
+    if (entries == doc.end() || !entries->is_array()) return bad("no entries");
+    if (check == doc.end() || !check->is_string()) return bad("no check");
+    if (checkOf(dumped(*entries)) != check->get<std::string>())
+        return bad("its check does not match: the file was cut short or changed");
+    Entries imported;
+    for (const Json& e : *entries) {
+        if (!e.is_object() || !e.contains("key") || !e.contains("kind") || !e.contains("value") || !e["key"].is_string() ||
+            !e["kind"].is_string())
+            return bad("an entry without key, kind and value");
+        imported[e["key"].get<std::string>()] = {e["kind"].get<std::string>(), dumped(e["value"])};
+    }
+    Json record = Json::object();
+    record["format"] = version;
+    Json members = Json::object();
+    for (const auto& [key, entry] : imported) members[key] = {{"kind", entry.kind}, {"value", entry.value}};
+    record["entries"] = std::move(members);
+    const fs::path candidate = path_.string() + ".import";
+    const std::string candidateKey = "hollowmere:" + candidate.string();
+    if (!storageSet(candidateKey, dumped(record))) {
+        why = "the browser's storage refused the imported save";
+        return false;
+    }
+    const Inspection in = inspect(candidate);
+    hm_storage_remove(candidateKey.data(), int(candidateKey.size()));
+    if (!in.whole()) return bad("it does not read back whole as a save: " + in.problems.front());
+    // The game itself never writes a value out of range: such a file was made by hand.
+    if (!in.outOfRange.empty())
+        return bad(fmt::format("it holds values the game cannot use: {}{}", in.outOfRange.front(),
+                               in.outOfRange.size() > 1 ? fmt::format(", and {} more", in.outOfRange.size() - 1) : ""));
+    if (const std::optional<std::string> old = storageGet(stored.key)) {
+        const std::string kept = stored.key + ".replaced-" + stampForKey(clock_->utcNow());
+        if (!storageSet(kept, *old)) {
+            why = "the browser's storage refused to keep the save it would replace";
+            return false;
+        }
+    }
+    if (!storageSet(stored.key, dumped(record))) {
+        why = "the browser's storage refused the imported save";
+        return false;
+    }
+    stored.entries = imported;
+    stored.pending = imported;
+    return true;
 }
 
 }  // namespace hm
