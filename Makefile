@@ -36,9 +36,10 @@ fuzz: build build-fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/scripts/fuzz_inputs.sh build/hollowmere .
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/scripts/fuzz_scene_loader.sh build/hollowmere .
 
-# The pacing plot and CSV files in docs/pacing, after a change to a table: 42 days of the three habits.
+# The pacing plot and CSV files in docs/pacing, after a change to a table: 42 days of the three named habits
+# and the habit files beside them, each from three random seeds.
 pacing: build
-	./build/hollowmere simulate --days 42 --out docs/pacing $(ARGS)
+	./build/hollowmere simulate eager hourly daily docs/pacing/*.habit --days 42 --seeds 3 --out docs/pacing $(ARGS)
 
 # A .deb of the installed layout (build/hollowmere_VERSION_ARCH.deb), its dependencies read off the program.
 package: build

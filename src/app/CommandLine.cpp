@@ -105,6 +105,10 @@ const std::vector<FlagDef>& flagTable() {
         {"--days", FlagValue::Positive, "N", "days of play to simulate (default 42, at most 3650: ten years)",
          FlagRun::Either, {}, kMostSimulatedDays},
         {"--seed", FlagValue::Count, "S", "the random seed of a simulation (default 1): the same seed, the same run"},
+        {"--seeds", FlagValue::Positive, "N",
+         "simulate each habit N times, from --seed on (default 1, at most 100): the summary gives the median and the "
+         "range, the plot a band",
+         FlagRun::Either, {}, 100},
         {"--out", FlagValue::Text, "DIR", "the folder a simulation writes its CSV files and plot to (default ./pacing)"},
     };
     return flags;
@@ -138,7 +142,7 @@ const std::vector<CommandDef>& commandTable() {
          "play the shipped content headless for days under player habits (eager, hourly, daily, or a habit "
          "file; default all three) and write a CSV a habit and the plot pacing.png to --out; with --save-dir, "
          "each habit's save is kept in DIR/HABIT to play on from",
-         {"--days", "--seed", "--out", "--now", "--content-dir", "--save-dir"}, runSimulate},
+         {"--days", "--seed", "--seeds", "--out", "--now", "--content-dir", "--save-dir"}, runSimulate},
         {"help", "", 0, 0, "show this text", {}, runHelp},
         {"content check", "[DIR]", 0, 1,
          "check the tables and scene files under DIR (default: --content-dir, or the game's content folder); "

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace hm {
 
@@ -20,7 +21,7 @@ namespace {
     X(cairo_create) X(cairo_destroy) X(cairo_image_surface_create) X(cairo_surface_destroy)                        \
     X(cairo_surface_write_to_png) X(cairo_status_to_string) X(cairo_debug_reset_static_data) X(cairo_paint)       \
     X(cairo_set_source_rgb) X(cairo_set_line_width) X(cairo_move_to) X(cairo_line_to) X(cairo_rectangle)          \
-    X(cairo_stroke) X(cairo_select_font_face) X(cairo_set_font_size) X(cairo_text_extents) X(cairo_show_text)
+    X(cairo_stroke) X(cairo_fill) X(cairo_close_path) X(cairo_set_source_rgba) X(cairo_select_font_face) X(cairo_set_font_size) X(cairo_text_extents) X(cairo_show_text)
 HM_CAIRO_FUNCTIONS(HM_LATE_FUNCTION)
 HM_LATE_FUNCTION(FcFini)
 
@@ -36,8 +37,8 @@ bool loadCairo(std::string& error) {
     return bound;
 }
 
-constexpr int kWidth = 1200, kHeight = 860;
-constexpr int kColumns = 3, kRows = 2;
+constexpr int kWidth = 1200, kHeight = 1240;
+constexpr int kColumns = 3, kRows = 3;
 constexpr double kTop = 60;  // room for the title and the legend
 
 struct Panel {
@@ -86,47 +87,129 @@ Colour colourOf(const std::vector<PacingRun>& runs, size_t index) {
     return kColours[other % std::size(kColours)];
 }
 
-void drawPanel(cairo_t* cr, const Panel& panel, const std::vector<PacingRun>& runs, double x0, double y0, double w,
-               double h, double days) {
-    const double left = x0 + 58, right = x0 + w - 16, top = y0 + 28, bottom = y0 + h - 34;
-    double most = 0;
-    for (const PacingRun& r : runs)
-        for (const PacingSample& s : r.samples) most = std::max(most, panel.value(s));
-    const double yStep = tickStep(most), yTop = std::max(yStep, std::ceil(most / yStep) * yStep);
-    const double xStep = days <= 10 ? 1 : days <= 21 ? 3 : 7;
-    auto px = [&](double d) { return left + (right - left) * d / days; };
-    auto py = [&](double v) { return bottom - (bottom - top) * v / yTop; };
+// The runs of one habit (its seeds): they share the visits' schedule, so a visit's figures line up.
+struct Habit {
+    std::vector<const PacingRun*> seeds;
+    Colour colour;
+};
 
+std::vector<Habit> byHabit(const std::vector<PacingRun>& runs) {
+    std::vector<Habit> out;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const Habit& h) { return h.seeds.front()->habit == runs[i].habit; });
+        if (it == out.end()) out.push_back({{&runs[i]}, colourOf(runs, i)});
+        else it->seeds.push_back(&runs[i]);
+    }
+    return out;
+}
+
+// Axes, grid and ticks of a panel; returns the plot's inner box.
+struct Box {
+    double left, right, top, bottom, xTop, yTop;
+    double px(double x) const { return left + (right - left) * x / xTop; }
+    double py(double v) const { return bottom - (bottom - top) * v / yTop; }
+};
+
+Box drawAxes(cairo_t* cr, const char* title, const char* xName, double x0, double y0, double w, double h, double xTop,
+             double most, double xStep) {
+    Box b{x0 + 58, x0 + w - 16, y0 + 28, y0 + h - 34, xTop, 0};
+    const double yStep = tickStep(most);
+    b.yTop = std::max(yStep, std::ceil(most / yStep) * yStep);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    text(cr, (left + right) / 2, y0 + 18, panel.title, 15, 0.5);
+    text(cr, (b.left + b.right) / 2, y0 + 18, title, 15, 0.5);
     cairo_set_line_width(cr, 1);
-    for (double v = 0; v <= yTop + 1e-9; v += yStep) {
+    for (double v = 0; v <= b.yTop + 1e-9; v += yStep) {
         cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
-        cairo_move_to(cr, left, py(v));
-        cairo_line_to(cr, right, py(v));
+        cairo_move_to(cr, b.left, b.py(v));
+        cairo_line_to(cr, b.right, b.py(v));
         cairo_stroke(cr);
         cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
-        text(cr, left - 6, py(v) + 4, tickText(v), 11, 1);
+        text(cr, b.left - 6, b.py(v) + 4, tickText(v), 11, 1);
     }
-    for (double d = 0; d <= days + 1e-9; d += xStep) {
+    for (double d = 0; d <= xTop + 1e-9; d += xStep) {
         cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
-        text(cr, px(d), bottom + 15, tickText(d), 11, 0.5);
+        text(cr, b.px(d), b.bottom + 15, tickText(d), 11, 0.5);
     }
-    text(cr, (left + right) / 2, bottom + 30, "days", 11, 0.5);
+    text(cr, (b.left + b.right) / 2, b.bottom + 30, xName, 11, 0.5);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_rectangle(cr, b.left, b.top, b.right - b.left, b.bottom - b.top);
     cairo_stroke(cr);
+    return b;
+}
 
-    cairo_set_line_width(cr, 2);
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Colour c = colourOf(runs, i);
-        cairo_set_source_rgb(cr, c.r, c.g, c.b);
-        bool first = true;
-        for (const PacingSample& s : runs[i].samples) {
-            const double x = px(std::min(s.day, days)), y = py(panel.value(s));
-            if (first) cairo_move_to(cr, x, y);
+// A figure of every visit against days: the band from the lowest to the highest seed, the first seed's line.
+void drawPanel(cairo_t* cr, const Panel& panel, const std::vector<Habit>& habits, double x0, double y0, double w,
+               double h, double days) {
+    double most = 0;
+    for (const Habit& hb : habits)
+        for (const PacingRun* r : hb.seeds)
+            for (const PacingSample& s : r->samples) most = std::max(most, panel.value(s));
+    const Box b = drawAxes(cr, panel.title, "days", x0, y0, w, h, days, most, days <= 10 ? 1 : days <= 21 ? 3 : 7);
+    for (const Habit& hb : habits) {
+        const PacingRun& first = *hb.seeds.front();
+        if (hb.seeds.size() > 1 && !first.samples.empty()) {
+            const size_t n = first.samples.size();
+            auto bound = [&](size_t i, bool high) {
+                double v = panel.value(first.samples[i]);
+                for (const PacingRun* r : hb.seeds)
+                    if (i < r->samples.size()) v = high ? std::max(v, panel.value(r->samples[i])) : std::min(v, panel.value(r->samples[i]));
+                return v;
+            };
+            cairo_set_source_rgba(cr, hb.colour.r, hb.colour.g, hb.colour.b, 0.22);
+            for (size_t i = 0; i < n; ++i) {
+                const double x = b.px(std::min(first.samples[i].day, days)), y = b.py(bound(i, true));
+                if (i == 0) cairo_move_to(cr, x, y);
+                else cairo_line_to(cr, x, y);
+            }
+            for (size_t i = n; i-- > 0;) cairo_line_to(cr, b.px(std::min(first.samples[i].day, days)), b.py(bound(i, false)));
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        cairo_set_line_width(cr, 1.5);
+        cairo_set_source_rgb(cr, hb.colour.r, hb.colour.g, hb.colour.b);
+        bool start = true;
+        for (const PacingSample& s : first.samples) {
+            const double x = b.px(std::min(s.day, days)), y = b.py(panel.value(s));
+            if (start) cairo_move_to(cr, x, y);
             else cairo_line_to(cr, x, y);
-            first = false;
+            start = false;
+        }
+        cairo_stroke(cr);
+    }
+}
+
+// Harvests an hour of open play at each tree level, pooled over the seeds.
+void drawLevels(cairo_t* cr, const std::vector<Habit>& habits, double x0, double y0, double w, double h) {
+    auto perHour = [](const Habit& hb, size_t level) -> std::optional<double> {
+        double hours = 0, harvests = 0;
+        for (const PacingRun* r : hb.seeds)
+            if (level < r->levels.size()) {
+                hours += r->levels[level].playedHours;
+                harvests += r->levels[level].harvests;
+            }
+        if (hours <= 0) return std::nullopt;
+        return harvests / hours;
+    };
+    double most = 0;
+    size_t levels = 2;
+    for (const Habit& hb : habits)
+        for (const PacingRun* r : hb.seeds) {
+            levels = std::max(levels, r->levels.size());
+            for (size_t l = 1; l < r->levels.size(); ++l)
+                if (auto v = perHour(hb, l)) most = std::max(most, *v);
+        }
+    const Box b = drawAxes(cr, "harvests an hour played, by level", "tree level", x0, y0, w, h, double(levels - 1) + 0.5,
+                           most, 1);
+    for (const Habit& hb : habits) {
+        cairo_set_line_width(cr, 2);
+        cairo_set_source_rgb(cr, hb.colour.r, hb.colour.g, hb.colour.b);
+        bool start = true;
+        for (size_t l = 1; l < levels; ++l) {
+            const auto v = perHour(hb, l);
+            if (!v) continue;
+            if (start) cairo_move_to(cr, b.px(double(l)), b.py(*v));
+            else cairo_line_to(cr, b.px(double(l)), b.py(*v));
+            start = false;
         }
         cairo_stroke(cr);
     }
@@ -137,11 +220,13 @@ void drawPanel(cairo_t* cr, const Panel& panel, const std::vector<PacingRun>& ru
 bool writePacingPlot(const std::vector<PacingRun>& runs, const std::string& file, std::string& error) {
     const Panel panels[] = {
         {"tree level", [](const PacingSample& s) { return double(s.level); }},
-        {"spirit orbs held", [](const PacingSample& s) { return double(s.orbs); }},
+        {"harvests a visit", [](const PacingSample& s) { return double(s.visitHarvests); }},
+        {"syntheses a visit", [](const PacingSample& s) { return double(s.visitSyntheses); }},
+        {"4-5 star harvests a visit", [](const PacingSample& s) { return double(s.visitRareHarvests); }},
+        {"spirit orbs earned", [](const PacingSample& s) { return double(s.orbsEarned); }},
         {"creatures held", [](const PacingSample& s) { return double(s.held); }},
         {"encyclopedia %", [](const PacingSample& s) { return s.zukanPercent; }},
         {"spirits welcomed", [](const PacingSample& s) { return double(s.spirits); }},
-        {"chapters unlocked", [](const PacingSample& s) { return double(s.chapters); }},
     };
     double days = 1;
     for (const PacingRun& r : runs) days = std::max(days, double(r.days));
@@ -156,17 +241,21 @@ bool writePacingPlot(const std::vector<PacingRun>& runs, const std::string& file
     cairo_paint(cr);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    text(cr, 20, 30, fmt::format("Pacing on the shipped tables, {} days", tickText(days)), 20, 0);
+    const std::vector<Habit> habits = byHabit(runs);
+    const size_t seeds = habits.empty() ? 0 : habits.front().seeds.size();
+    text(cr, 20, 30, fmt::format("Pacing on the shipped tables, {} days{}", tickText(days),
+                                 seeds > 1 ? fmt::format(", band over {} seeds", seeds) : std::string()), 20, 0);
     // The legend: one colour a habit, the same in every panel.
     double lx = kWidth - 20;
-    for (size_t i = runs.size(); i-- > 0;) {
-        const Colour c = colourOf(runs, i);
+    for (size_t i = habits.size(); i-- > 0;) {
+        const Colour c = habits[i].colour;
+        const std::string& name = habits[i].seeds.front()->habit;
         cairo_set_font_size(cr, 15);
         cairo_text_extents_t e;
-        cairo_text_extents(cr, runs[i].habit.c_str(), &e);
+        cairo_text_extents(cr, name.c_str(), &e);
         lx -= e.x_advance;
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-        text(cr, lx, 30, runs[i].habit, 15, 0);
+        text(cr, lx, 30, name, 15, 0);
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
         cairo_set_line_width(cr, 4);
         cairo_move_to(cr, lx - 30, 25);
@@ -175,8 +264,11 @@ bool writePacingPlot(const std::vector<PacingRun>& runs, const std::string& file
         lx -= 48;
     }
     const double w = double(kWidth) / kColumns, h = (kHeight - kTop) / kRows;
-    for (int i = 0; i < kColumns * kRows; ++i)
-        drawPanel(cr, panels[i], runs, (i % kColumns) * w, kTop + (i / kColumns) * h, w, h, days);
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const double x = (i % kColumns) * w, y = kTop + (i / kColumns) * h;
+        if (i < int(std::size(panels))) drawPanel(cr, panels[i], habits, x, y, w, h, days);
+        else drawLevels(cr, habits, x, y, w, h);
+    }
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);

@@ -1,5 +1,6 @@
-// The pacing plot: six panels against days (level, orbs, creatures held, encyclopedia %, spirits,
-// chapters), one line per habit, drawn with cairo into a PNG.
+// The pacing plot: panels against days, a point a visit (level, harvests, syntheses and 4-5 star harvests
+// of the visit, orbs earned, creatures held, encyclopedia %, spirits), one colour per habit with a band over
+// its seeds when several were played, and harvests an hour played by tree level; drawn with cairo into a PNG.
 #pragma once
 #include <string>
 #include <vector>

@@ -14,6 +14,10 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScriptedTaps.h"
 #include "collection/ConporsionSystem.h"
+#include "platform/Button.h"
+#include "platform/DrawList.h"
+#include "platform/TextComponent.h"
+#include "platform/TextMeasurer.h"
 #include "data/MasterDataImporter.h"
 #include "platform/ParameterContainer.h"
 #include "state/UserData.h"
@@ -30,8 +34,11 @@ constexpr int kScreenWait = 8;
 
 // Where the player's finger goes, as the shipped scenes lay the screens out.
 struct Places {
-    static constexpr const char* tutorial = "tutorial:/UI/Panel";
-    static constexpr const char* welcomeClose = "welcome:/UI/Panel/Close";
+    static constexpr const char* welcomeRead = "welcome:/UI/Panel/Read";
+    static constexpr const char* welcomePanel = "welcome:/UI/Panel";
+    static constexpr const char* chapterLines = "chapter:/UI/Panel/Dialogue";
+    static constexpr const char* chapterMemory = "chapter:/UI/Panel/Memory";
+    static constexpr const char* chapterBack = "chapter:/UI/Panel/Back";
     static constexpr const char* tree = "main:/UI/TreeTap";
     static constexpr const char* shopButton = "main:/UI/Bottom/ShopButton";
     static constexpr const char* shopList = "shop:/UI/Panel/List/";
@@ -56,12 +63,36 @@ bool boolIn(ParameterContainer* c, const std::string& name) {
     return v;
 }
 
-// One visit's finger: after every frame it looks at the screen and makes at most one tap.
+// Characters of a text as a reader meets them: markup tags are not read.
+size_t readableLength(const std::string& text) {
+    size_t n = 0, i = 0;
+    bool inTag = false;
+    while (i < text.size()) {
+        const char32_t c = decodeUtf8(text, i);
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (!inTag && c != ' ' && c != '\n') ++n;
+    }
+    return n;
+}
+
+// What the player means to tap next: an object, the texts to read before (none: only the reaction), and
+// what the tap does to the finger's plans once made.
+struct Intent {
+    GameObject* target = nullptr;
+    GameObject* read = nullptr;
+    std::function<void()> onTap;
+};
+
+// One visit's finger: after every frame it looks at the screen and makes at most one tap, at the place on
+// the screen where the object it means is drawn. What is drawn over that place takes the tap, as under a
+// real finger: a summary, a tutorial page or a question is read and put away (a question answered) first.
 class Finger {
 public:
-    Finger(Engine& engine, const PlayerHabit& habit, PacingRun& run, DateTime runStart)
-        : engine_(engine), habit_(habit), run_(run), runStart_(runStart) {
-        Scene* system = engine.findScene("system");
+    Finger(HeadlessRunner& runner, const PlayerHabit& habit, PacingRun& run, DateTime runStart, VisitTaps* taps)
+        : engine_(runner.engine()), habit_(habit), run_(run), runStart_(runStart), taps_(taps),
+          builder_(&runner.sprites(), measurer_), pointer_(runner.engine()) {
+        Scene* system = engine_.findScene("system");
         auto container = [&](const char* name) -> ParameterContainer* {
             GameObject* o = system ? system->findByPath(std::string("/Containers/") + name) : nullptr;
             return o ? o->getComponent<ParameterContainer>() : nullptr;
@@ -77,6 +108,7 @@ public:
             const tentaclesData* row = registry_ ? registry_->Gettentacles(id) : nullptr;
             kinds_[id] = {fmt::format("Item{}", id), row ? row->Type() : std::string(), row ? row->Rare() : 0};
         }
+        lastOrbs_ = intIn(object_, "Reisyu");
     }
 
     const MasterDataImporter* registry() const { return registry_; }
@@ -90,7 +122,7 @@ public:
         }
     }
 
-    // What the frame just run did: harvests, syntheses, a new level.
+    // What the frame just run did: harvests, syntheses, orbs made, a new level.
     void observe(DateTime now, std::map<const GameObject*, int>& gosei) {
         const std::vector<GameObject*> seeds = engine_.findAllWithTag("shoku");
         // Seeds are told apart by address: a harvested seed is held on to for the rest of the visit, so
@@ -123,63 +155,59 @@ public:
             now_gosei[s] = g;
         }
         gosei.swap(now_gosei);
+        const int orbs = intIn(object_, "Reisyu");
+        if (orbs > lastOrbs_) orbsEarned_ += orbs - lastOrbs_;
+        lastOrbs_ = orbs;
         // A seed dropped this frame starts its graphs in the next: until then a tap would be lost.
         settled_.swap(newcomers_);
         newcomers_.assign(seeds.begin(), seeds.end());
     }
 
-    // At most one tap, as one finger would make it.
-    void act() {
-        // A tutorial page covers the screen until it is tapped away, as it does for a player.
-        if (const auto page = resolveTapPath(engine_, Places::tutorial); !page.empty()) {
-            engine_.click(*page.front());
+    // At most one tap, as one finger would make it, after the frame numbered `frame`.
+    void act(long long frame, DateTime now) {
+        if (now < busyUntil_) return;
+        Intent intent = choose();
+        if (!intent.target) return;
+        list_ = builder_.build(engine_);
+        const Aim aim = aimAt(*intent.target);
+        if (!aim.hit) {
+            // A picture shows once its file is read, a frame or two after it is asked for; until then there
+            // is nothing to tap. Said when it stays so.
+            if (++unseen_ == 40) note(fmt::format("tap: {} is not on the screen", intent.target->path()));
             return;
         }
-        // A spirit's welcome is looked at and closed; its chapter is unlocked already.
-        if (engine_.findScene("welcome")) {
-            if (screenReady()) tap(Places::welcomeClose);
+        unseen_ = 0;
+        if (aim.hit != intent.target) {
+            if (isOverlay(*aim.hit, *intent.target)) return overlay(*aim.hit, aim.at, frame, now);
+            // Another seed or a button lies over it: the player leaves it for now.
+            blocked_.insert(intent.target);
             return;
         }
-        if (engine_.findScene("feed")) return feedScreen();
-        if (engine_.findScene("shop")) return shopScreen();
-        if (waiting_ > 0) {
-            --waiting_;
+        // A new thing to tap is seen and aimed at first; the next tap on the same thing follows at once.
+        if (intent.target != lastTapped_ && intent.target != aimedAt_) {
+            aimedAt_ = intent.target;
+            busyUntil_ = now + TimeSpan::fromSeconds(habit_.reactSeconds);
             return;
         }
-        for (GameObject* s : engine_.findAllWithTag("shoku")) {
-            if (s->pendingDestroy() || !boolIn(seedValues(s), "TimeUP") || isPending(s) || !settled(s)) continue;
-            pending_.push_back({s, seedInt(s, "ItemID"), level(), 0});
-            engine_.click(*s);
-            return;
-        }
-        if (habit_.feed)
-            for (GameObject* s : engine_.findAllWithTag("shoku")) {
-                if (s->pendingDestroy() || boolIn(seedValues(s), "TimeUP") || seedInt(s, "goseiID") != 0 || !settled(s))
-                    continue;
-                if (std::find(tried_.begin(), tried_.end(), s) != tried_.end()) continue;
-                // Feeding makes a creature the tree never drops, so even the last of a kind is worth it.
-                feedChoice_ = spareToFeed(family(seedInt(s, "ItemID")));
-                if (feedChoice_ == 0) continue;
-                tried_.push_back(s);
-                engine_.click(*s);
-                screenFrames_ = 0;
-                waiting_ = kScreenWait;
+        // A text to read before the tap: the chapter's line, the spirit's welcome.
+        if (intent.read) {
+            const std::string texts = textsUnder(*intent.read);
+            if (texts != readText_) {
+                readText_ = texts;
+                busyUntil_ = now + TimeSpan::fromSeconds(double(readableLength(texts)) / habit_.readPerSecond);
                 return;
             }
-        // A shop that will not trade or sell is not opened again and again.
-        if (shopVisits_ < 3 && wantsShop()) {
-            ++shopVisits_;
-            tap(Places::shopButton);
-            screenFrames_ = 0;
-            waiting_ = kScreenWait;
-            return;
         }
-        if (habit_.tapTree) tap(Places::tree);
+        tapAt(aim.at, frame);
+        lastTapped_ = intent.target;
+        aimedAt_ = nullptr;
+        if (intent.onTap) intent.onTap();
     }
 
     int syntheses() const { return syntheses_; }
     int harvests() const { return harvests_; }
     int rareHarvests() const { return rareHarvests_; }
+    long long orbsEarned() const { return orbsEarned_; }
 
     void fill(PacingSample& s) const {
         s.level = level();
@@ -195,10 +223,11 @@ public:
         s.seedsOut = int(engine_.findAllWithTag("shoku").size());
     }
 
-    void carry(int harvests, int rare, int syntheses) {
+    void carry(int harvests, int rare, int syntheses, long long orbsEarned) {
         harvests_ = harvests;
         rareHarvests_ = rare;
         syntheses_ = syntheses;
+        orbsEarned_ = orbsEarned;
     }
 
 private:
@@ -208,6 +237,10 @@ private:
         int level;
         int frames;
     };
+    struct Aim {
+        GameObject* hit = nullptr;  // what a tap at `at` reaches
+        Vector2 at;
+    };
 
     static ParameterContainer* seedValues(GameObject* s) { return s->getComponent<ParameterContainer>(); }
     static int seedInt(GameObject* s, const char* name) { return intIn(seedValues(s), name); }
@@ -216,6 +249,94 @@ private:
 
     bool isPending(const GameObject* s) const {
         return std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.seed == s; });
+    }
+
+    void note(const std::string& what) {
+        if (run_.problems.size() < 20 && std::find(run_.problems.begin(), run_.problems.end(), what) == run_.problems.end())
+            run_.problems.push_back(what);
+    }
+
+    // Where on the screen the finger goes for `target`: a point of its drawn tap area that reaches it
+    // (its middle first); if every point is covered, its middle, and what covers it.
+    Aim aimAt(GameObject& target) const {
+        auto within = [&](GameObject* o) {
+            for (; o; o = o->parent())
+                if (o == &target) return true;
+            return false;
+        };
+        std::optional<Aim> covered;
+        for (const HitArea& area : list_.hitAreas) {
+            auto object = area.object.lock();
+            if (!object || !within(object.get())) continue;
+            const Rect& r = area.rect;
+            // The middle first, then a grid over the area: a seed half under others is tapped where it shows.
+            for (int i = -1; i < 16; ++i) {
+                const Vector2 f = i < 0 ? Vector2{0.5f, 0.5f} : Vector2{0.2f + 0.2f * float(i % 4), 0.2f + 0.2f * float(i / 4)};
+                const Vector2 p{r.x + r.width * f.x, r.y + r.height * f.y};
+                GameObject* hit = list_.hitTest(p);
+                if (hit == &target) return {hit, p};
+                if (!covered && hit) covered = Aim{hit, p};
+            }
+        }
+        return covered ? *covered : Aim{};
+    }
+
+    // Something over the screen that takes taps until put away: a summary or question (tagged "Overlay"),
+    // or a page of a scene laid over the one the finger meant.
+    static bool isOverlay(GameObject& hit, GameObject& target) {
+        for (GameObject* o = &hit; o; o = o->parent())
+            if (o->compareTag("Overlay")) return true;
+        return hit.scene() != target.scene() && !hit.compareTag("shoku") && hit.scene() &&
+               hit.scene()->name() != "main";
+    }
+
+    static GameObject* overlayRoot(GameObject& hit) {
+        GameObject* root = &hit;
+        for (GameObject* o = &hit; o; o = o->parent())
+            if (o->compareTag("Overlay")) root = o;
+        return root;
+    }
+
+    // The texts shown under an object, as one string.
+    static std::string textsUnder(GameObject& root) {
+        std::string out;
+        root.forEachInTree([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (TextComponent* t : o.getComponents<TextComponent>())
+                if (t->enabled()) out += t->getText() + "\n";
+        });
+        return out;
+    }
+
+    // Read, then put away: a question is answered yes (it follows the player's own tap, which meant it),
+    // anything else is tapped where the finger met it.
+    void overlay(GameObject& hit, Vector2 at, long long frame, DateTime now) {
+        GameObject* root = overlayRoot(hit);
+        const std::string texts = textsUnder(*root);
+        if (root != readingOverlay_ || texts != readText_) {
+            readingOverlay_ = root;
+            readText_ = texts;
+            busyUntil_ = now + TimeSpan::fromSeconds(habit_.reactSeconds + double(readableLength(texts)) / habit_.readPerSecond);
+            return;
+        }
+        GameObject* yes = nullptr;
+        root->forEachInTree([&](GameObject& o) {
+            if (!yes && o.name() == "Yes" && o.activeInHierarchy() && o.getComponent<Button>()) yes = &o;
+        });
+        if (yes) {
+            const Aim aim = aimAt(*yes);
+            if (aim.hit == yes) at = aim.at;
+        }
+        if (taps_) taps_->overlays.push_back(root->scene()->name() + ":" + root->path());
+        tapAt(at, frame);
+        readingOverlay_ = nullptr;
+        aimedAt_ = nullptr;
+        busyUntil_ = now + TimeSpan::fromSeconds(habit_.reactSeconds);
+    }
+
+    void tapAt(Vector2 at, long long frame) {
+        if (taps_) taps_->taps.push_back({frame, at.x, at.y});
+        pointer_.tap(list_, at);
     }
 
     struct Kind {
@@ -234,8 +355,9 @@ private:
         const bool rare = kind(id).rare >= 4;
         ++harvests_;
         rareHarvests_ += rare ? 1 : 0;
-        // New stock: the shop is worth another look.
+        // New stock: the shop is worth another look; the seeds behind it may be in reach now.
         shopVisits_ = 0;
+        blocked_.clear();
         if (atLevel >= 0 && size_t(atLevel) < run_.levels.size()) {
             ++run_.levels[atLevel].harvests;
             run_.levels[atLevel].rareHarvests += rare ? 1 : 0;
@@ -274,13 +396,13 @@ private:
 
     bool wantsShop() const { return canWelcome() || (habit_.trade && spareOtherThan("", habit_.keep) != 0); }
 
-    bool tap(const std::string& path) {
+    GameObject* at(const std::string& path) {
         const std::vector<GameObject*> found = resolveTapPath(engine_, path);
         if (found.empty()) {
-            if (run_.problems.size() < 20) run_.problems.push_back(fmt::format("tap: nothing at {}", path));
-            return false;
+            note(fmt::format("tap: nothing at {}", path));
+            return nullptr;
         }
-        return engine_.click(*found.front());
+        return found.front();
     }
 
     ParameterContainer* controller(const char* scene, const char* tag) const {
@@ -295,68 +417,134 @@ private:
         return screenFrames_ > 2;
     }
 
+    Intent waitFor(int frames) {
+        waiting_ = frames;
+        return {};
+    }
+
     // A screen that keeps the finger far longer than its work takes has changed under the simulator:
     // said once, and the screen closed, so that the figures do not quietly go wrong.
-    bool stuck(const char* screen, const char* close, int frames) {
-        if (screenFrames_ < frames) return false;
-        const std::string what = fmt::format("the {} screen did not answer the finger; closed", screen);
-        if (std::find(run_.problems.begin(), run_.problems.end(), what) == run_.problems.end())
-            run_.problems.push_back(what);
-        tap(close);
-        waiting_ = kScreenWait;
-        return true;
+    std::optional<Intent> stuck(const char* screen, const char* close, int frames) {
+        if (screenFrames_ < frames) return std::nullopt;
+        note(fmt::format("the {} screen did not answer the finger; closed", screen));
+        return Intent{at(close), nullptr, [this] { waiting_ = kScreenWait; }};
     }
 
-    void feedScreen() {
-        if (!screenReady() || stuck("feed", Places::feedClose, 4 * kScreenWait)) return;
-        ParameterContainer* c = controller("feed", "FeedController");
-        if (feedChoice_ != 0 && intIn(c, "Selected") != feedChoice_ && screenFrames_ < kScreenWait) {
-            tap(Places::feedList + std::to_string(feedChoice_));
-            return;
+    // What to tap next, as a player decides it from what the screen shows.
+    Intent choose() {
+        if (engine_.findScene("chapter")) return chapterScreen();
+        // A spirit's welcome is read, and its chapter opened.
+        if (engine_.findScene("welcome")) {
+            if (!screenReady()) return {};
+            return {at(Places::welcomeRead), at(Places::welcomePanel), [this] { screenFrames_ = 0; }};
         }
-        tap(Places::feedButton);
-        feedChoice_ = 0;
-        waiting_ = 2;
+        if (engine_.findScene("feed")) return feedScreen();
+        if (engine_.findScene("shop")) return shopScreen();
+        screenFrames_ = 0;
+        if (waiting_ > 0) {
+            --waiting_;
+            return {};
+        }
+        for (GameObject* s : engine_.findAllWithTag("shoku")) {
+            if (s->pendingDestroy() || !boolIn(seedValues(s), "TimeUP") || isPending(s) || !settled(s) ||
+                blocked_.count(s))
+                continue;
+            return {s, nullptr, [this, s] { pending_.push_back({s, seedInt(s, "ItemID"), level(), 0}); }};
+        }
+        if (habit_.feed)
+            for (GameObject* s : engine_.findAllWithTag("shoku")) {
+                if (s->pendingDestroy() || boolIn(seedValues(s), "TimeUP") || seedInt(s, "goseiID") != 0 ||
+                    !settled(s) || blocked_.count(s))
+                    continue;
+                if (std::find(tried_.begin(), tried_.end(), s) != tried_.end()) continue;
+                // Feeding makes a creature the tree never drops, so even the last of a kind is worth it.
+                const int choice = spareToFeed(family(seedInt(s, "ItemID")));
+                if (choice == 0) continue;
+                return {s, nullptr, [this, s, choice] {
+                            feedChoice_ = choice;
+                            tried_.push_back(s);
+                            waiting_ = kScreenWait;
+                        }};
+            }
+        // A shop that will not trade or sell is not opened again and again.
+        if (shopVisits_ < 3 && wantsShop())
+            return {at(Places::shopButton), nullptr, [this] {
+                        ++shopVisits_;
+                        waiting_ = kScreenWait;
+                    }};
+        if (habit_.tapTree) return {at(Places::tree), nullptr, {}};
+        return {};
     }
 
-    void shopScreen() {
+    // A chapter is read line by line at the player's pace, then its memory, then back to the tree.
+    Intent chapterScreen() {
+        if (!screenReady()) return {};
+        auto shown = [&](const char* path) {
+            const std::vector<GameObject*> found = resolveTapPath(engine_, path);
+            return found.empty() ? nullptr : found.front();
+        };
+        // An empty box has no line waiting for the tap: the player goes back.
+        // A line that three taps did not move on is given up too.
+        if (GameObject* lines = shown(Places::chapterLines); lines && readableLength(textsUnder(*lines)) > 0) {
+            const std::string line = textsUnder(*lines);
+            if (line != lineTapped_) lineTaps_ = 0;
+            if (lineTaps_ < 3)
+                return {lines, lines, [this, line] {
+                            lineTapped_ = line;
+                            ++lineTaps_;
+                        }};
+        }
+        return {at(Places::chapterBack), shown(Places::chapterMemory), [this] { waiting_ = kScreenWait; }};
+    }
+
+    Intent feedScreen() {
+        if (!screenReady()) return {};
+        if (auto closed = stuck("feed", Places::feedClose, 4 * kScreenWait)) return *closed;
+        ParameterContainer* c = controller("feed", "FeedController");
+        if (feedChoice_ != 0 && intIn(c, "Selected") != feedChoice_ && screenFrames_ < 2 * kScreenWait)
+            return {at(Places::feedList + std::to_string(feedChoice_)), nullptr, {}};
+        return {at(Places::feedButton), nullptr, [this] {
+                    feedChoice_ = 0;
+                    waiting_ = 2;
+                }};
+    }
+
+    Intent shopScreen() {
         // Trading a full stock takes two taps a creature.
-        if (!screenReady() || stuck("shop", Places::shopClose, 4000)) return;
+        if (!screenReady()) return {};
+        if (auto closed = stuck("shop", Places::shopClose, 8000)) return *closed;
         ParameterContainer* c = controller("shop", "ShopController");
         // A trade or a purchase is answered in the frames after its tap.
         if (waiting_ > 0) {
             --waiting_;
-            return;
+            return {};
         }
-        // The shop asks before a rare creature or the last of a kind goes: the player meant it.
-        if (const auto yes = resolveTapPath(engine_, Places::tradeYes); !yes.empty()) {
-            engine_.click(*yes.front());
-            waiting_ = 2;
-            return;
-        }
-        if (canWelcome()) {
+        if (canWelcome())
             // The shop closes for the welcome; it is worth opening again after.
-            shopVisits_ = 0;
-            tap(Places::buy);
-            waiting_ = 2;
-            return;
-        }
+            return {at(Places::buy), nullptr, [this] {
+                        shopVisits_ = 0;
+                        waiting_ = 2;
+                    }};
         const int spare = habit_.trade ? spareOtherThan("", habit_.keep) : 0;
         if (spare != 0) {
             const bool chosen = intIn(c, "Selected") == spare;
-            if (tap(chosen ? Places::trade : Places::shopList + std::to_string(spare))) {
-                if (chosen) waiting_ = 2;
-                return;
-            }
+            if (GameObject* o = at(chosen ? Places::trade : Places::shopList + std::to_string(spare)))
+                return {o, nullptr, [this, chosen] {
+                            if (chosen) waiting_ = 2;
+                        }};
         }
-        tap(Places::shopClose);
-        waiting_ = 2;
+        return {at(Places::shopClose), nullptr, [this] { waiting_ = 2; }};
     }
 
     Engine& engine_;
     const PlayerHabit& habit_;
     PacingRun& run_;
     DateTime runStart_;
+    VisitTaps* taps_;
+    EstimatingTextMeasurer measurer_;
+    DrawListBuilder builder_;
+    PointerInput pointer_;
+    DrawList list_;
     ParameterContainer* tentacle_ = nullptr;
     ParameterContainer* object_ = nullptr;
     ParameterContainer* story_ = nullptr;
@@ -366,13 +554,24 @@ private:
     std::vector<Pending> pending_;
     std::vector<const GameObject*> settled_, newcomers_;  // seeds seen a frame ago, and this frame
     std::vector<const GameObject*> tried_;  // growing seeds already offered food this visit
+    std::set<const GameObject*> blocked_;   // seeds out of reach under others, until the next harvest
     std::set<const GameObject*> held_;      // every seed seen this visit, kept alive by keep_
     std::vector<std::shared_ptr<GameObject>> keep_;
+    DateTime busyUntil_;                    // reading, or reaching for the next tap
+    const GameObject* lastTapped_ = nullptr;
+    const GameObject* aimedAt_ = nullptr;
+    const GameObject* readingOverlay_ = nullptr;
+    std::string readText_;
+    std::string lineTapped_;  // the chapter's line tapped last, and how often
+    int lineTaps_ = 0;
+    int unseen_ = 0;  // acts in a row that found the object meant not drawn
     int feedChoice_ = 0;
     int shopVisits_ = 0;
     int screenFrames_ = 0;
     int waiting_ = 0;
     int harvests_ = 0, rareHarvests_ = 0, syntheses_ = 0;
+    int lastOrbs_ = 0;
+    long long orbsEarned_ = 0;
 };
 
 uint64_t visitSeed(uint64_t seed, int visit) {
@@ -406,6 +605,20 @@ private:
     std::filesystem::path path_;
 };
 
+// The days a habit plays, of `days` from `start` on, each with its visits.
+std::vector<std::pair<int, const std::vector<Visit>*>> playedDays(const PlayerHabit& habit, DateTime start, int days) {
+    std::vector<std::pair<int, const std::vector<Visit>*>> out;
+    int allowed = 0;
+    for (int day = 0; day < days; ++day) {
+        const int weekday = int(((start.ticks / TimeSpan::TicksPerDay) + day) % 7);
+        if (!habit.weekdays[size_t(weekday)]) continue;
+        if (allowed++ % std::max(1, habit.every) != 0) continue;
+        const std::vector<Visit>& visits = habit.visitsOn(weekday, out.empty());
+        if (!visits.empty()) out.push_back({day, &visits});
+    }
+    return out;
+}
+
 }  // namespace
 
 PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& given) {
@@ -415,12 +628,16 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& given) {
     PacingRun run;
     run.habit = habit.name;
     run.days = options.days;
+    run.seed = options.seed;
     run.levels.resize(64);
     const double frameSeconds = 1.0 / habit.tapsPerSecond;
     int visitCount = 0, totalVisits = 0;
-    for (int day = 0; day < options.days; ++day) totalVisits += int(habit.visitsOfDay(day).size());
+    const auto days = playedDays(habit, options.start, options.days);
+    for (const auto& d : days) totalVisits += int(d.second->size());
+    std::optional<DateTime> firstVisit;
 
-    int harvests = 0, rare = 0, syntheses = 0;
+    int harvests = 0, rare = 0, syntheses = 0, spirits = 0;
+    long long orbsEarned = 0;
     int lastLevel = -1;
     DateTime levelSince = options.start;
     auto noteLevel = [&](int level, DateTime now) {
@@ -440,30 +657,37 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& given) {
         return std::move(done);
     };
 
-    for (int day = 0; day < options.days; ++day) {
-        const std::vector<Visit>& visits = habit.visitsOfDay(day);
-        for (size_t v = 0; v < visits.size(); ++v) {
-            const Visit& visit = visits[v];
+    int lastDay = -1;
+    for (const auto& [day, visits] : days) {
+        for (size_t v = 0; v < visits->size(); ++v) {
+            const Visit& visit = (*visits)[v];
             ++visitCount;
             const DateTime at = options.start + TimeSpan::fromSeconds(day * kDay + visit.at);
+            if (!firstVisit) firstVisit = at;
             // A new start of the app: a new engine, so nothing of the last visit is left in memory.
             Log log;
             log.setStderr(false);
             log.addSink([&run](const LogEntry& e) {
                 if (e.level == LogLevel::Error && run.problems.size() < 20) run.problems.push_back(e.text);
             });
-            HeadlessRunner runner(at, log, visitSeed(options.seed, visitCount), options.content);
+            const uint64_t seed = visitSeed(options.seed, visitCount);
+            HeadlessRunner runner(at, log, seed, options.content);
             if (!runner.boot(options.saveDir) || !runner.hasMainScene()) {
                 run.problems.push_back(fmt::format("visit {}: the game did not start", visitCount));
                 return run;
             }
-            Finger finger(runner.engine(), habit, run, options.start);
-            finger.carry(harvests, rare, syntheses);
+            const long long frames = std::max<long long>(1, std::llround(visit.seconds / frameSeconds));
+            VisitTaps* taps = nullptr;
+            if (options.recordTaps) {
+                run.visits.push_back({at, seed, frames, frameSeconds, {}, {}});
+                taps = &run.visits.back();
+            }
+            Finger finger(runner, habit, run, *firstVisit, taps);
+            finger.carry(harvests, rare, syntheses, orbsEarned);
             if (const MasterDataImporter* r = finger.registry()) run.spiritsForSale = int(r->SpritsLists.size());
             std::map<const GameObject*, int> gosei;
-            const int harvestsBefore = harvests;
+            const int harvestsBefore = harvests, rareBefore = rare, synthesesBefore = syntheses;
             int levelAtStart = 0;
-            const long long frames = std::max<long long>(1, std::llround(visit.seconds / frameSeconds));
             for (long long i = 1; i <= frames; ++i) {
                 runner.frameAt(i, frameSeconds);
                 const DateTime now = runner.clock().utcNow();
@@ -474,7 +698,8 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& given) {
                 }
                 finger.observe(now, gosei);
                 noteLevel(finger.level(), now);
-                if (i < frames) finger.act();
+                run.levels[lastLevel].playedHours += frameSeconds / 3600;
+                if (i < frames) finger.act(i, now);
             }
             PacingSample sample;
             sample.day = (runner.clock().utcNow() - options.start).totalSeconds() / kDay;
@@ -483,13 +708,20 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& given) {
             harvests = sample.harvests = finger.harvests();
             rare = sample.rareHarvests = finger.rareHarvests();
             syntheses = sample.syntheses = finger.syntheses();
+            orbsEarned = sample.orbsEarned = finger.orbsEarned();
+            sample.visitHarvests = harvests - harvestsBefore;
+            sample.visitRareHarvests = rare - rareBefore;
+            sample.visitSyntheses = syntheses - synthesesBefore;
+            sample.visitSpirits = sample.spirits - spirits;
+            spirits = sample.spirits;
+            sample.visitMinutes = double(frames) * frameSeconds / 60;
             LevelPace& pace = run.levels[levelAtStart];
             if (v > 0) {
                 ++pace.laterVisits;
-                pace.laterVisitHarvests += harvests - harvestsBefore;
-            } else if (day > 0) {
+                pace.laterVisitHarvests += sample.visitHarvests;
+            } else if (lastDay >= 0) {
                 ++pace.firstVisits;
-                pace.firstVisitHarvests += harvests - harvestsBefore;
+                pace.firstVisitHarvests += sample.visitHarvests;
             }
             if (options.level > 0 && visitCount == 1) {
                 finger.setLevel(options.level);
@@ -503,41 +735,139 @@ PacingRun simulateHabit(const PlayerHabit& habit, const PacingOptions& given) {
             if (options.progress) options.progress(double(visitCount) / std::max(1, totalVisits));
             if (options.untilLastSpirit && run.daysToLastSpirit) return finish(run, runner.clock().utcNow());
         }
+        lastDay = day;
     }
     return finish(run, options.start + TimeSpan::fromSeconds(options.days * kDay));
 }
 
-void writePacingCsv(const PacingRun& run, std::ostream& out) {
-    out << "habit,day,visit,level,orbs,held,zukan_percent,spirits,chapters,harvests,rare_harvests,syntheses,seeds_out\n";
-    for (const PacingSample& s : run.samples)
-        out << fmt::format("{},{:.4f},{},{},{},{},{:.1f},{},{},{},{},{},{}\n", run.habit, s.day, s.visit, s.level, s.orbs,
-                           s.held, s.zukanPercent, s.spirits, s.chapters, s.harvests, s.rareHarvests, s.syntheses,
-                           s.seedsOut);
+std::vector<PacingRun> simulateSeeds(const PlayerHabit& habit, const PacingOptions& options, int seeds) {
+    std::vector<PacingRun> runs;
+    for (int i = 0; i < std::max(1, seeds); ++i) {
+        PacingOptions one = options;
+        one.seed = options.seed + uint64_t(i);
+        // Only one save folder can be kept: the first seed's.
+        if (i > 0) one.saveDir.clear();
+        if (options.progress)
+            one.progress = [&, i](double done) { options.progress((i + done) / std::max(1, seeds)); };
+        runs.push_back(simulateHabit(habit, one));
+    }
+    return runs;
 }
 
-void writePacingSummary(const PacingRun& run, std::ostream& out) {
-    out << fmt::format("{} over {} days:\n", run.habit, run.days);
+void writePacingCsv(const PacingRun& run, std::ostream& out) {
+    out << "habit,day,visit,level,orbs,held,zukan_percent,spirits,chapters,harvests,rare_harvests,syntheses,seeds_out,"
+           "orbs_earned,visit_minutes,visit_harvests,visit_rare_harvests,visit_syntheses,visit_spirits\n";
+    for (const PacingSample& s : run.samples)
+        out << fmt::format("{},{:.4f},{},{},{},{},{:.1f},{},{},{},{},{},{},{},{:.2f},{},{},{},{}\n", run.habit, s.day,
+                           s.visit, s.level, s.orbs, s.held, s.zukanPercent, s.spirits, s.chapters, s.harvests,
+                           s.rareHarvests, s.syntheses, s.seedsOut, s.orbsEarned, s.visitMinutes, s.visitHarvests,
+                           s.visitRareHarvests, s.visitSyntheses, s.visitSpirits);
+}
+
+namespace {
+
+// The median of the figures and their range, "4.5 (3.0-6.1)"; figures a run did not reach say so.
+std::string spread(std::vector<std::optional<double>> values, const char* format, const std::string& never) {
+    std::vector<double> got;
+    for (const auto& v : values)
+        if (v) got.push_back(*v);
+    if (got.empty()) return never;
+    std::sort(got.begin(), got.end());
+    const double median = got.size() % 2 ? got[got.size() / 2] : (got[got.size() / 2 - 1] + got[got.size() / 2]) / 2;
+    std::string out = fmt::format(fmt::runtime(format), median);
+    if (values.size() > 1)
+        out += fmt::format(" ({}-{})", fmt::format(fmt::runtime(format), got.front()), fmt::format(fmt::runtime(format), got.back()));
+    if (got.size() < values.size()) out += fmt::format(", {} in {} of {} runs", never, values.size() - got.size(), values.size());
+    return out;
+}
+
+template <class F>
+std::vector<std::optional<double>> each(const std::vector<PacingRun>& runs, F&& f) {
+    std::vector<std::optional<double>> out;
+    for (const PacingRun& r : runs) out.push_back(f(r));
+    return out;
+}
+
+}  // namespace
+
+std::optional<double> mostSpiritsInOneVisitAfterDayOne(const PacingRun& run) {
+    int most = 0;
+    for (const PacingSample& s : run.samples)
+        if (s.day >= 1) most = std::max(most, s.visitSpirits);
+    return most;
+}
+
+std::optional<double> synthesesPerVisitFromDayTwo(const PacingRun& run) {
+    int visits = 0, syntheses = 0;
+    for (const PacingSample& s : run.samples)
+        if (s.day >= 1) {
+            ++visits;
+            syntheses += s.visitSyntheses;
+        }
+    if (visits == 0) return std::nullopt;
+    return double(syntheses) / visits;
+}
+
+void writePacingSummary(const PacingRun& run, std::ostream& out) { writePacingSummary(std::vector<PacingRun>{run}, out); }
+
+void writePacingSummary(const std::vector<PacingRun>& runs, std::ostream& out) {
+    if (runs.empty()) return;
+    const PacingRun& first = runs.front();
+    out << fmt::format("{} over {} days", first.habit, first.days);
+    if (runs.size() > 1) out << fmt::format(", {} seeds (the median, and the lowest-highest)", runs.size());
+    out << ":\n";
     out << "  minutes to the first synthesis: "
-        << (run.minutesToFirstSynthesis ? fmt::format("{:.1f}", *run.minutesToFirstSynthesis) : std::string("none"))
+        << spread(each(runs, [](const PacingRun& r) { return r.minutesToFirstSynthesis; }), "{:.1f}", "none") << "\n";
+    out << fmt::format("  days to the last spirit ({}): ", first.spiritsForSale)
+        << spread(each(runs, [](const PacingRun& r) { return r.daysToLastSpirit; }), "{:.1f}",
+                  fmt::format("not within {} days", first.days))
         << "\n";
-    out << fmt::format("  days to the last spirit ({}): ", run.spiritsForSale)
-        << (run.daysToLastSpirit ? fmt::format("{:.1f}", *run.daysToLastSpirit)
-                                 : fmt::format("not within {} days", run.days))
+    out << "  syntheses per visit from the second day: "
+        << spread(each(runs, synthesesPerVisitFromDayTwo), "{:.2f}", "no visits") << "\n";
+    out << "  most spirits welcomed in one visit after the first day: "
+        << spread(each(runs, mostSpiritsInOneVisitAfterDayOne), "{:.0f}", "none") << "\n";
+    auto last = [](const PacingRun& r, auto f) -> std::optional<double> {
+        if (r.samples.empty()) return std::nullopt;
+        return f(r.samples.back());
+    };
+    out << "  harvests " << spread(each(runs, [&](const PacingRun& r) { return last(r, [](const PacingSample& s) { return double(s.harvests); }); }), "{:.0f}", "-")
+        << ", of them 4 or 5 stars "
+        << spread(each(runs, [&](const PacingRun& r) { return last(r, [](const PacingSample& s) { return s.harvests ? 100.0 * s.rareHarvests / s.harvests : 0.0; }); }), "{:.1f}%", "-")
+        << "\n  syntheses "
+        << spread(each(runs, [&](const PacingRun& r) { return last(r, [](const PacingSample& s) { return double(s.syntheses); }); }), "{:.0f}", "-")
+        << ", orbs earned "
+        << spread(each(runs, [&](const PacingRun& r) { return last(r, [](const PacingSample& s) { return double(s.orbsEarned); }); }), "{:.0f}", "-")
+        << ", encyclopedia "
+        << spread(each(runs, [&](const PacingRun& r) { return last(r, [](const PacingSample& s) { return s.zukanPercent; }); }), "{:.0f}%", "-")
         << "\n";
-    if (!run.samples.empty()) {
-        const PacingSample& last = run.samples.back();
-        out << fmt::format("  harvests {}, of them 4 or 5 stars {} ({:.1f}%), syntheses {}, encyclopedia {:.0f}%\n",
-                           last.harvests, last.rareHarvests,
-                           last.harvests ? 100.0 * last.rareHarvests / last.harvests : 0.0, last.syntheses,
-                           last.zukanPercent);
+    // Every level from the first to the highest reached, pooled over the seeds; a level no visit began
+    // at (passed within a visit) still shows its hours.
+    size_t levels = 0;
+    for (const PacingRun& r : runs) levels = std::max(levels, r.levels.size());
+    out << "  level  hours played  visits  harvests: per hour played, per hour away, after a night, per later visit; 4-5 stars\n";
+    for (size_t l = 1; l < levels; ++l) {
+        LevelPace p;
+        for (const PacingRun& r : runs)
+            if (l < r.levels.size()) {
+                const LevelPace& q = r.levels[l];
+                p.hours += q.hours;
+                p.playedHours += q.playedHours;
+                p.visits += q.visits;
+                p.harvests += q.harvests;
+                p.rareHarvests += q.rareHarvests;
+                p.firstVisits += q.firstVisits;
+                p.firstVisitHarvests += q.firstVisitHarvests;
+                p.laterVisits += q.laterVisits;
+                p.laterVisitHarvests += q.laterVisitHarvests;
+            }
+        const double n = double(runs.size());
+        out << fmt::format("    {:2} {:7.1f} {:6.2f} {:7.1f} {:17.2f} {:14.2f} {:13.2f} {:17.2f} {:8.1f}%\n", l, p.hours / n,
+                           p.playedHours / n, p.visits / n, p.harvestsPerHourPlayed(), p.harvestsPerHourAway(),
+                           p.harvestsAfterNight(), p.harvestsPerLaterVisit(),
+                           p.harvests ? 100.0 * p.rareHarvests / p.harvests : 0.0);
     }
-    out << "  level   hours  visits  harvests: per hour, after a night, per later visit; 4-5 stars\n";
-    for (const LevelPace& l : run.levels)
-        if (l.visits > 0)
-            out << fmt::format("    {:2} {:8.1f} {:7} {:17.2f} {:13.2f} {:17.2f} {:8.1f}%\n", l.level, l.hours, l.visits,
-                               l.harvestsPerHour(), l.harvestsAfterNight(), l.harvestsPerLaterVisit(),
-                               l.harvests ? 100.0 * l.rareHarvests / l.harvests : 0.0);
-    for (const std::string& p : run.problems) out << "  problem: " << p << "\n";
+    for (const PacingRun& r : runs)
+        for (const std::string& p : r.problems) out << fmt::format("  problem (seed {}): {}\n", r.seed, p);
 }
 
 }  // namespace hm

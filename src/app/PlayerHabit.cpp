@@ -66,6 +66,22 @@ std::optional<bool> parseYesNo(const std::string& text) {
     return std::nullopt;
 }
 
+std::optional<std::array<bool, 7>> parseWeekdays(const std::string& text) {
+    static const char* const names[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+    std::array<bool, 7> days{};
+    std::istringstream in(text);
+    std::string word;
+    bool any = false;
+    while (std::getline(in, word, ',')) {
+        size_t i = 0;
+        while (i < 7 && word != names[i]) ++i;
+        if (i == 7) return std::nullopt;
+        days[i] = any = true;
+    }
+    if (!any) return std::nullopt;
+    return days;
+}
+
 // Empty when the day's visits are in time order, apart, and end within the day.
 std::string checkDay(const std::vector<Visit>& visits) {
     for (size_t i = 0; i < visits.size(); ++i) {
@@ -135,6 +151,26 @@ std::optional<PlayerHabit> readPlayerHabit(const std::string& file, std::string&
                 return fail(fmt::format("{}: wants a whole number from {} to {}, got '{}'", key, low, high, a));
             if (key == "keep") habit.keep = int(n);
             else habit.tapsPerSecond = double(n);
+        } else if (key == "days") {
+            const auto days = parseWeekdays(a);
+            if (!days) return fail(fmt::format("days: wants weekdays such as sat,sun (mon tue wed thu fri sat sun), got '{}'", a));
+            habit.weekdays = *days;
+        } else if (key == "every") {
+            char* end = nullptr;
+            const long n = std::strtol(a.c_str(), &end, 10);
+            if (a.empty() || !end || *end != '\0' || n < 1 || n > 365)
+                return fail(fmt::format("every: wants a whole number of days from 1 to 365, got '{}'", a));
+            habit.every = int(n);
+        } else if (key == "react") {
+            const auto length = parseLength(a);
+            if (!length || *length > 10) return fail(fmt::format("react: wants a length up to 10s such as 0.5s, got '{}'", a));
+            habit.reactSeconds = *length;
+        } else if (key == "read") {
+            char* end = nullptr;
+            const double n = std::strtod(a.c_str(), &end);
+            if (a.empty() || !end || *end != '\0' || !std::isfinite(n) || n < 1 || n > 100)
+                return fail(fmt::format("read: wants the characters read a second, from 1 to 100, got '{}'", a));
+            habit.readPerSecond = n;
         } else if (key == "tree" || key == "feed" || key == "trade" || key == "welcome") {
             const auto yes = parseYesNo(a);
             if (!yes) return fail(fmt::format("{}: wants yes or no, got '{}'", key, a));
@@ -142,7 +178,7 @@ std::optional<PlayerHabit> readPlayerHabit(const std::string& file, std::string&
                           : key == "trade" ? habit.trade : habit.welcome;
             setting = *yes;
         } else {
-            return fail(fmt::format("unknown setting '{}' (name, first, visit, tree, feed, trade, keep, welcome, taps)",
+            return fail(fmt::format("unknown setting '{}' (name, first, visit, days, every, tree, feed, trade, keep, welcome, taps, react, read)",
                                     key));
         }
     }

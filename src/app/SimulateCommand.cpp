@@ -85,6 +85,7 @@ int runSimulate(const Invocation& inv) {
     PacingOptions options;
     options.days = int(inv.integer("--days", 42));
     options.seed = uint64_t(inv.integer("--seed", 1));
+    const int seeds = int(inv.integer("--seeds", 1));
     if (auto start = inv.time("--now")) options.start = *start;
 
     ProgressBar bar(err, isatty(2) != 0);
@@ -99,15 +100,17 @@ int runSimulate(const Invocation& inv) {
             fs::create_directories(options.saveDir, ec);
         }
         options.progress = [&](double done) { bar.show(habit.name, done); };
-        runs.push_back(simulateHabit(habit, options));
+        const std::vector<PacingRun> played = simulateSeeds(habit, options, seeds);
+        // The CSV holds the first seed's visits; the summary and the plot take every seed.
         const fs::path csv = folder / ("pacing-" + habit.name + ".csv");
         std::ofstream file(csv);
-        writePacingCsv(runs.back(), file);
+        writePacingCsv(played.front(), file);
         if (!file.flush()) {
             err << fmt::format("hollowmere simulate: {} cannot be written\n", csv.string());
             return 1;
         }
-        writePacingSummary(runs.back(), summary);
+        writePacingSummary(played, summary);
+        runs.insert(runs.end(), played.begin(), played.end());
     }
     // The figures go to the terminal and beside the CSV files, for comparing after a table change.
     out << summary.str();

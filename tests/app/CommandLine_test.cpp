@@ -103,7 +103,7 @@ TEST(CommandLineTest, EveryWholeNumberFlagRefusesWhatDoesNotFitNamingTheFlag) {
             EXPECT_NE(error.find(f.name + " wants a whole number from "), std::string::npos) << error;
         }
     }
-    EXPECT_EQ(checked, (std::vector<std::string>{"--frames", "--pause-every", "--days", "--seed"}));
+    EXPECT_EQ(checked, (std::vector<std::string>{"--frames", "--pause-every", "--days", "--seed", "--seeds"}));
 }
 
 TEST(CommandLineTest, HelpListsEveryCommandAndFlag) {

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
 #include "app/PacingPlot.h"
+#include "platform/DrawList.h"
+#include "platform/TextMeasurer.h"
 #include "data/TempDir.h"
 #include "platform/SaveStore.h"
 #include "state/SaveLayout.h"
@@ -42,7 +48,8 @@ TEST(PlayerHabitTest, AHabitFileSetsEverySetting) {
                                        "first 0:00 30m\n"
                                        "visit 0:00 90s\n"
                                        "visit 13:30 2m   # after lunch\n"
-                                       "tree no\nfeed no\ntrade yes\nkeep 3\nwelcome no\ntaps 2\n");
+                                       "tree no\nfeed no\ntrade yes\nkeep 3\nwelcome no\ntaps 2\n"
+                                       "days sat,sun\nevery 2\nreact 1s\nread 20\n");
     std::string error;
     const auto habit = readPlayerHabit(file, error);
     ASSERT_TRUE(habit) << error;
@@ -60,6 +67,10 @@ TEST(PlayerHabitTest, AHabitFileSetsEverySetting) {
     EXPECT_EQ(habit->keep, 3);
     EXPECT_FALSE(habit->welcome);
     EXPECT_EQ(habit->tapsPerSecond, 2);
+    EXPECT_EQ(habit->weekdays, (std::array<bool, 7>{false, false, false, false, false, true, true}));
+    EXPECT_EQ(habit->every, 2);
+    EXPECT_EQ(habit->reactSeconds, 1);
+    EXPECT_EQ(habit->readPerSecond, 20);
 }
 
 TEST(PlayerHabitTest, ABadHabitFileNamesTheLineAndTheSetting) {
@@ -80,6 +91,9 @@ TEST(PlayerHabitTest, ABadHabitFileNamesTheLineAndTheSetting) {
         {"name ../a\nvisit 8:00 1m\n", ":1: name: wants a word"},
         {"visit 8:00 1m\n", ": no \"name\" line"},
         {"name a\ntree no\n", ": no \"visit\" line"},
+        {"name a\nvisit 8:00 1m\ndays sat,sunday\n", ":3: days: wants weekdays such as sat,sun"},
+        {"name a\nvisit 8:00 1m\nevery 0\n", ":3: every: wants a whole number of days from 1 to 365, got '0'"},
+        {"name a\nvisit 8:00 1m\nreact 1m\n", ":3: react: wants a length up to 10s"},
     };
     test::TempDir dir;
     for (const Case& c : cases) {
@@ -108,6 +122,37 @@ TEST(PacingSimulatorTest, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
     EXPECT_GT(first.samples.back().level, 1);
 }
 
+// A weekend player whose run starts on a Monday first plays on the Saturday; one who plays every third day
+// plays days 0, 3, 6 and so on; every visit's figures are its own.
+TEST(PacingSimulatorTest, VisitsFallOnTheHabitsWeekdaysAndEveryNthDay) {
+    test::TempDir dir;
+    struct Case {
+        const char* habit;
+        std::vector<int> days;
+    } cases[] = {
+        {"name w\ndays sat,sun\nvisit 0:00 1m\n", {5, 6, 12, 13}},
+        {"name t\nevery 3\nvisit 0:00 1m\n", {0, 3, 6, 9, 12}},
+        {"name ws\ndays sat,sun\nevery 2\nvisit 0:00 1m\n", {5, 12}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto habit = readPlayerHabit(dir.write("h.habit", c.habit), error);
+        ASSERT_TRUE(habit) << error;
+        PacingOptions options;
+        options.days = 14;
+        const PacingRun run = simulateHabit(*habit, options);
+        std::vector<int> days;
+        int harvests = 0;
+        for (const PacingSample& s : run.samples) {
+            days.push_back(int(s.day));
+            harvests += s.visitHarvests;
+            EXPECT_NEAR(s.visitMinutes, 1, 1e-9);
+            EXPECT_EQ(harvests, s.harvests) << c.habit;
+        }
+        EXPECT_EQ(days, c.days) << c.habit;
+    }
+}
+
 TEST(PacingSimulatorTest, EachVisitIsAStartOfTheAppAndEndsWithItsQuitSave) {
     test::TempDir saves;
     const PacingRun run = playDaily(3, 2, saves.path);
@@ -121,6 +166,58 @@ TEST(PacingSimulatorTest, EachVisitIsAStartOfTheAppAndEndsWithItsQuitSave) {
     // What the player held when the app closed is what the run reports.
     const std::string level = "\"Name\": \"WoodsLevel\",\n      \"Number\": " + std::to_string(run.samples.back().level);
     EXPECT_NE(save.json.find(level), std::string::npos);
+}
+
+// The simulator plays the game itself: its taps, made at their pixels after the same frames of a start at
+// the same time with the same random seed, on a save of their own, end in the same save, byte for byte;
+// the run reads the tutorial's pages and the summary of the time away, and a spirit's chapter.
+TEST(PacingSimulatorTest, ASimulatedRunsTapsPlayedInTheGameEndInTheSameSave) {
+    test::TempDir simulated, replayed, dir;
+    std::string error;
+    const auto habit = readPlayerHabit(dir.write("replay.habit", "name replay\nfirst 0:00 15m\nvisit 0:00 3m\nvisit 1:00 3m\n"), error);
+    ASSERT_TRUE(habit) << error;
+    PacingOptions options;
+    options.days = 2;
+    options.seed = 3;
+    options.saveDir = simulated.path;
+    options.recordTaps = true;
+    const PacingRun run = simulateHabit(*habit, options);
+    ASSERT_TRUE(run.problems.empty()) << run.problems.front();
+    ASSERT_EQ(run.visits.size(), 3u);
+    std::set<std::string> overlays;
+    for (const VisitTaps& v : run.visits) overlays.insert(v.overlays.begin(), v.overlays.end());
+    EXPECT_TRUE(overlays.count("tutorial:/UI/Panel") && overlays.count("welcomeback:/UI/Panel"))
+        << "the overlays read: " << overlays.size();
+    ASSERT_GE(run.samples.back().chapters, 1);
+
+    for (const VisitTaps& v : run.visits) {
+        Log log;
+        log.setStderr(false);
+        HeadlessRunner runner(v.at, log, v.seed);
+        ASSERT_TRUE(runner.boot(replayed.path));
+        // As the window does: a draw list every frame, a tap hit-tested on the last one.
+        EstimatingTextMeasurer measurer;
+        DrawListBuilder builder(&runner.sprites(), measurer);
+        PointerInput pointer(runner.engine());
+        size_t next = 0;
+        for (long long i = 1; i <= v.frames; ++i) {
+            runner.frameAt(i, v.frameSeconds);
+            const DrawList list = builder.build(runner.engine());
+            for (; next < v.taps.size() && v.taps[next].frame == i; ++next) pointer.tap(list, {v.taps[next].x, v.taps[next].y});
+        }
+        EXPECT_EQ(next, v.taps.size());
+        runner.quit();
+    }
+    auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    SaveStore store;
+    declareSaveLayout(store);
+    const auto a = store.inspect(simulated.path / SaveStore::kFileName), b = store.inspect(replayed.path / SaveStore::kFileName);
+    ASSERT_TRUE(a.whole() && b.whole());
+    EXPECT_EQ(a.json, b.json);
+    EXPECT_TRUE(bytes(simulated.path / SaveStore::kFileName) == bytes(replayed.path / SaveStore::kFileName));
 }
 
 TEST(PacingSimulatorTest, TheCommandWritesACsvPerHabitAndThePlot) {
