@@ -26,6 +26,10 @@ namespace hm {
 namespace {
 
 constexpr const char* kCurrent = "current";
+// The seconds of the drop interval already waited when the game was last saved: a close does not throw
+// them away, so an hour away is an hour however the visits cut it. Saved with the object container; a
+// save without it (an older one) has waited nothing, as before.
+constexpr const char* kDropWaited = "DropWaited";
 
 }  // namespace
 
@@ -53,10 +57,9 @@ void shokuManager::start() {
         if (running_.sceneObjectSeedsList && !running_.sceneObjectSeedsList->empty()) LoadSeedFromList();
         LoadedSeed.set(true);
     }
-    // S3
-    CreatDifferenceSeed();
-    // S4
+    // S3, and S4: the interval goes on from the last drop counted, not from the start.
     running_.lastDateTime = engine().utcNow();
+    CreatDifferenceSeed();
     // S5
     if (Camera* camera = Camera::main(engine())) {
         Vector3 lo = camera->viewportToWorld({0, 0});
@@ -70,6 +73,11 @@ void shokuManager::start() {
 void shokuManager::update() {
     TimeCheckSeed();
     SeedMoveClanp();
+    // What a save now would carry of the interval: within one interval (a full tree waits longer, and a
+    // start finding it full begins the interval again).
+    const double waited = (engine().utcNow() - running_.lastDateTime).totalSeconds();
+    if (ParameterContainer* p = parameterContainer.get())
+        p->setInt(kDropWaited, int(std::clamp(waited, 0.0, double(std::max(RESPAWN_TIME, 0)))));
 }
 
 void shokuManager::GetWoodData() {
@@ -218,7 +226,10 @@ void shokuManager::CreatDifferenceSeed() {
     SaveStore* store = engine().service<SaveStore>();
     DateTime saved;
     if (!store || !loadSavedTime(*store, mainTime, saved)) return;
-    dropMissedSince(saved);
+    int waited = 0;
+    if (ParameterContainer* p = parameterContainer.get()) p->tryGetInt(kDropWaited, waited);
+    waited = std::clamp(waited, 0, std::max(RESPAWN_TIME, 0));
+    dropMissedSince(saved - TimeSpan::fromSeconds(waited));
 }
 
 int shokuManager::dropMissedSince(DateTime since) {
@@ -241,6 +252,10 @@ int shokuManager::dropMissedSince(DateTime since) {
         if (ParameterContainer* p = parameterContainer.get()) p->setInt(kCurrent, c);
         t -= r;
     }
+    // The interval runs on from the last drop counted; a tree left full starts it again, as it always did
+    // (no drops are banked while there is no room).
+    const bool full = c >= MaxSeed;
+    running_.lastDateTime = engine().utcNow() - TimeSpan::fromSeconds(full ? 0.0 : std::max(0.0, t + r));
     return dropped;
 }
 
@@ -248,7 +263,7 @@ void shokuManager::onApplicationPause(bool paused) {
     // A phone runs no frame while the app is hidden, so the drops of that time are all due now. Dropped
     // one by one at the next frame they would all start growing now; as at a start, the older come grown.
     if (paused || !started()) return;
-    if (dropMissedSince(running_.lastDateTime) > 0) running_.lastDateTime = engine().utcNow();
+    dropMissedSince(running_.lastDateTime);
 }
 
 void shokuManager::TimeCheckSeed() {

@@ -90,7 +90,8 @@ public:
 private:
     int currentCount() const;
     // Drops the seeds of the intervals since `since` (up to the tree's maximum); a seed whose drop lies
-    // longer ago than the longest grow time comes grown. Returns the number dropped.
+    // longer ago than the longest grow time comes grown. The interval then runs from the last drop
+    // counted. Returns the number dropped.
     int dropMissedSince(DateTime since);
     GameObject* cloneAt(Vector3 position);
     GameObject& cloneAtRandomPlace();

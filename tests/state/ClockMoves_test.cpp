@@ -33,6 +33,8 @@ struct Start {
     }
     // The player takes every seed before quitting, so each start's catch-up shows on its own.
     // (A frame with room on the tree may drop the seeds held back while it was full: those go too.)
+    // The part of the drop interval waited, which the next start carries on, is set to none for the same
+    // reason: each start then counts whole intervals from its own time.
     void takeAllSeedsAndQuit() {
         for (int i = 0; i < 2; ++i) {
             for (GameObject* s : seeds()) runner.engine().destroy(*s);
@@ -40,6 +42,7 @@ struct Start {
             runner.frame(0);
         }
         EXPECT_TRUE(seeds().empty());
+        object().setInt("DropWaited", 0);
         runner.quit();
     }
 };

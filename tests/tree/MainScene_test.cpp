@@ -54,6 +54,7 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
     DateTime quitAt;
     std::vector<SceneObjectSeedData> savedSeeds;
     int savedCurrent = 0;
+    int savedWaited = 0;
     {
         g.start(start, 7);
         // First start: no save, so the save time is written before the spawner measures from it.
@@ -159,6 +160,7 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
         ASSERT_GE(grownSeeds.size(), 2u);
         for (size_t i = 0; i + 1 < grownSeeds.size(); ++i) g.engine().click(*grownSeeds[i]);
         savedCurrent = g.object("current");
+        savedWaited = g.object("DropWaited");
         EXPECT_EQ(savedCurrent, int(g.seeds().size()));
         quitAt = g.now();
         g.runner->quit();
@@ -184,12 +186,14 @@ TEST(MainSceneTest, TwoRunsOfTheCoreLoop) {
             EXPECT_EQ(Game::grown(seeds[i]), rec.TimeUP || due);
         }
 
-        // Then the seeds missed while closed: the n-th stands for the drop n intervals after the save
-        // and is grown only when the time left since beats the level's longest grow time.
+        // Then the seeds missed while closed: the n-th stands for the drop n intervals after the last one
+        // counted before the save (the part of an interval waited then carries on) and is grown only when
+        // the time left since beats the level's longest grow time.
         const double away = (g.now() - quitAt).totalSeconds();
         EXPECT_EQ(away, 7200);
+        EXPECT_GE(savedWaited, 0);
         std::vector<bool> expected;
-        double t = away - seven.Respawntime();
+        double t = away + std::min(savedWaited, seven.Respawntime()) - seven.Respawntime();
         for (int c = savedCurrent; t > 0 && c < seven.Shokusyu(); ++c, t -= seven.Respawntime())
             expected.push_back(t > seven.Timeupper());
         ASSERT_EQ(seeds.size(), savedSeeds.size() + expected.size());

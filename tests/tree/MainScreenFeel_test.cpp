@@ -240,18 +240,25 @@ TEST_F(FeelRun, EveryFewSecondsTheGrownSeedsGlowTogetherAndTheGrowingOnesStayDar
         for (GameObject* s : seeds()) n += halo(s);
         return n;
     };
+    // The room made drops a seed at once (the interval waited on while the tree was full): it grows too.
+    auto grown = [&] {
+        int n = 0;
+        for (GameObject* s : seeds()) n += s->getComponent<ParameterContainer>()->getBool("TimeUP");
+        return n;
+    };
     // Dark between the glows; then every grown seed lights in the same frame.
     int frame = 0;
     while (lit() == 0 && frame < 8 * 60) frames(1, 1.0 / 60), ++frame;
     ASSERT_LT(frame, 8 * 60);
     EXPECT_GT(frame, 60);
-    EXPECT_EQ(lit(), int(seeds().size()) - 1);
+    EXPECT_EQ(lit(), grown());
+    EXPECT_GE(lit(), 3);
     EXPECT_FALSE(halo(young));
     // A little over a second later all are dark again, until the next glow.
     frames(80, 1.0 / 60);
     EXPECT_EQ(lit(), 0);
     while (lit() == 0 && frame < 16 * 60) frames(1, 1.0 / 60), ++frame;
-    EXPECT_EQ(lit(), int(seeds().size()) - 1);
+    EXPECT_EQ(lit(), grown());
 }
 
 TEST_F(FeelRun, ARareFindFlickersAndASynthesisSwaysThePictureForAMoment) {

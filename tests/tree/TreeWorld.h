@@ -108,7 +108,7 @@ struct TreeWorld {
             sceneFlags->addBool("LoadedSeed");
             for (const char* name : {"current", "woodHP", "WoodTap", "WoodGraphic", "WoodNextValue", "WoodTimeUnder",
                                      "WoodTimeUpper", "WoodRare", "Reisyu", "SpritPrice", "MapChara", "MapObject",
-                                     "engelHP"})
+                                     "engelHP", "DropWaited"})
                 object->addInt(name);
             object->addInt("WoodsLevel", 1);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/MasterDataImporter.h"
+#include "support/ShippedGame.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -125,24 +128,33 @@ TEST_F(SpawnerTest, StartTakesTreeValues) {
 
 // Catch-up: the n-th missed seed has had T - n·R seconds to grow; grown only when that beats the
 // level's longest grow time.
+// The catch-up of the intervals missed while closed, and the interval carried on from the last drop counted:
+// the part of an interval waited before the save (DropWaited) counts, and the part after the last missed
+// drop is not thrown away at the start, so a whole interval left over drops in the first frame.
 TEST_F(SpawnerTest, CatchUpCountsMissedSeeds) {
     struct Case {
         double away;
         int current;
-        int made;
+        int waitedBefore;  // DropWaited in the save
+        int made;          // by the catch-up and the first frame
         int grown;
+        double waitedAfter;  // seconds since the last drop counted, after the first frame
     };
     const Case cases[] = {
-        {250, 1, 4, 2},  // 190 and 130 > 120; 70 and 10 not
-        {120, 0, 1, 0},  // T = 60, then 0 stops
-        {60, 0, 0, 0},
-        {240, 0, 3, 1},  // 180, 120 (equal: not grown), 60
-        {10000, 0, 5, 5},
-        {10000, 5, 0, 0},
+        {250, 1, 0, 4, 2, 0},       // 190 and 130 > 120; 70 and 10 not; the tree full: the interval anew
+        {120, 0, 0, 2, 0, 0},       // T = 60, then 0 stops; the interval after it is whole: a drop at once
+        {60, 0, 0, 1, 0, 0},        // none missed, a whole interval carried
+        {50, 0, 0, 0, 0, 50},       // part of an interval, carried
+        {30, 0, 40, 1, 0, 10},      // 40 s waited before the save and 30 after: one drop, 10 s carried
+        {30, 0, 1000, 1, 0, 30},    // a saved wait past the interval counts as the interval
+        {240, 0, 0, 4, 1, 0},       // 180, 120 (equal: not grown), 60, and one at once
+        {10000, 0, 0, 5, 5, 0},     // full: nothing is banked while there is no room
+        {10000, 5, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SpawnerWorld w({{1, 100, 1, 1, 5, 30, 120, 0, 60}});
         w.object->setInt("current", c.current);
+        w.object->setInt("DropWaited", c.waitedBefore);
         w.store.saveDateTime("MainTime", w.t.clock.utcNow() - TimeSpan::fromSeconds(c.away));
         w.buildMain();
         w.t.frame(0);
@@ -150,13 +162,15 @@ TEST_F(SpawnerTest, CatchUpCountsMissedSeeds) {
         EXPECT_EQ(int(seeds.size()), c.made) << c.away;
         EXPECT_EQ(int(std::count_if(seeds.begin(), seeds.end(), SpawnerWorld::grown)), c.grown) << c.away;
         EXPECT_EQ(w.objectInt("current"), c.current + c.made) << c.away;
-        if (c.made == 4) {
+        if (c.made == 4 && c.current == 1) {
             // The older seeds come first.
             EXPECT_TRUE(SpawnerWorld::grown(seeds[0]));
             EXPECT_TRUE(SpawnerWorld::grown(seeds[1]));
             EXPECT_FALSE(SpawnerWorld::grown(seeds[2]));
         }
-        EXPECT_EQ(w.spawner->lastDrop(), w.t.clock.utcNow());
+        EXPECT_NEAR((w.t.clock.utcNow() - w.spawner->lastDrop()).totalSeconds(), c.waitedAfter, 1e-6) << c.away;
+        // What a save would carry: at most an interval.
+        EXPECT_EQ(w.objectInt("DropWaited"), int(std::min(c.waitedAfter, 60.0))) << c.away;
     }
 }
 
@@ -388,6 +402,41 @@ TEST_F(SpawnerTest, TemplateIsHeldInsideTheView) {
     w.t.frame(0);
     // No camera in this world: the bounds are the origin.
     EXPECT_EQ(w.seedTemplate->transform().localPosition, (Vector3{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// On the shipped tree at its top level: twelve visits of two minutes, five minutes apart, see as many drops
+// as the same hour with the game kept open. Before, each start began the interval again and the three
+// minutes away were less than one, so the twelve visits saw none.
+TEST(SpawnerShippedTest, AnHourCutIntoShortVisitsDropsAsManySeedsAsAnHourPlayed) {
+    const DateTime start = DateTime::fromCivil(2027, 3, 1, 9);
+    auto dropsIn = [&](bool cut) {
+        test::ShippedGame g;
+        g.launch(start, 7);
+        g.container("Scene").setInt("TutorialStep", 31);
+        g.container("Object").setInt("WoodsLevel", 10);
+        g.runner->quit();
+        int respawn = 0;
+        // The hour from the quit: the visits, or the game open all along.
+        for (int visit = 0; visit < (cut ? 12 : 1); ++visit) {
+            g.launch(start + TimeSpan::fromSeconds(300.0 * visit), 7);
+            respawn = g.find("system", "/Importer")->getComponent<MasterDataImporter>()->Getwoods(10)->Respawntime();
+            g.frames(cut ? 120 * 4 : (11 * 300 + 120) * 4, 0.25);
+            g.runner->quit();
+        }
+        g.launch(start + TimeSpan::fromSeconds(11 * 300 + 121), 7);
+        return std::make_pair(g.container("Object").getInt("current"), respawn);
+    };
+    const auto [played, respawn] = dropsIn(false);
+    const auto [visits, unused] = dropsIn(true);
+    ASSERT_GT(respawn, 0);
+    EXPECT_EQ(played, (11 * 300 + 120) / respawn);
+    EXPECT_EQ(visits, played) << "drops in twelve two-minute visits over the hour";
 }
 
 }  // namespace
