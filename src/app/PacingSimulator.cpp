@@ -137,6 +137,10 @@ public:
         for (auto it = pending_.begin(); it != pending_.end();) {
             if (!present(*it)) {
                 countHarvest(it->id, it->level);
+                const int stars = kind(it->id).rare;
+                const double days = (now - runStart_).totalSeconds() / kDay;
+                if (stars == 4 && !run_.daysToFirst4Star) run_.daysToFirst4Star = days;
+                if (stars == 5 && !run_.daysToFirst5Star) run_.daysToFirst5Star = days;
                 it = pending_.erase(it);
             } else if (++it->frames > kScreenWait) {
                 it = pending_.erase(it);
@@ -822,6 +826,9 @@ void writePacingSummary(const std::vector<PacingRun>& runs, std::ostream& out) {
         << spread(each(runs, [](const PacingRun& r) { return r.daysToLastSpirit; }), "{:.1f}",
                   fmt::format("not within {} days", first.days))
         << "\n";
+    out << "  days to the first 4-star harvest: "
+        << spread(each(runs, [](const PacingRun& r) { return r.daysToFirst4Star; }), "{:.1f}", "none") << "; 5-star: "
+        << spread(each(runs, [](const PacingRun& r) { return r.daysToFirst5Star; }), "{:.1f}", "none") << "\n";
     out << "  syntheses per visit from the second day: "
         << spread(each(runs, synthesesPerVisitFromDayTwo), "{:.2f}", "no visits") << "\n";
     out << "  most spirits welcomed in one visit after the first day: "

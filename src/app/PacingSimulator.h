@@ -79,6 +79,7 @@ struct PacingRun {
     std::vector<PacingSample> samples;
     std::optional<double> minutesToFirstSynthesis;  // from the first visit's start
     std::optional<double> daysToLastSpirit;
+    std::optional<double> daysToFirst4Star, daysToFirst5Star;  // from the first visit's start
     std::vector<LevelPace> levels;  // index = level
     std::vector<VisitTaps> visits;  // when PacingOptions::recordTaps
     std::vector<std::string> problems;  // the game's errors, and taps that found nothing
