@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/MasterDataImporter.h"
 #include "glue/TextSetFromDataBase.h"
@@ -90,11 +91,65 @@ void WelcomeBack::show(const Seen& before, const Seen& after) {
                                     running_.droppedCount, running_.grownCount, running_.bonusRanOut ? ", the video bonus ended" : ""));
     if (running_.droppedCount == 0 && running_.grownCount == 0 && !running_.bonusRanOut) return;
     MasterDataImporter* registry = MasterDataImporter::From(impoter);
-    if (RichText* t = dropped.get()) t->setText(fmt::format("{}  {}", selectSheetText(registry, setSheet::UI, 356), running_.droppedCount));
-    if (RichText* t = grown.get()) t->setText(fmt::format("{}  {}", selectSheetText(registry, setSheet::UI, 357), running_.grownCount));
+    const Brought b = running_.brought = whatItBrought();
+    auto say = [&](const Ref<RichText>& label, int textID, const std::string& value) {
+        if (RichText* t = label.get()) t->setText(fmt::format("{}  {}", selectSheetText(registry, setSheet::UI, textID), value));
+    };
+    say(dropped, 356, std::to_string(running_.droppedCount));
+    say(grown, 654, std::to_string(b.ready));
+    say(newKinds, 655, std::to_string(b.newKinds));
+    say(worth, 656, fmt::format("{} {}", b.worth, selectSheetText(registry, setSheet::UI, 3)));
+    if (b.allSpirits) {
+        if (RichText* t = nextSpirit.get()) t->setText(selectSheetText(registry, setSheet::UI, 202));
+    } else {
+        std::string held = selectSheetText(registry, setSheet::UI, 657);
+        if (const size_t at = held.find("{orbs}"); at != std::string::npos) held.replace(at, 6, std::to_string(b.orbs));
+        say(nextSpirit, 4, fmt::format("{} {}", b.price, held));
+    }
+    say(fullAgain, 658, fmt::format("{}:{:02}", b.secondsToFull / 3600, b.secondsToFull / 60 % 60));
     if (GameObject* b = bonusEnded.get()) b->setActive(running_.bonusRanOut);
     if (GameObject* p = panel.get()) p->setActive(true);
     if (SoundPlayer* player = engine().service<SoundPlayer>()) player->playEffect("welcome");
+}
+
+WelcomeBack::Brought WelcomeBack::whatItBrought() const {
+    Brought b;
+    MasterDataImporter* registry = MasterDataImporter::From(impoter);
+    std::set<int> kinds;
+    int seeds = 0;
+    for (GameObject* seed : engine().findAllWithTag("shoku")) {
+        ++seeds;
+        auto* p = seed->getComponent<ParameterContainer>();
+        if (!p || !p->getBool("TimeUP")) continue;
+        ++b.ready;
+        const int id = p->getInt("ItemID");
+        bool known = false;
+        if (ParameterContainer* z = zukan.get()) z->tryGetBool(fmt::format("Item{}", id), known);
+        if (!known) kinds.insert(id);
+        // The shop's own prices by rarity, without a video bonus.
+        const tentaclesData* row = registry ? registry->Gettentacles(id) : nullptr;
+        const int rare = row ? row->Rare() : 0;
+        b.worth += rare == 5 ? 64 : rare == 4 ? 32 : rare == 3 ? 16 : 8;
+    }
+    b.newKinds = int(kinds.size());
+    if (ParameterContainer* o = objectValues.get()) {
+        o->tryGetInt("SpritPrice", b.price);
+        o->tryGetInt("Reisyu", b.orbs);
+    }
+    int welcomed = 0;
+    if (ParameterContainer* s = story.get()) s->tryGetInt("Shikigami", welcomed);
+    b.allSpirits = registry && welcomed >= int(registry->SpritsLists.size());
+    // The tree fills again one drop interval a seed, from the part of the interval already waited.
+    int level = 0, waited = 0;
+    if (ParameterContainer* o = objectValues.get()) {
+        o->tryGetInt("WoodsLevel", level);
+        o->tryGetInt("DropWaited", waited);
+    }
+    if (const woodsData* row = registry ? registry->Getwoods(level) : nullptr) {
+        const int room = std::max(0, row->Shokusyu() - (seeds - b.ready));
+        b.secondsToFull = room == 0 ? 0 : std::max(0, room * row->Respawntime() - std::clamp(waited, 0, row->Respawntime()));
+    }
+    return b;
 }
 
 bool WelcomeBack::showing() const {

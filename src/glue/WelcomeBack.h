@@ -1,7 +1,8 @@
-// Coming back after a while: a short summary of what happened while the player was away (the seeds the
-// tree dropped, the seeds that grew, a video bonus that ran out), shown when the app starts with a save
-// or comes back from the background, and put away by a tap. A short absence, or one in which nothing
-// happened, shows nothing.
+// Coming back after a while: a short summary of what the time away brought (the seeds the tree dropped,
+// the creatures grown and ready to harvest and the new kinds among them, the orbs they would fetch at the
+// shop, the next spirit's price against the orbs held, how long the tree takes to fill again once they are
+// harvested, a video bonus that ran out), shown when the app starts with a save or comes back from the
+// background, and put away by a tap. A short absence, or one in which nothing happened, shows nothing.
 //
 // At a start, what was saved is the "before" (the save time, the saved seeds and bonus flag); on a
 // return from the background, what was on screen when the app went away. The "after" is read a few
@@ -11,6 +12,7 @@
 
 #include "data/ImporterDefault.h"
 #include "platform/Component.h"
+#include "platform/ParameterContainer.h"
 #include "platform/ParameterReference.h"
 #include "platform/Ref.h"
 #include "platform/RichText.h"
@@ -25,6 +27,12 @@ public:
     // Shown with the summary; a tap on it puts it away.
     GameObjectRef panel;
     Ref<RichText> dropped, grown;
+    // What the grown seeds bring: new kinds among them, their worth at the shop, the next spirit's price
+    // against the orbs held, and the time the tree takes to fill again once they are harvested.
+    Ref<RichText> newKinds, worth, nextSpirit, fullAgain;
+    // The encyclopedia's flags (new kinds), the main-screen values (orbs, the next price) and the story
+    // (spirits welcomed).
+    Ref<ParameterContainer> zukan, objectValues, story;
     // Shown only when the video bonus ran out while away.
     GameObjectRef bonusEnded;
     // The video bonus flag.
@@ -39,7 +47,14 @@ public:
         f("impoter", impoter, kImporterDefault, "the object holding the table registry");
         f("panel", panel, "shown with the summary; a tap on it puts it away");
         f("dropped", dropped, "shows how many seeds dropped while away");
-        f("grown", grown, "shows how many seeds grew while away");
+        f("grown", grown, "shows how many grown seeds wait to be harvested");
+        f("newKinds", newKinds, "shows how many kinds among them the encyclopedia has not met");
+        f("worth", worth, "shows the orbs they would fetch at the shop");
+        f("nextSpirit", nextSpirit, "shows the next spirit's price against the orbs held");
+        f("fullAgain", fullAgain, "shows how long the tree takes to fill again once they are harvested");
+        f("zukan", zukan, "the encyclopedia's flags (Item + id)");
+        f("objectValues", objectValues, "the main-screen values: Reisyu, SpritPrice");
+        f("story", story, "the story values: Shikigami, the spirits welcomed");
         f("bonusEnded", bonusEnded, "shown only when the video bonus ran out while away");
         f("bonus", bonus, "the video bonus flag");
         f("pending", pending, "on while the summary is still to be read (tutorial pages wait for it)");
@@ -49,7 +64,9 @@ public:
 
     WelcomeBack() = default;
     WelcomeBack(const WelcomeBack& o)
-        : Component(o), impoter(o.impoter), panel(o.panel), dropped(o.dropped), grown(o.grown), bonusEnded(o.bonusEnded),
+        : Component(o), impoter(o.impoter), panel(o.panel), dropped(o.dropped), grown(o.grown), newKinds(o.newKinds),
+          worth(o.worth), nextSpirit(o.nextSpirit), fullAgain(o.fullAgain), zukan(o.zukan), objectValues(o.objectValues),
+          story(o.story), bonusEnded(o.bonusEnded),
           bonus(o.bonus), pending(o.pending), minimumAwaySeconds(o.minimumAwaySeconds), settleFrames(o.settleFrames) {}
 
     void start() override;
@@ -60,6 +77,16 @@ public:
     bool showing() const;
     int seedsDropped() const { return running_.droppedCount; }
     int seedsGrown() const { return running_.grownCount; }
+    // What the summary last said beyond the counts.
+    struct Brought {
+        int ready = 0;            // grown seeds waiting to be harvested
+        int newKinds = 0;         // kinds among them not yet in the encyclopedia
+        int worth = 0;            // orbs they would fetch at the shop
+        int price = 0, orbs = 0;  // the next spirit's price, the orbs held
+        bool allSpirits = false;  // every spirit has come
+        int secondsToFull = 0;    // to fill the tree again once they are harvested
+    };
+    const Brought& brought() const { return running_.brought; }
     bool bonusRanOut() const { return running_.bonusRanOut; }
 
 private:
@@ -71,6 +98,7 @@ private:
     Seen now() const;
     void tapped(GameObject& hit);
     void show(const Seen& before, const Seen& after);
+    Brought whatItBrought() const;
     void setPending(bool on);
     void wait();
 
@@ -80,6 +108,7 @@ private:
         int waiting = -1;
         int clickedId = 0;
         int droppedCount = 0, grownCount = 0;
+        Brought brought;
         bool bonusRanOut = false;
         bool hideAtUpdate = false;
     };

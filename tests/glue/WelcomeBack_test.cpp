@@ -2,7 +2,13 @@
 // changed while away, a tap puts it away, a short absence says nothing, and tutorial pages wait for it.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <set>
+
+#include "data/MasterDataImporter.h"
 #include "glue/TutorialGuide.h"
+#include "platform/RichText.h"
 #include "glue/WelcomeBack.h"
 #include "support/ShippedGame.h"
 
@@ -79,6 +85,85 @@ TEST_F(WelcomeBackRun, AShortAbsenceOrOneInWhichNothingHappenedSaysNothing) {
     ASSERT_EQ(seeds(true), seeds(false));
     away(3600);
     EXPECT_FALSE(summary().showing());
+}
+
+// What the time away brought, at the top level after five hours and after a week, in every language: the
+// creatures ready and the new kinds among them, their worth at the shop, the next spirit's price against
+// the orbs, and when the tree is full again once they are harvested. The two absences bring different
+// things, and the summary says so.
+TEST(WelcomeBackShippedTest, TheSummarySaysWhatTheTimeAwayBrought) {
+    struct Seen {
+        WelcomeBack::Brought brought;
+        std::vector<std::string> lines;
+    };
+    auto comeBack = [](double hoursAway, const char* language) {
+        test::ShippedGame g;
+        const DateTime start = DateTime::fromCivil(2027, 2, 1, 9);
+        g.launch(start, 5);
+        g.container("Scene").setInt("TutorialStep", 31);
+        g.container("Object").setInt("WoodsLevel", 10);
+        g.container("Object").setInt("Reisyu", 700);
+        g.container("Zukan").setBool("Item1", true);
+        g.frames(2, 1.0 / 60);
+        g.runner->quit();
+        g.launch(start + TimeSpan::fromHours(hoursAway), 5);
+        g.runner->session().setLanguage(std::string(language));
+        g.frames(6, 1.0 / 60);
+        WelcomeBack& summary = *g.find("welcomeback", "/Summary")->getComponent<WelcomeBack>();
+        EXPECT_TRUE(summary.showing()) << hoursAway << " h, " << language;
+        // The same figures counted here from the seeds and the tables.
+        const MasterDataImporter& tables = *g.find("system", "/Importer")->getComponent<MasterDataImporter>();
+        int ready = 0, worth = 0, seeds = 0;
+        std::set<int> kinds;
+        for (GameObject* s : g.engine().findAllWithTag("shoku")) {
+            ++seeds;
+            const ParameterContainer& p = *s->getComponent<ParameterContainer>();
+            if (!p.getBool("TimeUP")) continue;
+            ++ready;
+            const int id = p.getInt("ItemID"), rare = tables.Gettentacles(id)->Rare();
+            if (id != 1) kinds.insert(id);
+            worth += rare == 5 ? 64 : rare == 4 ? 32 : rare == 3 ? 16 : 8;
+        }
+        const WelcomeBack::Brought& b = summary.brought();
+        EXPECT_EQ(b.ready, ready);
+        EXPECT_EQ(b.newKinds, int(kinds.size()));
+        EXPECT_EQ(b.worth, worth);
+        EXPECT_EQ(b.orbs, 700);
+        EXPECT_EQ(b.price, g.container("Object").getInt("SpritPrice"));
+        EXPECT_FALSE(b.allSpirits);
+        const woodsData& top = *tables.Getwoods(10);
+        EXPECT_EQ(b.secondsToFull, (top.Shokusyu() - (seeds - ready)) * top.Respawntime() -
+                                       std::min(g.container("Object").getInt("DropWaited"), top.Respawntime()));
+        Seen seen{b, {}};
+        for (const char* line : {"Dropped", "Grown", "NewKinds", "Worth", "NextSpirit", "FullAgain"})
+            seen.lines.push_back(g.find("welcomeback", std::string("/UI/Panel/Box/") + line)->getComponent<RichText>()->getText());
+        return seen;
+    };
+    struct Case {
+        const char* language;
+        const char* ready;
+        const char* held;
+    } cases[] = {
+        {"ja", "収穫できる触手", "（いま 700）"},
+        {"zh", "可收获的触手", "（现有 700）"},
+        {"en", "Ready to harvest", "(you have 700)"},
+    };
+    for (const Case& c : cases) {
+        const Seen hours = comeBack(5, c.language), week = comeBack(7 * 24, c.language);
+        EXPECT_EQ(hours.lines[1], fmt::format("{}  {}", c.ready, hours.brought.ready)) << c.language;
+        EXPECT_NE(hours.lines[4].find(c.held), std::string::npos) << hours.lines[4];
+        EXPECT_NE(hours.lines[4].find(std::to_string(hours.brought.price)), std::string::npos) << hours.lines[4];
+        EXPECT_NE(hours.lines[5].find(fmt::format("{}:{:02}", hours.brought.secondsToFull / 3600,
+                                                  hours.brought.secondsToFull / 60 % 60)),
+                  std::string::npos)
+            << hours.lines[5];
+        // Five hours at the top level leave room on the tree; a week fills it: more is ready, more is
+        // worth, and the tree takes longer to fill again.
+        EXPECT_GT(week.brought.ready, hours.brought.ready) << c.language;
+        EXPECT_GT(week.brought.worth, hours.brought.worth) << c.language;
+        EXPECT_GT(week.brought.secondsToFull, hours.brought.secondsToFull) << c.language;
+        EXPECT_NE(week.lines, hours.lines) << c.language;
+    }
 }
 
 }  // namespace
