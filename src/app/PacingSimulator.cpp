@@ -40,6 +40,7 @@ struct Places {
     static constexpr const char* chapterMemory = "chapter:/UI/Panel/Memory";
     static constexpr const char* chapterBack = "chapter:/UI/Panel/Back";
     static constexpr const char* tree = "main:/UI/TreeTap";
+    static constexpr const char* harvestAll = "main:/UI/HarvestAll";
     static constexpr const char* shopButton = "main:/UI/Bottom/ShopButton";
     static constexpr const char* shopList = "shop:/UI/Panel/List/";
     static constexpr const char* trade = "shop:/UI/Panel/Trade";
@@ -142,7 +143,7 @@ public:
                 if (stars == 4 && !run_.daysToFirst4Star) run_.daysToFirst4Star = days;
                 if (stars == 5 && !run_.daysToFirst5Star) run_.daysToFirst5Star = days;
                 it = pending_.erase(it);
-            } else if (++it->frames > kScreenWait) {
+            } else if (++it->frames > 8 * kScreenWait) {
                 it = pending_.erase(it);
             } else {
                 ++it;
@@ -409,6 +410,12 @@ private:
         return found.front();
     }
 
+    // The object at the path when it is on show; none, quietly, when it is not.
+    GameObject* shownAt(const char* path) {
+        const std::vector<GameObject*> found = resolveTapPath(engine_, path);
+        return found.empty() ? nullptr : found.front();
+    }
+
     ParameterContainer* controller(const char* scene, const char* tag) const {
         GameObject* o = engine_.findWithTag(tag);
         return o && engine_.findScene(scene) ? o->getComponent<ParameterContainer>() : nullptr;
@@ -449,6 +456,14 @@ private:
             --waiting_;
             return {};
         }
+        // Two grown seeds or more bring up the button that harvests them all: one tap for all of them.
+        if (GameObject* all = shownAt(Places::harvestAll))
+            return {all, nullptr, [this] {
+                        for (GameObject* s : engine_.findAllWithTag("shoku"))
+                            if (!s->pendingDestroy() && boolIn(seedValues(s), "TimeUP") && !isPending(s))
+                                pending_.push_back({s, seedInt(s, "ItemID"), level(), 0});
+                        waiting_ = 2;
+                    }};
         for (GameObject* s : engine_.findAllWithTag("shoku")) {
             if (s->pendingDestroy() || !boolIn(seedValues(s), "TimeUP") || isPending(s) || !settled(s) ||
                 blocked_.count(s))
