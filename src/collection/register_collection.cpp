@@ -1,5 +1,6 @@
 #include "collection/CalcParameter.h"
 #include "collection/ChoiseTarget.h"
+#include "collection/ChosenMark.h"
 #include "collection/ConporsionSystem.h"
 #include "collection/ExtracionParameter.h"
 #include "collection/ItemCount.h"
@@ -10,7 +11,9 @@
 #include "collection/SaleSystem.h"
 #include "collection/ShopSystem.h"
 #include "collection/TimeUpSet.h"
+#include "collection/TradeOffer.h"
 #include "collection/DestoryContents.h"
+#include "collection/DuplicateTrade.h"
 #include "collection/ItemText.h"
 #include "collection/KillChild.h"
 #include "collection/MadeFromText.h"
@@ -39,6 +42,9 @@ void registerCollectionClasses(ClassRegistry& registry) {
     registry.add<CalcParameter>(ClassKind::StateBehaviour);
     registry.add<ShopSystem>(ClassKind::StateBehaviour);
     registry.add<SaleSystem>(ClassKind::StateBehaviour);
+    registry.add<TradeOffer>(ClassKind::StateBehaviour);
+    registry.add<DuplicateTrade>(ClassKind::StateBehaviour);
+    registry.add<ChosenMark>(ClassKind::StateBehaviour);
     registry.add<TimeUpSet>(ClassKind::Command);
     registry.add<ZukanContentsCopy>(ClassKind::Command);
     registry.add<ScrollContentsCopy>(ClassKind::Command);
