@@ -3,6 +3,7 @@
 #include "collection/ChosenMark.h"
 #include "collection/ConporsionSystem.h"
 #include "collection/ExtracionParameter.h"
+#include "collection/FoundCount.h"
 #include "collection/ItemCount.h"
 #include "collection/ItemNumber.h"
 #include "collection/Itembool.h"
@@ -55,6 +56,7 @@ void registerCollectionClasses(ClassRegistry& registry) {
     registry.add<KillChild>(ClassKind::StateBehaviour);
     registry.add<shokuDictionary>(ClassKind::StateBehaviour);
     registry.add<MadeFromText>(ClassKind::StateBehaviour);
+    registry.add<FoundCount>(ClassKind::StateBehaviour);
     registry.add<storyDictionary>(ClassKind::StateBehaviour);
     registry.add<ItemText>(ClassKind::StateBehaviour);
     registry.add<SetSpritDataBase>(ClassKind::StateBehaviour);

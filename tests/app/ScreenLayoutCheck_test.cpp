@@ -106,13 +106,13 @@ TEST(ScreenLayoutCheckTest, OverlappingButtonsAButtonOffTheSafeAreaAndAnUnlisted
 
 TEST(ScreenLayoutCheckTest, AnEmptyPictureSlotAndASweptValueNoScreenReadsAreNamed) {
     ContentCopy copy;
-    // The spirit page's picture loses the question mark it shows before a spirit is chosen; the welcome's
-    // sweep sets a value in a container that has no such value, so no spirit would ever show.
-    copy.edit("zukan", "name: SpiritPage", "{sprite: ui/hatena.png, preserveAspect: true", "{preserveAspect: true");
+    // The creature page's picture loses the question mark it shows before a creature is chosen; the
+    // welcome's sweep sets a value in a container that has no such value, so no spirit would ever show.
+    copy.edit("zukan", "name: Page", "{sprite: ui/hatena.png, preserveAspect: true", "{preserveAspect: true");
     copy.editFile("layout.yaml", "scene: welcome", "system:/Containers/Object", "main:/MainValues");
     const std::string text = copy.check({"zukan", "welcome"}, "en", supportedScreenShapes()[0]);
-    EXPECT_NE(text.find("layout: zukan after a tap on /UI/Tabs/SpiritsTab at 9:16 (540x960) in en: /UI/SpiritPage/Picture: "
-                        "picture slot (190, 550) 160 x 160 shows no picture, only a blank box"),
+    EXPECT_NE(text.find("layout: zukan at 9:16 (540x960) in en: /UI/Page/Picture: "
+                        "picture slot (38, 750) 120 x 120 shows no picture, only a blank box"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("layout: welcome: no parameter SpritID at main:/MainValues to set"), std::string::npos) << text;
