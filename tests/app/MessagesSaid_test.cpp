@@ -1,5 +1,5 @@
-// Words the shipped game owes a player after something happened, in each language: the bonus given after
-// a video, the data deleted from the settings.
+// Words the shipped game owes a player, in each language: the bonus given after a video, the data deleted
+// from the settings, and no call to grow a tree that is at its top.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +59,25 @@ TEST_P(MessagesSaid, DeletedDataIsSaidSoOnTheFreshMainScreen) {
     ASSERT_EQ(container("Object").getInt("Reisyu"), 0);
     EXPECT_EQ(engine().findScene("settings"), nullptr);
     EXPECT_EQ(toast(), ui(134));
+}
+
+TEST_P(MessagesSaid, TheHintAsksForTapsOnlyWhileTheTreeCanGrow) {
+    auto hint = [&] { return find("main", "/UI/Bottom/Hint")->getComponent<RichText>()->text; };
+    EXPECT_EQ(hint(), ui(18));
+    // The level before the top, then the last tap that takes the tree to the top.
+    container("Object").setInt("WoodsLevel", 9);
+    engine().loadScene("main", LoadSceneMode::Single);
+    frames(3, 1.0 / 60);
+    EXPECT_EQ(hint(), ui(18));
+    container("Object").setInt("woodHP", container("Object").getInt("WoodNextValue") - 1);
+    tap("main", "/UI/TreeTap");
+    frames(3, 1.0 / 60);
+    ASSERT_EQ(container("Object").getInt("WoodsLevel"), 10);
+    EXPECT_EQ(hint(), ui(854));
+    // And so at the next start at the top level.
+    engine().loadScene("main", LoadSceneMode::Single);
+    frames(3, 1.0 / 60);
+    EXPECT_EQ(hint(), ui(854));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MessagesSaid, ::testing::Values("ja", "zh", "en"),
