@@ -6,6 +6,7 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/MessageToast.h"
+#include "platform/Image.h"
 #include "platform/RichText.h"
 #include "support/ShippedGame.h"
 
@@ -54,6 +55,9 @@ TEST_P(MessagesSaid, DeletedDataIsSaidSoOnTheFreshMainScreen) {
     container("Object").setInt("Reisyu", 500);
     tap("main", "/UI/SettingsButton");
     tap("settings", "/UI/Panel/Reset");
+    // The yes that deletes is not drawn as the no that keeps.
+    auto face = [&](const char* path) { return find("settings", path)->getComponent<Image>()->sprite.address; };
+    EXPECT_NE(face("/UI/Confirm/Box/Yes"), face("/UI/Confirm/Box/No"));
     tap("settings", "/UI/Confirm/Box/Yes");
     frames(5, 1.0 / 60);
     ASSERT_EQ(container("Object").getInt("Reisyu"), 0);
