@@ -120,6 +120,32 @@ TEST(ScreenLayoutCheckTest, AnEmptyPictureSlotAndASweptValueNoScreenReadsAreName
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
+// The main screen opens in every map the chapters leave; with the angel's strength bar back where it
+// covered the settings button, the map of chapter 26 (the first to show it) is named, and no other map.
+TEST(ScreenLayoutCheckTest, EveryMapTheChaptersLeaveIsOpenedAndAButtonDrawnOverIsNamed) {
+    ContentCopy copy;
+    copy.edit("main", "name: HpMark", "position: {x: 1.0, y: 2.81", "position: {x: 1.75, y: 2.81");
+    const std::string text = copy.check({"main"}, "en", supportedScreenShapes()[0]);
+    EXPECT_NE(text.find("layout: main as chapter 26 of chaptermaps leaves it at 9:16 (540x960) in en: /UI/SettingsButton: "
+                        "button (470, 182) 64 x 48 is drawn over by /UI/EngelInspector/engelHP"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("as chapter 25 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("as chapter 29 "), std::string::npos) << text;
+    // Only the bar and its numbers are at fault.
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_NE(line.find("/UI/EngelInspector/"), std::string::npos) << line;
+}
+
+// A map table that cannot be read is named with the layout file's line, not passed over.
+TEST(ScreenLayoutCheckTest, AMapTableThatIsNotThereIsNamed) {
+    ContentCopy copy;
+    copy.editFile("layout.yaml", "eachRowOf", "table: chaptermaps", "table: nomaps");
+    const std::string text = copy.check({"main"}, "en", supportedScreenShapes()[0]);
+    EXPECT_NE(text.find("eachRowOf: no rows in "), std::string::npos) << text;
+    EXPECT_NE(text.find("nomaps.csv"), std::string::npos) << text;
+}
+
 // A chapter's box of lines is tapped through, so a line past the first that leaves its box is found.
 TEST(ScreenLayoutCheckTest, EveryLineOfAChapterIsChecked) {
     ContentCopy copy;
