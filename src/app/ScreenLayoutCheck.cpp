@@ -1,9 +1,11 @@
 #include "app/ScreenLayoutCheck.h"
 
+
 #include <fmt/format.h>
 #include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/frontend/Fonts.h"
+#include "data/CsvReader.h"
 #include "platform/Button.h"
 #include "platform/DrawList.h"
 #include "platform/LayoutCheck.h"
@@ -54,6 +57,8 @@ struct Screen {
         int value = 0;
     };
     std::vector<Value> values;
+    // Said after the screen's name in each problem: which of the states it was opened in.
+    std::string state;
 };
 
 // "scene:/Object" into its scene (`fallback` when none is named) and object path.
@@ -107,11 +112,11 @@ std::vector<Screen> readScreens(const std::filesystem::path& file, const std::fi
         for (auto kv : n) {
             const std::string key = kv.first.as<std::string>();
             if (key != "scene" && key != "over" && key != "tapEach" && key != "firstStart" && key != "tapFirst" &&
-                key != "eachValue" && key != "set" && key != "tapThrough")
+                key != "eachValue" && key != "set" && key != "tapThrough" && key != "eachRowOf")
                 problems.push_back(fmt::format("{}:{}: unknown key {}", file.string(), kv.first.Mark().line + 1, key));
         }
         Screen s{text(n, "scene"), text(n, "over"), text(n, "tapEach"), text(n, "tapThrough"), text(n, "firstStart") == "true",
-                 {}, {}, {}};
+                 {}, {}, {}, {}};
         if (const YAML::Node each = n["eachValue"]; each) {
             // {parameter: scene:/Object, name: N, from: 1, to: 30}
             try {
@@ -159,6 +164,45 @@ std::vector<Screen> readScreens(const std::filesystem::path& file, const std::fi
             continue;
         }
         named.insert(s.scene);
+        if (const YAML::Node rows = n["eachRowOf"]; rows) {
+            // {table: NAME, parameter: scene:/Object}: the screen opened once for each different row of the
+            // table, its columns after the first set as the parameters of their names (every map state the
+            // chapters leave, from the chapter-map table, so a chapter added there is covered too).
+            const std::string table = text(rows, "table");
+            auto [scene, object] = splitWhere(text(rows, "parameter"), s.scene);
+            const std::filesystem::path csv = scenes.parent_path() / "tables" / (table + ".csv");
+            std::vector<CsvRecord> records;
+            CsvError error;
+            if (table.empty() || object.empty()) {
+                problems.push_back(fmt::format("{}:{}: eachRowOf wants {{table: NAME, parameter: scene:/Object}}",
+                                               file.string(), rows.Mark().line + 1));
+            } else if (!CsvReader::readFile(csv.string(), records, error) || records.size() < 2) {
+                problems.push_back(fmt::format("{}:{}: eachRowOf: no rows in {}{}", file.string(), rows.Mark().line + 1,
+                                               csv.string(), error.message.empty() ? "" : ": " + error.message));
+            } else {
+                const std::vector<std::string>& header = records.front().fields;
+                std::set<std::vector<std::string>> done;
+                for (size_t r = 1; r < records.size(); ++r) {
+                    const CsvRecord& row = records[r];
+                    std::vector<std::string> key(row.fields.begin() + std::min<size_t>(1, row.fields.size()), row.fields.end());
+                    if (!done.insert(key).second) continue;
+                    Screen each = s;
+                    each.state = fmt::format(" as {} {} of {} leaves it", header.front(),
+                                             row.fields.empty() ? "" : row.fields.front(), table);
+                    for (size_t c = 1; c < header.size() && c < row.fields.size(); ++c) {
+                        int value = 0;
+                        const auto [end, ec] = std::from_chars(row.fields[c].data(), row.fields[c].data() + row.fields[c].size(), value);
+                        if (ec != std::errc() || end != row.fields[c].data() + row.fields[c].size()) {
+                            problems.push_back(fmt::format("{}:{}: {} is not a number", csv.string(), row.line, header[c]));
+                            continue;
+                        }
+                        each.values.push_back({scene, object, header[c], value});
+                    }
+                    out.push_back(std::move(each));
+                }
+            }
+            continue;
+        }
         out.push_back(s);
     }
     if (const YAML::Node none = doc["notScreens"]; none && none.IsSequence())
@@ -270,6 +314,11 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                     }
                     container->setInt(v.name, v.value);
                 }
+                // Read as a screen starts (the map's figures): the screen opens anew with the values set.
+                if (!screen.values.empty() && !runner->engine().loadScene(first, LoadSceneMode::Single)) {
+                    problems.push_back(fmt::format("layout: {} cannot be loaded again", first));
+                    return std::unique_ptr<HeadlessRunner>();
+                }
                 return runner;
             };
             // Taps the screen's tapThrough object while it shows, checking after each tap.
@@ -327,7 +376,7 @@ std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
                     run.frames(4);
                 }
                 Scene* scene = runner->engine().findScene(screen.scene);
-                std::string note;
+                std::string note = screen.state;
                 for (const std::string& path : screen.tapFirst) {
                     GameObject* o = scene ? scene->findByPath(path) : nullptr;
                     if (!o) {

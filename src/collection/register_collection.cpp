@@ -1,7 +1,9 @@
 #include "collection/CalcParameter.h"
 #include "collection/ChoiseTarget.h"
+#include "collection/ChosenMark.h"
 #include "collection/ConporsionSystem.h"
 #include "collection/ExtracionParameter.h"
+#include "collection/FoundCount.h"
 #include "collection/ItemCount.h"
 #include "collection/ItemNumber.h"
 #include "collection/Itembool.h"
@@ -10,7 +12,9 @@
 #include "collection/SaleSystem.h"
 #include "collection/ShopSystem.h"
 #include "collection/TimeUpSet.h"
+#include "collection/TradeOffer.h"
 #include "collection/DestoryContents.h"
+#include "collection/DuplicateTrade.h"
 #include "collection/ItemText.h"
 #include "collection/KillChild.h"
 #include "collection/MadeFromText.h"
@@ -39,6 +43,9 @@ void registerCollectionClasses(ClassRegistry& registry) {
     registry.add<CalcParameter>(ClassKind::StateBehaviour);
     registry.add<ShopSystem>(ClassKind::StateBehaviour);
     registry.add<SaleSystem>(ClassKind::StateBehaviour);
+    registry.add<TradeOffer>(ClassKind::StateBehaviour);
+    registry.add<DuplicateTrade>(ClassKind::StateBehaviour);
+    registry.add<ChosenMark>(ClassKind::StateBehaviour);
     registry.add<TimeUpSet>(ClassKind::Command);
     registry.add<ZukanContentsCopy>(ClassKind::Command);
     registry.add<ScrollContentsCopy>(ClassKind::Command);
@@ -49,6 +56,7 @@ void registerCollectionClasses(ClassRegistry& registry) {
     registry.add<KillChild>(ClassKind::StateBehaviour);
     registry.add<shokuDictionary>(ClassKind::StateBehaviour);
     registry.add<MadeFromText>(ClassKind::StateBehaviour);
+    registry.add<FoundCount>(ClassKind::StateBehaviour);
     registry.add<storyDictionary>(ClassKind::StateBehaviour);
     registry.add<ItemText>(ClassKind::StateBehaviour);
     registry.add<SetSpritDataBase>(ClassKind::StateBehaviour);

@@ -166,6 +166,34 @@ std::vector<LayoutProblem> checkDrawnLayout(const DrawList& list, const Engine& 
             problems.push_back({a.path, fmt::format("tappable area {} overlaps {} at {}", describe(a.rect), b.path,
                                                     describe(b.rect))});
         }
+    // A button drawn over by something that is none of its own parts (a bar placed over the world) is
+    // hidden where it is still tapped: what is drawn after all of the button's own pictures and labels,
+    // over a part of it, covers it.
+    for (const Tappable& t : tappables) {
+        if (t.world || !t.object->getComponent<Button>()) continue;
+        const std::string own = t.path, inside = t.path + "/";
+        size_t last = list.items.size();
+        for (size_t i = 0; i < list.items.size(); ++i)
+            if (list.items[i].path == own || list.items[i].path.rfind(inside, 0) == 0) last = i;
+        if (last == list.items.size()) continue;
+        std::set<std::string> told;
+        for (size_t i = last + 1; i < list.items.size(); ++i) {
+            const DrawItem& item = list.items[i];
+            if (item.path == own || item.path.rfind(inside, 0) == 0 || item.color.a <= 0.05f) continue;
+            if (item.kind == DrawItem::Kind::Text && (!item.text || item.text->lines.empty())) continue;
+            const Rect& a = item.rect;
+            const Rect& b = t.rect;
+            const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+            const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+            if (w <= kSlack || h <= kSlack) continue;
+            // Something laid over the whole screen above it (a screen opened over another) is the blocker's
+            // concern, not this one's.
+            if (a.width >= float(screen.width) && a.height >= float(screen.height)) continue;
+            if (!told.insert(item.path).second) continue;
+            problems.push_back({t.path, fmt::format("button {} is drawn over by {} at {}", describe(t.rect), item.path,
+                                                    describe(a))});
+        }
+    }
     return problems;
 }
 

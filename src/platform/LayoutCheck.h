@@ -1,7 +1,7 @@
 // Checks one drawn frame against the layout rules every screen keeps on every screen shape: a label's
 // laid-out text stays inside its box, no two things a player can tap overlap, everything tappable
-// lies inside the screen's safe area, no two labels of a row run into each other, and no picture slot
-// is drawn empty.
+// lies inside the screen's safe area, no button is drawn over by something not its own, no two labels
+// of a row run into each other, and no picture slot is drawn empty.
 #pragma once
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 
 namespace hm {
 
-void TimeCheck::onStateBegin() {
+void TimeCheck::show() {
     GameObject* seed = SeedParameter.value();
     TimeSeed* timer = seed ? seed->getComponent<TimeSeed>() : nullptr;
     if (!timer) return;
@@ -20,7 +20,7 @@ void TimeCheck::onStateBegin() {
     remainingTime = hours > 0 ? fmt::format("{}:{}", hours, left.format("mm':'ss")) : left.format("mm':'ss");
     if (!TimeTextTag.empty())
         if (GameObject* label = engine().findWithTag(TimeTextTag)) TimeText = label->getComponent<RichText>();
-    if (TimeText) TimeText->setText(remainingTime);
+    if (TimeText && TimeText->text != remainingTime) TimeText->setText(remainingTime);
 }
 
 }  // namespace hm

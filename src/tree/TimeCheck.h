@@ -1,5 +1,7 @@
 // Shows a seed's remaining grow time as minutes and seconds, with the hours in front when an hour or
-// more is left, when its state begins.
+// more is left, from when its state begins and at every frame while it lasts: two labels of one seed
+// (the feeding screen's and the bottom strip's) then change to the next second on the same frame,
+// whenever each began.
 // Seeds outlive the screen whose label they write to; with TimeTextTag set, the label is looked up by
 // that tag at each showing, so seeds dropped before the screen was last loaded still find today's label.
 #pragma once
@@ -24,10 +26,12 @@ public:
         f("TimeTextTag", TimeTextTag, "when set, the label is found by this tag at each showing instead");
     }
 
-    void onStateBegin() override;
+    void onStateBegin() override { show(); }
+    void onStateUpdate() override { show(); }
     const std::string& shown() const { return remainingTime; }
 
 private:
+    void show();
     std::string remainingTime;
 };
 

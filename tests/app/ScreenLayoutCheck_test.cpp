@@ -106,18 +106,44 @@ TEST(ScreenLayoutCheckTest, OverlappingButtonsAButtonOffTheSafeAreaAndAnUnlisted
 
 TEST(ScreenLayoutCheckTest, AnEmptyPictureSlotAndASweptValueNoScreenReadsAreNamed) {
     ContentCopy copy;
-    // The spirit page's picture loses the question mark it shows before a spirit is chosen; the welcome's
-    // sweep sets a value in a container that has no such value, so no spirit would ever show.
-    copy.edit("zukan", "name: SpiritPage", "{sprite: ui/hatena.png, preserveAspect: true", "{preserveAspect: true");
+    // The creature page's picture loses the question mark it shows before a creature is chosen; the
+    // welcome's sweep sets a value in a container that has no such value, so no spirit would ever show.
+    copy.edit("zukan", "name: Page", "{sprite: ui/hatena.png, preserveAspect: true", "{preserveAspect: true");
     copy.editFile("layout.yaml", "scene: welcome", "system:/Containers/Object", "main:/MainValues");
     const std::string text = copy.check({"zukan", "welcome"}, "en", supportedScreenShapes()[0]);
-    EXPECT_NE(text.find("layout: zukan after a tap on /UI/Tabs/SpiritsTab at 9:16 (540x960) in en: /UI/SpiritPage/Picture: "
-                        "picture slot (190, 550) 160 x 160 shows no picture, only a blank box"),
+    EXPECT_NE(text.find("layout: zukan at 9:16 (540x960) in en: /UI/Page/Picture: "
+                        "picture slot (38, 750) 120 x 120 shows no picture, only a blank box"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("layout: welcome: no parameter SpritID at main:/MainValues to set"), std::string::npos) << text;
     // Nothing else is at fault in either screen.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+}
+
+// The main screen opens in every map the chapters leave; with the angel's strength bar back where it
+// covered the settings button, the map of chapter 26 (the first to show it) is named, and no other map.
+TEST(ScreenLayoutCheckTest, EveryMapTheChaptersLeaveIsOpenedAndAButtonDrawnOverIsNamed) {
+    ContentCopy copy;
+    copy.edit("main", "name: HpMark", "position: {x: 1.0, y: 2.81", "position: {x: 1.75, y: 2.81");
+    const std::string text = copy.check({"main"}, "en", supportedScreenShapes()[0]);
+    EXPECT_NE(text.find("layout: main as chapter 26 of chaptermaps leaves it at 9:16 (540x960) in en: /UI/SettingsButton: "
+                        "button (470, 182) 64 x 48 is drawn over by /UI/EngelInspector/engelHP"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("as chapter 25 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("as chapter 29 "), std::string::npos) << text;
+    // Only the bar and its numbers are at fault.
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_NE(line.find("/UI/EngelInspector/"), std::string::npos) << line;
+}
+
+// A map table that cannot be read is named with the layout file's line, not passed over.
+TEST(ScreenLayoutCheckTest, AMapTableThatIsNotThereIsNamed) {
+    ContentCopy copy;
+    copy.editFile("layout.yaml", "eachRowOf", "table: chaptermaps", "table: nomaps");
+    const std::string text = copy.check({"main"}, "en", supportedScreenShapes()[0]);
+    EXPECT_NE(text.find("eachRowOf: no rows in "), std::string::npos) << text;
+    EXPECT_NE(text.find("nomaps.csv"), std::string::npos) << text;
 }
 
 // A chapter's box of lines is tapped through, so a line past the first that leaves its box is found.

@@ -122,6 +122,25 @@ TEST_P(FeedScreen, ClosesWhenItsSeedGrowsMeanwhile) {
     EXPECT_EQ(logged.count(LogLevel::Error), 0);
 }
 
+// The feeding screen and the bottom strip show the seed's time from taps a fraction of a second apart in
+// its second; at every frame they show the same time, to the second.
+TEST_P(FeedScreen, TheFeedingScreenAndTheStripAgreeOnTheSeedsTime) {
+    GameObject* seed = youngSeed();
+    ASSERT_NE(seed, nullptr);
+    frames(1, 0.45);
+    openFeeding(seed);
+    auto text = [&](const char* scene, const char* path) { return find(scene, path)->getComponent<RichText>()->text; };
+    int compared = 0;
+    for (int i = 0; i < 40; ++i) {
+        frames(1, 0.1);
+        const std::string panel = text("feed", "/UI/Panel/Time"), strip = text("main", "/UI/SeedTime");
+        if (panel.empty() || strip.empty()) continue;
+        ++compared;
+        ASSERT_EQ(panel, strip) << "frame " << i;
+    }
+    EXPECT_GT(compared, 20) << "the two times were seldom both shown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FeedScreen, ::testing::Values("ja", "zh", "en"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/HeadlessRunner.h"
+#include "data/MasterDataImporter.h"
 #include "platform/SaveStore.h"
 #include "state/TempFolder.h"
 
@@ -52,7 +53,7 @@ TEST(SaveNoticeTest, SaysWhyTheGameIsNotSavedUntilTapped) {
          nullptr, 650, "セーブできない"},
         {"an unreadable save found at the start",
          [](const std::filesystem::path& f) { test::writeFile(f / "save.db", "not a save"); }, nullptr, 652,
-         "save backups"},
+         "別に残し"},
         {"a save fails while playing", nullptr,
          [](Game& r) {
              r.runner.saveStore().close();
@@ -89,6 +90,25 @@ TEST(SaveNoticeTest, SaysWhyTheGameIsNotSavedUntilTapped) {
         // A failure after the last one told is told again.
         else EXPECT_EQ(r.notice().shownTextID(), 651);
         holder.reset();
+    }
+}
+
+// A phone player has no command line: in each language the notice of a save kept aside says what
+// happened and what the game did, and names no command.
+TEST(SaveNoticeTest, AnUnreadableSaveIsToldInThePlayersLanguageWithoutACommand) {
+    for (const char* language : {"ja", "zh", "en"}) {
+        SCOPED_TRACE(language);
+        test::TempFolder saves;
+        test::writeFile(saves.path() / "save.db", "not a save");
+        Game r(saves.path(), DateTime::fromCivil(2026, 2, 3, 4, 5, 6));
+        r.runner.session().setLanguage(language);
+        r.runner.frame(1);
+        r.runner.frame(1);
+        ASSERT_EQ(r.notice().shownTextID(), 652);
+        auto* registry = MasterDataImporter::From(r.runner.engine().findScene("system")->findByPath("/Importer"));
+        registry->textID = 652;
+        EXPECT_EQ(r.text(), registry->UISelect());
+        EXPECT_EQ(r.text().find("hollowmere"), std::string::npos) << r.text();
     }
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 const Rgb kWood = hex(0x8a5a3c), kWoodDark = hex(0x5a3424), kCream = hex(0xfff6e4), kCreamShade = hex(0xf0e0c4);
 const Rgb kTeal = hex(0x3cb8a8), kTealDark = hex(0x1f7a70), kTealLight = hex(0x8fe8d8);
+// The answer that cannot be taken back (deleting the data): the close button's red.
+const Rgb kDanger = hex(0xd84a44), kDangerDark = hex(0x8e2424), kDangerLight = hex(0xff9a8e);
 
 void verticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -78,6 +80,9 @@ void buttons(Output& out) {
         Canvas wide(320, 96);
         buttonShape(wide.cr(), 320, 96, 40, pressed, kTeal, kTealDark, kTealLight);
         out.write(wide, pressed ? "ui/button_wide_pressed.png" : "ui/button_wide.png");
+        Canvas danger(320, 96);
+        buttonShape(danger.cr(), 320, 96, 40, pressed, kDanger, kDangerDark, kDangerLight);
+        out.write(danger, pressed ? "ui/button_danger_pressed.png" : "ui/button_danger.png");
     }
 }
 
