@@ -72,10 +72,15 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   done
   dpkg-deb -c "$deb" >"$tmp/files"
   for f in ./usr/bin/hollowmere ./usr/share/hollowmere/tables/tentacles.csv ./usr/share/applications/hollowmere.desktop \
-           ./usr/share/icons/hicolor/256x256/apps/hollowmere.png; do
+           ./usr/share/icons/hicolor/256x256/apps/hollowmere.png ./usr/share/doc/hollowmere/copyright \
+           ./usr/share/doc/hollowmere/changelog.gz; do
     grep -qF " $f" "$tmp/files" || fail "the package lacks $f"
   done
   dpkg-deb -x "$deb" "$tmp/root"
+  head -1 "$tmp/root/usr/share/doc/hollowmere/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the package's copyright is not machine-readable"
+  zcat "$tmp/root/usr/share/doc/hollowmere/changelog.gz" | head -1 | grep -qF "hollowmere ($(dpkg-deb -f "$deb" Version))" ||
+    fail "the changelog does not start at the package's version"
   "$tmp/root/usr/bin/hollowmere" content check >/dev/null 2>&1 || fail "the packaged program does not find its content"
 else
   fail "dpkg-deb or dpkg-shlibdeps missing (tools/setup.sh installs dpkg-dev)"
