@@ -51,6 +51,7 @@ constexpr long long kMostSimulatedDays = 3650;
 const std::vector<FlagDef>& flagTable() {
     static const std::vector<FlagDef> flags = {
         {"--help", FlagValue::None, "", "show this text and exit"},
+        {"--version", FlagValue::None, "", "print the program's name and version and exit"},
         {"--headless", FlagValue::None, "", "run without a window: step the frames, then quit as the app quits"},
         {"--frames", FlagValue::Count, "N", "frames to step before quitting (default 60, at most 1000000000)",
          FlagRun::Either, {}, kMostFrames},
@@ -84,7 +85,7 @@ const std::vector<FlagDef>& flagTable() {
          FlagRun::HeadlessOnly, "timed taps run on the manual clock; the window takes --tap in order"},
         {"--scene", FlagValue::Text, "NAME", "the screen to show after the system scene (default main)"},
         {"--content-dir", FlagValue::Folder, "DIR",
-         "the content folder (tables, scenes, art) to run on (default: ../share/hollowmere beside the "
+         "the content folder (tables, scenes, art) to run on (default: ../share/games/hollowmere beside the "
          "program when installed, else the source tree's)"},
         {"--trace-start", FlagValue::None, "",
          "print where the start went: each phase up to the first frame shown (headless: to the end of the run), "
@@ -336,8 +337,8 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
         }
         if (name == "-h") name = "--help";
         const FlagDef* flag = findFlag(name);
-        // --help is understood everywhere.
-        const bool taken = flag && (name == "--help" || std::find(command->flags.begin(), command->flags.end(),
+        // --help and --version are understood everywhere.
+        const bool taken = flag && (name == "--help" || name == "--version" || std::find(command->flags.begin(), command->flags.end(),
                                                                    name) != command->flags.end());
         if (!taken) {
             error = flag ? fmt::format("{} does not take {} (see --help)", quotedCommand(*command), name)
@@ -363,7 +364,7 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
         inv.flags[name] = value;
         inv.repeated[name].push_back(value);
     }
-    if (inv.has("--help")) return inv;
+    if (inv.has("--help") || inv.has("--version")) return inv;
     // Window or --headless is a choice of playing only; other commands run no window.
     if (std::string why = command->words.empty() ? checkRuns(inv) : ""; !why.empty()) {
         error = why;
@@ -391,6 +392,8 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
     }
     return inv;
 }
+
+std::string versionText() { return std::string("hollowmere ") + HM_VERSION; }
 
 std::string helpText() {
     std::string out = "Hollowmere: an idle collection game.\n\nUsage:\n";
@@ -450,6 +453,10 @@ int runCommandLine(const std::vector<std::string>& argv, std::ostream& out, std:
     inv->out = &out;
     inv->err = &err;
     if (inv->has("--help")) return runHelp(*inv);
+    if (inv->has("--version")) {
+        out << versionText() << "\n";
+        return 0;
+    }
     // The window's front end and the tables' readers build their content folder from the default, so
     // --content-dir points the default there for this run, and the next run in the process starts afresh.
     struct ContentRootForRun {
@@ -479,7 +486,7 @@ int runPlay(const Invocation& inv) {
     trace.mark("command line read");
     if (const std::string root = ContentFolder::defaultRoot(); !std::filesystem::is_directory(root)) {
         *inv.err << "hollowmere: no content folder at " << root
-                 << " (an installed game keeps it in ../share/hollowmere beside the program; --content-dir DIR "
+                 << " (an installed game keeps it in ../share/games/hollowmere beside the program; --content-dir DIR "
                     "points at another)\n";
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "glue/BackTarget.h"
+#include "platform/ContentFolder.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
@@ -46,6 +47,11 @@ std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoad
     if (!fe->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
+    }
+    // The launcher's icon, for the task bar and the window switcher; a window without it still plays.
+    if (SDL_Surface* icon = IMG_Load(ContentFolder().resolve("art/icon/hollowmere-64.png").c_str())) {
+        SDL_SetWindowIcon(fe->window_, icon);
+        SDL_FreeSurface(icon);
     }
     // No driver forced: SDL takes the first that suits, a graphics card's where there is one, and keeps to
     // SDL_RENDER_DRIVER when it is set (asking for an accelerated one would start OpenGL even then).

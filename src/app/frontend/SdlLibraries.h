@@ -12,7 +12,7 @@
 
 #define HM_SDL_FUNCTIONS(X)                                                                                         \
     X(SDL_GetError) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_WasInit) X(SDL_SetHintWithPriority)            \
-    X(SDL_GetHint) X(SDL_strcasecmp) X(SDL_CreateWindow) X(SDL_DestroyWindow) X(SDL_GetWindowID)                   \
+    X(SDL_GetHint) X(SDL_strcasecmp) X(SDL_CreateWindow) X(SDL_SetWindowIcon) X(SDL_DestroyWindow) X(SDL_GetWindowID)                   \
     X(SDL_GetWindowSize) X(SDL_GetWindowDisplayMode) X(SDL_CreateRenderer) X(SDL_CreateSoftwareRenderer)           \
     X(SDL_DestroyRenderer) X(SDL_GetRendererInfo) X(SDL_GetRendererOutputSize) X(SDL_RenderSetClipRect)            \
     X(SDL_SetRenderDrawColor) X(SDL_SetRenderDrawBlendMode) X(SDL_RenderClear) X(SDL_RenderFillRectF)              \
