@@ -30,6 +30,20 @@ icon="$prefix/share/icons/hicolor/256x256/apps/hollowmere.png"
 version=$(sed -n 's/^project(hollowmere VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
 [ "$("$game" --version)" = "hollowmere $version" ] || fail "--version printed '$("$game" --version)', not 'hollowmere $version'"
 
+# Without a face for Japanese text (fontconfig pointed at an empty folder), the window and a headless
+# picture both refuse, naming the package to install, and leave no save behind.
+mkdir -p "$tmp/nofonts/empty"
+printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+  "$tmp/nofonts/empty" "$tmp/nofonts/cache" >"$tmp/nofonts/fonts.conf"
+for mode in "--frames 2" "--headless --frames 2 --screenshot $tmp/nofonts/shot.png"; do
+  if FONTCONFIG_FILE="$tmp/nofonts/fonts.conf" DISPLAY=:0 "$game" $mode --save-dir "$tmp/nofonts/save" >"$tmp/nofonts.log" 2>&1; then
+    fail "'$mode' ran without a CJK face"
+  fi
+  grep -q "^hollowmere: .*install the Debian package fonts-noto-cjk" "$tmp/nofonts.log" || fail "'$mode' without fonts: $(cat "$tmp/nofonts.log")"
+  grep -q "setup.sh" "$tmp/nofonts.log" && fail "'$mode' without fonts names a source-tree script: $(cat "$tmp/nofonts.log")"
+  [ ! -e "$tmp/nofonts/shot.png" ] && [ ! -e "$tmp/nofonts/save/save.db" ] || fail "'$mode' without fonts left a picture or a save"
+done
+
 # The source tree is out of the installed program's reach: it has no way back to it (a copy of it with
 # nothing beside it refuses to start, below), and it runs from a folder where no content lies.
 mkdir "$tmp/elsewhere"
@@ -70,8 +84,15 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   cpack --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 || fail "cpack: $(cat "$tmp/cpack.log")"
   deb=$(ls "$tmp"/pkg/hollowmere_*.deb)
   depends=$(dpkg-deb -f "$deb" Depends)
-  for p in fonts-noto-cjk libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libcairo2 libsqlite3-0 libyaml-cpp libicu; do
-    echo "$depends" | grep -c "$p" >/dev/null || fail "the package does not depend on $p: $depends"
+  # What the program links, with the versions dpkg-shlibdeps reads off it; the font by hand.
+  for p in "libsdl2-2.0-0 (>=" "libsdl2-ttf-2.0-0 (>=" "libsdl2-image-2.0-0 (>=" "libfontconfig1 (>=" "libsqlite3-0 (>=" \
+           libyaml-cpp libicu fonts-noto-cjk; do
+    echo "$depends" | grep -cF "$p" >/dev/null || fail "the package does not depend on $p: $depends"
+  done
+  # Sound and the pacing plot only: the game runs without them.
+  for p in libsdl2-mixer-2.0-0 libcairo2; do
+    echo "$depends" | grep -cF "$p" >/dev/null && fail "the package depends on $p, which only one use needs: $depends"
+    dpkg-deb -f "$deb" Recommends | grep -cF "$p" >/dev/null || fail "the package does not recommend $p"
   done
   dpkg-deb -c "$deb" >"$tmp/files"
   for f in ./usr/games/hollowmere ./usr/share/games/hollowmere/tables/tentacles.csv ./usr/share/applications/hollowmere.desktop \

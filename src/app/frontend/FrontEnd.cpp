@@ -34,7 +34,6 @@ void presentWithoutOpenGl() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCEL
 
 std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
                                                std::string& error, const std::function<void()>& videoStarted) {
-    if (!loadSdlLibraries(error)) return nullptr;
     std::unique_ptr<FrontEnd> fe(new FrontEnd(engine, sprites));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
@@ -75,7 +74,6 @@ std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoad
 
 std::unique_ptr<FrontEnd> FrontEnd::offscreen(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
                                               std::string& error) {
-    if (!loadSdlLibraries(error)) return nullptr;
     std::unique_ptr<FrontEnd> fe(new FrontEnd(engine, sprites));
     fe->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (fe->surface_) fe->sdlRenderer_ = SDL_CreateSoftwareRenderer(fe->surface_);

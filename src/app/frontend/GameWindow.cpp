@@ -22,6 +22,11 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     if (options.traceStates) engine.setGraphTrace([&err](const std::string& line) { err << line << "\n"; });
     trace.mark("session made (classes, content, services)");
 
+    // Without a face for the game's text there is nothing to play: say so before any window opens.
+    if (const Fonts fonts; !fonts.problem().empty()) {
+        err << "hollowmere: " << fonts.problem() << "\n";
+        return 1;
+    }
     std::string error;
     // The scene files are parsed while the window opens.
     auto fe = FrontEnd::openWindow(engine, session.sprites(), options.width, options.height, error,
