@@ -10,7 +10,7 @@ packages=(
   python3 dpkg-dev graphviz
   chromium python3-fonttools python3-brotli
   clang-19 libclang-rt-19-dev
-  lintian appstream desktop-file-utils
+  lintian appstream desktop-file-utils x11-utils
   lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc
 )
 # Node.js and npm may come from elsewhere than Debian; take Debian's only when there are none.

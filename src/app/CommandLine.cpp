@@ -567,6 +567,8 @@ int runPlay(const Invocation& inv) {
         WindowOptions w;
         w.width = width;
         w.height = height;
+        // A size asked for is kept to the pixel (a phone's shape to look at); the default fits the screen.
+        w.fitToScreen = !inv.has("--size");
         w.safeInsets = {insets[0], insets[1], insets[2], insets[3]};
         w.scene = scene;
         w.language = language;

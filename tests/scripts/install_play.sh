@@ -30,6 +30,14 @@ icon="$prefix/share/icons/hicolor/256x256/apps/hollowmere.png"
 version=$(sed -n 's/^project(hollowmere VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
 [ "$("$game" --version)" = "hollowmere $version" ] || fail "--version printed '$("$game" --version)', not 'hollowmere $version'"
 
+# With no display the window refuses at once, saying what to do, and takes no save.
+if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --frames 2 --save-dir "$tmp/nodisplay" >"$tmp/nodisplay.log" 2>&1; then
+  fail "the window ran with no display"
+fi
+grep -q "^hollowmere: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" "$tmp/nodisplay.log" ||
+  fail "with no display: $(cat "$tmp/nodisplay.log")"
+[ ! -e "$tmp/nodisplay/save.db" ] || fail "with no display the window made a save"
+
 # Without a face for Japanese text (fontconfig pointed at an empty folder), the window and a headless
 # picture both refuse, naming the package to install, and leave no save behind.
 mkdir -p "$tmp/nofonts/empty"
