@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (python3 for some test scripts), only those
-# that are missing, so a second run is quick; then the browser test's npm packages, pinned by its lockfile.
+# that are missing, so a second run is quick; with --web also the browser tests' npm packages, pinned by
+# their lockfile (make test and make web ask for them; make play does not need them).
 set -euo pipefail
 packages=(
   libsqlite3-dev nlohmann-json3-dev libyaml-cpp-dev libfmt-dev
@@ -28,6 +29,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get install -y --no-install-recommends "${missing[@]}"
   fi
 fi
+[ "${1:-}" = --web ] || exit 0
 web_tests="$(dirname "$0")/../tests/app/web"
 if [ ! -d "$web_tests/node_modules/playwright-core" ]; then
   echo "setup: npm ci in tests/app/web (playwright-core, pinned)"
