@@ -457,6 +457,14 @@ int runCommandLine(const std::vector<std::string>& argv, std::ostream& out, std:
         out << versionText() << "\n";
         return 0;
     }
+    // Playing and the save commands keep to the player's data folder unless told another: with no HOME
+    // there is none, and writing under the current folder would scatter saves wherever the game starts.
+    const bool usesSaveFolder = inv->command->words.empty() || inv->command->words.rfind("save ", 0) == 0;
+    if (usesSaveFolder && !inv->has("--save-dir") && SaveStore::defaultFolder().empty()) {
+        err << "hollowmere: no folder for the save: HOME is not set (nor an absolute XDG_DATA_HOME); set HOME or "
+               "give --save-dir DIR\n";
+        return 1;
+    }
     // The window's front end and the tables' readers build their content folder from the default, so
     // --content-dir points the default there for this run, and the next run in the process starts afresh.
     struct ContentRootForRun {

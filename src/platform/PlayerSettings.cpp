@@ -69,6 +69,8 @@ bool PlayerSettings::save() {
         std::filesystem::rename(path_, std::filesystem::path(path_.string() + ".bad"), ec);
         unreadable_ = false;
     }
+    // The settings' own folder may not be there yet (a first start keeps none).
+    std::filesystem::create_directories(path_.parent_path(), ec);
     Json j;
     j["language"] = language;
     j["musicVolume"] = std::round(double(musicVolume) * 100) / 100;
