@@ -19,5 +19,7 @@ inline std::filesystem::path ofVariable(const char* variable, const char* underH
 inline std::filesystem::path data() { return ofVariable("XDG_DATA_HOME", ".local/share"); }
 // The player's settings: $XDG_CONFIG_HOME/hollowmere, or ~/.config/hollowmere.
 inline std::filesystem::path config() { return ofVariable("XDG_CONFIG_HOME", ".config"); }
+// The log kept for support: $XDG_STATE_HOME/hollowmere, or ~/.local/state/hollowmere.
+inline std::filesystem::path state() { return ofVariable("XDG_STATE_HOME", ".local/state"); }
 
 }  // namespace hm::UserFolders

@@ -2,7 +2,8 @@
 # The window on a 1366 x 768 screen, smaller than the game's 540 x 960: it opens scaled down to fit, whole on
 # the screen. Left alone for 10 s it draws only what changes: the process uses under 5 % of a core (CPU
 # time over wall time, from /proc; a generous bound for a loaded machine, the busy loop took about half).
-# A window left in full screen (F11 or Alt+Enter, kept in the settings) asks for it again at the next start.
+# A window left in full screen (F11 or Alt+Enter, kept in the settings) asks for it again at the next start,
+# and the run's log is kept in a file.
 set -euo pipefail
 export XVFB_SCREEN=1366x768x24
 . "$2/tests/scripts/xvfb.bash"
@@ -51,4 +52,8 @@ for _ in $(seq 600); do
 done
 stop
 grep -q '^window: full screen' "$work/log" || fail "remembered full screen, the window did not ask for it"
+# The run's log for support, beside a save folder given by hand, headed by the version and the platform.
+grep -qE '^---- hollowmere [0-9.]+ on Linux .*, started [0-9-]+T' "$work/save/hollowmere.log" ||
+  fail "no log file with its header in the save folder"
+grep -q '^window: full screen' "$work/save/hollowmere.log" || fail "the log file lacks the run's lines"
 echo "fitted $fitted on 1366x768; idle at $share of a core; full screen remembered"

@@ -4,10 +4,12 @@
 #include <ostream>
 
 #include "app/GameSession.h"
+#include "app/LogFile.h"
 #include "app/ScriptedTaps.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/frontend/SdlSound.h"
 #include "platform/FreedPages.h"
+#include "platform/UserFolders.h"
 
 namespace hm {
 
@@ -34,6 +36,10 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     StartTrace noTrace;
     StartTrace& trace = options.trace ? *options.trace : noTrace;
     SystemClock clock;
+    // A player's run also logs to a file for support; a save folder given by hand keeps it beside it.
+    LogFile logFile;
+    if (const auto folder = options.saveDir.empty() ? UserFolders::state() : options.saveDir; !folder.empty())
+        logFile.open(folder, log, clock.utcNow().toIso());
     GameSession session(clock, uint64_t(clock.utcNow().ticks), log);
     Engine& engine = session.engine();
     if (options.traceStates) engine.setGraphTrace([&err](const std::string& line) { err << line << "\n"; });
