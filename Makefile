@@ -64,7 +64,7 @@ web: setup-web build
 	@echo "open http://localhost:$(WEB_PORT)/ (?lang=zh or ?lang=en for another language, ?now=2026-01-01T09:00:00Z for another time, ?frames for the desktop's frames)"
 	/usr/bin/python3 tools/web/serve.py --port $(WEB_PORT) --bind $(WEB_BIND) build/web
 
-# Installs into PREFIX (default /usr/local): bin/hollowmere, share/hollowmere, the desktop entry and the icon.
+# Installs into PREFIX (default /usr/local): games/hollowmere, share/games/hollowmere, the desktop entry, icons, man page.
 PREFIX ?= /usr/local
 install: build
 	cmake --install build --prefix $(PREFIX) --strip
