@@ -87,6 +87,9 @@ const std::vector<FlagDef>& flagTable() {
         {"--content-dir", FlagValue::Folder, "DIR",
          "the content folder (tables, scenes, art) to run on (default: ../share/games/hollowmere beside the "
          "program when installed, else the source tree's)"},
+        {"--verbose", FlagValue::None, "",
+         "show every line of the game's log on the terminal (without it, only warnings and errors; the window's "
+         "log file keeps everything)"},
         {"--trace-start", FlagValue::None, "",
          "print where the start went: each phase up to the first frame shown (headless: to the end of the run), "
          "in ms since the program began"},
@@ -117,7 +120,7 @@ const std::vector<CommandDef>& commandTable() {
         {"", "", 0, 0, "play in a window (540 x 960 unless --size, resizable); with --headless, step frames without one",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
           "--tap", "--tap-script", "--scene", "--content-dir", "--size", "--safe-area", "--draw-list", "--trace-start",
-          "--trace-states"},
+          "--trace-states", "--verbose"},
          runPlay},
         {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
          runSaveShow},
@@ -587,6 +590,7 @@ int runPlay(const Invocation& inv) {
         w.screenshot = inv.text("--screenshot");
         w.saveDir = options.saveDir;
         w.trace = &trace;
+        w.verbose = inv.has("--verbose");
         w.traceStates = inv.has("--trace-states");
         return runWindow(w, *inv.out, *inv.err);
     }
@@ -601,6 +605,7 @@ int runPlay(const Invocation& inv) {
     options.screen = screen;
     options.drawList = inv.text("--draw-list");
     options.trace = &trace;
+    options.verbose = inv.has("--verbose");
     options.traceStates = inv.has("--trace-states");
     return runHeadless(options, *inv.out, *inv.err);
 }

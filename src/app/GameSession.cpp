@@ -126,9 +126,10 @@ std::string GameSession::setLanguage(const std::optional<std::string>& language,
     return applyLanguage(engine_, otherwise);
 }
 
-void logTo(Log& log, std::ostream& stream) {
+void logTo(Log& log, std::ostream& stream, bool everything) {
     log.setStderr(false);
-    log.addSink([&stream](const LogEntry& e) {
+    log.addSink([&stream, everything](const LogEntry& e) {
+        if (!everything && e.level == LogLevel::Info) return;
         stream << (e.level == LogLevel::Error ? "error: " : e.level == LogLevel::Warning ? "warning: " : "") << e.text
                << "\n";
     });

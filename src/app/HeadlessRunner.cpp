@@ -45,7 +45,7 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     }
     // The log goes to the error stream, as the game's log always does.
     Log log;
-    logTo(log, err);
+    logTo(log, err, options.verbose);
     const DateTime start = options.now ? *options.now : SystemClock().utcNow();
     // The same start time gives the same run.
     StartTrace noTrace;

@@ -15,7 +15,7 @@ value() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" "$work/win" | head -1; }
 # open: starts the game and waits (up to 120 s on a loaded machine; not timed) for its window, whose
 # place and size go to $x $y $w $h.
 open() {
-  env LD_PRELOAD="$preload" "$bin" --save-dir "$work/save" >"$work/out" 2>"$work/log" &
+  env LD_PRELOAD="$preload" "$bin" --verbose --save-dir "$work/save" >"$work/out" 2>"$work/log" &
   game=$!
   for _ in $(seq 1200); do
     xwininfo -name Hollowmere >"$work/win" 2>/dev/null && grep -q 'Map State: IsViewable' "$work/win" && break

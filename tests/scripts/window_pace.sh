@@ -9,7 +9,7 @@ set -euo pipefail
 window_test "$1" "$2"
 
 frames=121
-env LD_PRELOAD="$preload" python3 - "$work/log" "$bin" --frames "$frames" --trace-start --save-dir "$work/save" \
+env LD_PRELOAD="$preload" python3 - "$work/log" "$bin" --verbose --frames "$frames" --trace-start --save-dir "$work/save" \
   >"$work/timing" <<'PY' || fail "the window run failed"
 import subprocess, sys, time
 log = open(sys.argv[1], "w")

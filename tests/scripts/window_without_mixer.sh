@@ -24,7 +24,7 @@ without() {
 # saves. Under the sanitizers, the system libraries SDL video starts leak at exit, as in the other window
 # tests (see window_env in xvfb.bash).
 without libSDL2_mixer-2.0.so.0 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$bin" --frames 5 --save-dir "$work/save"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$bin" --verbose --frames 5 --save-dir "$work/save"
 rc=$?
 [ "$rc" = 77 ] && { echo "SKIP: no bind mount here"; exit 77; }
 [ "$rc" = 0 ] || fail "without SDL_mixer the window did not play (exit $rc)"

@@ -32,7 +32,7 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     }
     // The log goes to the error stream, as the game's log always does.
     Log log;
-    logTo(log, err);
+    logTo(log, err, options.verbose);
     StartTrace noTrace;
     StartTrace& trace = options.trace ? *options.trace : noTrace;
     SystemClock clock;
