@@ -31,6 +31,10 @@ if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt 1366 ] || [ $((y + h)) -
   stop; fail "the window is ${w}x${h} at ($x, $y): not whole on a 1366x768 screen, or not fitted to its height"
 fi
 
+# The window carries the launcher's icon (64 px) for task bars and switchers.
+xprop -name Hollowmere _NET_WM_ICON >"$work/icon" 2>&1 || true
+grep -q 'Icon (64 x 64)' "$work/icon" || { stop; fail "the window has no 64 px icon: $(head -c 200 "$work/icon")"; }
+
 # Let the first frames and the sound settle, then measure 10 s of idling.
 sleep 2
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
