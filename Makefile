@@ -1,9 +1,13 @@
 # make play: set up, build and start the game.  make test: set up, build, run every test (plain and sanitized).
 ARGS ?=
-.PHONY: setup build build-asan build-fuzz play test test-plain test-asan fuzz pacing package install web clean
+.PHONY: setup setup-web build build-game build-asan build-fuzz play test test-plain test-asan fuzz pacing package install web clean
 
 setup:
 	@./tools/setup.sh
+
+# What the browser tests need besides (playwright-core through npm ci).
+setup-web:
+	@./tools/setup.sh --web
 
 build: setup
 	@cmake --preset default >/dev/null
@@ -18,10 +22,15 @@ build-fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 
-play: build
+# Only the game and what it installs with (not the WebAssembly build, the tests or the tools).
+build-game: setup
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target hollowmere
+
+play: build-game
 	./build/hollowmere $(ARGS)
 
-test-plain: build build-fuzz
+test-plain: setup-web build build-fuzz
 	ctest --preset default
 
 test-asan: build-asan
@@ -51,12 +60,12 @@ package: build
 # network open it.
 WEB_PORT ?= 8080
 WEB_BIND ?= 127.0.0.1
-web: build
+web: setup-web build
 	bash tools/web/build_web.sh build/hollowmere . build/web
 	@echo "open http://localhost:$(WEB_PORT)/ (?lang=zh or ?lang=en for another language, ?now=2026-01-01T09:00:00Z for another time, ?frames for the desktop's frames)"
 	/usr/bin/python3 tools/web/serve.py --port $(WEB_PORT) --bind $(WEB_BIND) build/web
 
-# Installs into PREFIX (default /usr/local): bin/hollowmere, share/hollowmere, the desktop entry and the icon.
+# Installs into PREFIX (default /usr/local): games/hollowmere, share/games/hollowmere, the desktop entry, icons, man page.
 PREFIX ?= /usr/local
 install: build
 	cmake --install build --prefix $(PREFIX) --strip

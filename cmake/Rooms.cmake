@@ -13,7 +13,7 @@ set(HM_GAME_ROOMS data state tree collection game_services glue)
 
 # Plain values and helpers everything may use: geometry, colours, signals, the log.
 set(HM_ROOM_basics_FILES
-  platform/Math.h platform/Color.h platform/Color.cpp platform/Signal.h platform/Log.h platform/Log.cpp
+  platform/Math.h platform/Color.h platform/Color.cpp platform/Signal.h platform/Log.h platform/Log.cpp platform/UserFolders.h
   platform/SaturatedInt.h platform/RuntimeOnly.h platform/ValuePtr.h platform/Routine.h
   platform/ContentProblem.h platform/Sprite.h platform/AssetReference.h platform/PersistentDataFolder.h
   platform/FreedPages.h platform/FreedPages.cpp platform/PlainFile.h platform/FieldKind.h

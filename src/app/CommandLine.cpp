@@ -51,6 +51,7 @@ constexpr long long kMostSimulatedDays = 3650;
 const std::vector<FlagDef>& flagTable() {
     static const std::vector<FlagDef> flags = {
         {"--help", FlagValue::None, "", "show this text and exit"},
+        {"--version", FlagValue::None, "", "print the program's name and version and exit"},
         {"--headless", FlagValue::None, "", "run without a window: step the frames, then quit as the app quits"},
         {"--frames", FlagValue::Count, "N", "frames to step before quitting (default 60, at most 1000000000)",
          FlagRun::Either, {}, kMostFrames},
@@ -84,8 +85,11 @@ const std::vector<FlagDef>& flagTable() {
          FlagRun::HeadlessOnly, "timed taps run on the manual clock; the window takes --tap in order"},
         {"--scene", FlagValue::Text, "NAME", "the screen to show after the system scene (default main)"},
         {"--content-dir", FlagValue::Folder, "DIR",
-         "the content folder (tables, scenes, art) to run on (default: ../share/hollowmere beside the "
+         "the content folder (tables, scenes, art) to run on (default: ../share/games/hollowmere beside the "
          "program when installed, else the source tree's)"},
+        {"--verbose", FlagValue::None, "",
+         "show every line of the game's log on the terminal (without it, only warnings and errors; the window's "
+         "log file keeps everything)"},
         {"--trace-start", FlagValue::None, "",
          "print where the start went: each phase up to the first frame shown (headless: to the end of the run), "
          "in ms since the program began"},
@@ -120,7 +124,7 @@ const std::vector<CommandDef>& commandTable() {
         {"", "", 0, 0, "play in a window (540 x 960 unless --size, resizable); with --headless, step frames without one",
          {"--headless", "--frames", "--frame-seconds", "--now", "--save-dir", "--pause-every", "--screenshot", "--lang",
           "--tap", "--tap-script", "--scene", "--content-dir", "--size", "--safe-area", "--draw-list", "--trace-start",
-          "--trace-states"},
+          "--trace-states", "--verbose"},
          runPlay},
         {"save show", "", 0, 0, "print the whole save as one JSON object, one member per key", {"--save-dir"},
          runSaveShow},
@@ -340,8 +344,8 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
         }
         if (name == "-h") name = "--help";
         const FlagDef* flag = findFlag(name);
-        // --help is understood everywhere.
-        const bool taken = flag && (name == "--help" || std::find(command->flags.begin(), command->flags.end(),
+        // --help and --version are understood everywhere.
+        const bool taken = flag && (name == "--help" || name == "--version" || std::find(command->flags.begin(), command->flags.end(),
                                                                    name) != command->flags.end());
         if (!taken) {
             error = flag ? fmt::format("{} does not take {} (see --help)", quotedCommand(*command), name)
@@ -367,7 +371,7 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
         inv.flags[name] = value;
         inv.repeated[name].push_back(value);
     }
-    if (inv.has("--help")) return inv;
+    if (inv.has("--help") || inv.has("--version")) return inv;
     // Window or --headless is a choice of playing only; other commands run no window.
     if (std::string why = command->words.empty() ? checkRuns(inv) : ""; !why.empty()) {
         error = why;
@@ -395,6 +399,8 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
     }
     return inv;
 }
+
+std::string versionText() { return std::string("hollowmere ") + HM_VERSION; }
 
 std::string helpText() {
     std::string out = "Hollowmere: an idle collection game.\n\nUsage:\n";
@@ -454,6 +460,18 @@ int runCommandLine(const std::vector<std::string>& argv, std::ostream& out, std:
     inv->out = &out;
     inv->err = &err;
     if (inv->has("--help")) return runHelp(*inv);
+    if (inv->has("--version")) {
+        out << versionText() << "\n";
+        return 0;
+    }
+    // Playing and the save commands keep to the player's data folder unless told another: with no HOME
+    // there is none, and writing under the current folder would scatter saves wherever the game starts.
+    const bool usesSaveFolder = inv->command->words.empty() || inv->command->words.rfind("save ", 0) == 0;
+    if (usesSaveFolder && !inv->has("--save-dir") && SaveStore::defaultFolder().empty()) {
+        err << "hollowmere: no folder for the save: HOME is not set (nor an absolute XDG_DATA_HOME); set HOME or "
+               "give --save-dir DIR\n";
+        return 1;
+    }
     // The window's front end and the tables' readers build their content folder from the default, so
     // --content-dir points the default there for this run, and the next run in the process starts afresh.
     struct ContentRootForRun {
@@ -483,7 +501,7 @@ int runPlay(const Invocation& inv) {
     trace.mark("command line read");
     if (const std::string root = ContentFolder::defaultRoot(); !std::filesystem::is_directory(root)) {
         *inv.err << "hollowmere: no content folder at " << root
-                 << " (an installed game keeps it in ../share/hollowmere beside the program; --content-dir DIR "
+                 << " (an installed game keeps it in ../share/games/hollowmere beside the program; --content-dir DIR "
                     "points at another)\n";
         return 1;
     }
@@ -564,6 +582,8 @@ int runPlay(const Invocation& inv) {
         WindowOptions w;
         w.width = width;
         w.height = height;
+        // A size asked for is kept to the pixel (a phone's shape to look at); the default fits the screen.
+        w.fitToScreen = !inv.has("--size");
         w.safeInsets = {insets[0], insets[1], insets[2], insets[3]};
         w.scene = scene;
         w.language = language;
@@ -574,6 +594,7 @@ int runPlay(const Invocation& inv) {
         w.screenshot = inv.text("--screenshot");
         w.saveDir = options.saveDir;
         w.trace = &trace;
+        w.verbose = inv.has("--verbose");
         w.traceStates = inv.has("--trace-states");
         return runWindow(w, *inv.out, *inv.err);
     }
@@ -588,6 +609,7 @@ int runPlay(const Invocation& inv) {
     options.screen = screen;
     options.drawList = inv.text("--draw-list");
     options.trace = &trace;
+    options.verbose = inv.has("--verbose");
     options.traceStates = inv.has("--trace-states");
     return runHeadless(options, *inv.out, *inv.err);
 }

@@ -95,6 +95,8 @@ std::optional<Invocation> parseCommandLine(const std::vector<std::string>& argv,
 
 // The text of --help: every command and every flag.
 std::string helpText();
+// "hollowmere 0.1.0", the first line of --version.
+std::string versionText();
 
 // Parses and runs. Output goes to out, errors and the log to err.
 int runCommandLine(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);

@@ -1,10 +1,14 @@
 #include "app/GameSession.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "app/GameClasses.h"
 #include "app/Language.h"
 #include "platform/SceneLoader.h"
+#include "platform/UserFolders.h"
 #include "state/SaveLayout.h"
 
 namespace hm {
@@ -56,8 +60,36 @@ bool GameSession::boot(const std::filesystem::path& saveDir, const std::string& 
     DateTime seen;
     if (loadSavedTime(store_, mainTime, seen)) clock_.holdAtLeast(seen);
     services_.setDataFolder(folder);
-    // The player's settings sit beside the save; the volumes hold from the first frame.
-    settings_.load(folder, log_);
+    // The player's settings are configuration: $XDG_CONFIG_HOME/hollowmere, where a file an earlier game
+    // kept beside the save moves once. A save folder given by hand keeps its settings beside it, so a
+    // folder of its own is a whole game. The volumes hold from the first frame.
+    std::filesystem::path settingsFolder = folder;
+    if (saveDir.empty() && !UserFolders::config().empty()) {
+        settingsFolder = UserFolders::config();
+        namespace fs = std::filesystem;
+        const fs::path old = folder / PlayerSettings::kFileName, moved = settingsFolder / PlayerSettings::kFileName;
+        std::error_code ec;
+        if (!fs::exists(moved, ec) && fs::exists(old, ec)) {
+            fs::create_directories(settingsFolder, ec);
+            fs::rename(old, moved, ec);
+            // Another file system (a separate home for configuration): copied whole, then the old one goes.
+            if (ec) {
+                std::ifstream in(old, std::ios::binary);
+                std::ofstream out(moved, std::ios::binary | std::ios::trunc);
+                out << in.rdbuf();
+                out.close();
+                if (in && out) {
+                    ec.clear();
+                    std::remove(old.c_str());
+                } else {
+                    std::remove(moved.c_str());
+                }
+            }
+            if (ec) log_.warning("settings: cannot move " + old.string() + " to " + moved.string() + " (" + ec.message() + ")");
+            else log_.info("settings: moved " + old.string() + " to " + moved.string());
+        }
+    }
+    settings_.load(settingsFolder, log_);
     engine_.provide<PlayerSettings>(&settings_);
     settings_.applyTo(mixer_);
     if (!engine_.loadScene("system", LoadSceneMode::Additive)) return false;
@@ -94,9 +126,10 @@ std::string GameSession::setLanguage(const std::optional<std::string>& language,
     return applyLanguage(engine_, otherwise);
 }
 
-void logTo(Log& log, std::ostream& stream) {
+void logTo(Log& log, std::ostream& stream, bool everything) {
     log.setStderr(false);
-    log.addSink([&stream](const LogEntry& e) {
+    log.addSink([&stream, everything](const LogEntry& e) {
+        if (!everything && e.level == LogLevel::Info) return;
         stream << (e.level == LogLevel::Error ? "error: " : e.level == LogLevel::Warning ? "warning: " : "") << e.text
                << "\n";
     });

@@ -83,6 +83,7 @@ private:
 };
 
 // Sends the log to a stream the way the command line shows it: errors and warnings marked, one a line.
-void logTo(Log& log, std::ostream& stream);
+// The log's lines onto a stream; with `everything` false only its warnings and errors (a player's terminal).
+void logTo(Log& log, std::ostream& stream, bool everything = true);
 
 }  // namespace hm

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "app/frontend/Fonts.h"
 #include "app/frontend/Screenshot.h"
 
 namespace hm {
@@ -35,9 +36,16 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     // time makes it a few dozen. Not in the window: there each arena would then keep up to that much of
     // its freed memory, about 2 MiB more at the peak.
     mallopt(M_TOP_PAD, 4 << 20);
+    // A picture or draw list without a face to write with would have no text: refuse before playing.
+    if (!options.screenshot.empty() || !options.drawList.empty()) {
+        if (const Fonts fonts; !fonts.problem().empty()) {
+            err << "hollowmere: " << fonts.problem() << "\n";
+            return 1;
+        }
+    }
     // The log goes to the error stream, as the game's log always does.
     Log log;
-    logTo(log, err);
+    logTo(log, err, options.verbose);
     const DateTime start = options.now ? *options.now : SystemClock().utcNow();
     // The same start time gives the same run.
     StartTrace noTrace;

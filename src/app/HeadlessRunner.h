@@ -15,6 +15,7 @@
 namespace hm {
 
 struct HeadlessOptions {
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     long long frames = 60;
     double frameSeconds = 1.0 / 60;
     std::optional<DateTime> now;   // none: the real time

@@ -25,7 +25,7 @@ std::string ContentFolder::installedRoot() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty()) return {};
-    return (exe.parent_path().parent_path() / "share" / "hollowmere").string();
+    return (exe.parent_path().parent_path() / "share" / "games" / "hollowmere").string();
 }
 
 std::string ContentFolder::defaultRoot() {

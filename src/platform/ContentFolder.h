@@ -21,7 +21,7 @@ public:
     // Points this run at another content folder (--content-dir); every default-built ContentFolder and
     // every reader of defaultRoot() sees it. Empty goes back to the folder found as above.
     static void setDefaultRoot(std::string root);
-    // ../share/hollowmere from the folder of the running executable; empty when it cannot be told.
+    // ../share/games/hollowmere (the games layout: the program in games/) from the folder of the running executable; empty when it cannot be told.
     static std::string installedRoot();
     // The source tree's content folder that a developer build runs on; empty in an installed build,
     // which never reaches back into the tree it was built from. Each executable links one of the two

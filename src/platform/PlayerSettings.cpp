@@ -31,6 +31,7 @@ void PlayerSettings::load(const std::filesystem::path& folder, Log& log) {
         log.warning(fmt::format("{}: {}; the default settings are used and the file is left as it is", path_.string(), what));
         language.clear();
         musicVolume = effectVolume = kDefaultVolume;
+        fullscreen = false;
         unreadable_ = true;
     };
     // Opening a FIFO would wait for a writer forever; a link is not followed out of the save folder.
@@ -53,6 +54,10 @@ void PlayerSettings::load(const std::filesystem::path& folder, Log& log) {
             return bad(fmt::format("field \"{}\" must be a number from 0 to 1", key));
         *target = j[key].get<float>();
     }
+    if (j.contains("fullscreen")) {
+        if (!j["fullscreen"].is_boolean()) return bad("field \"fullscreen\" must be true or false");
+        read.fullscreen = j["fullscreen"].get<bool>();
+    }
     *this = read;
 }
 
@@ -64,10 +69,13 @@ bool PlayerSettings::save() {
         std::filesystem::rename(path_, std::filesystem::path(path_.string() + ".bad"), ec);
         unreadable_ = false;
     }
+    // The settings' own folder may not be there yet (a first start keeps none).
+    std::filesystem::create_directories(path_.parent_path(), ec);
     Json j;
     j["language"] = language;
     j["musicVolume"] = std::round(double(musicVolume) * 100) / 100;
     j["effectVolume"] = std::round(double(effectVolume) * 100) / 100;
+    j["fullscreen"] = fullscreen;
     const std::filesystem::path tmp = path_.string() + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);

@@ -29,6 +29,8 @@ public:
     static constexpr float kDefaultVolume = 0.8f;
     float musicVolume = kDefaultVolume;
     float effectVolume = kDefaultVolume;
+    // The desktop window fills the screen (F11 or Alt+Enter), as it was left.
+    bool fullscreen = false;
 
     // Reads the folder's file; a missing file leaves the defaults without a word.
     void load(const std::filesystem::path& folder, Log& log);

@@ -39,7 +39,7 @@ public:
     // kilobytes, and a file holding more was not written by it.
     static constexpr int64_t kMostKeyBytes = 1024;
     static constexpr int64_t kMostValueBytes = 1 << 20;
-    // $XDG_DATA_HOME/hollowmere, or ~/.local/share/hollowmere.
+    // $XDG_DATA_HOME/hollowmere (when absolute), or ~/.local/share/hollowmere; empty with no HOME.
     static std::filesystem::path defaultFolder();
 
     SaveStore();

@@ -6,17 +6,14 @@
 
 #include "platform/SaveRecordJson.h"
 #include "platform/SaveStore.h"
+#include "platform/UserFolders.h"
 
 namespace hm {
 
 namespace fs = std::filesystem;
 using namespace saverecord;
 
-fs::path SaveStore::defaultFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "hollowmere";
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / ".local" / "share" / "hollowmere";
-}
+fs::path SaveStore::defaultFolder() { return UserFolders::data(); }
 
 void SaveStore::declare(std::string key, SaveKind kind, std::function<std::unique_ptr<OwnedList>()> makeList,
                         std::function<void(void*, std::vector<std::string>&)> range, const std::type_info* type) {

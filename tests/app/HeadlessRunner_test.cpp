@@ -140,6 +140,7 @@ TEST_F(HeadlessRunnerTest, TheCommandLineRunStepsTheFramesAndPausesOnTheTestHook
     options.now = start;
     options.saveDir = saves.path();
     options.pauseEvery = 2;
+    options.verbose = true;
     std::ostringstream out, err;
     ASSERT_EQ(runHeadless(options, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("ran 6 frames headless"), std::string::npos) << out.str();
@@ -147,6 +148,21 @@ TEST_F(HeadlessRunnerTest, TheCommandLineRunStepsTheFramesAndPausesOnTheTestHook
     int pauses = 0;
     for (size_t at = 0; (at = err.str().find("一時停止されたので", at)) != std::string::npos; ++at) ++pauses;
     EXPECT_EQ(pauses, 3);
+}
+
+// Without --verbose the terminal gets only warnings and errors: the game's running commentary stays out.
+TEST_F(HeadlessRunnerTest, WithoutVerboseTheTerminalShowsNoInfoLines) {
+    HeadlessOptions options;
+    options.frames = 6;
+    options.now = start;
+    options.saveDir = saves.path();
+    options.pauseEvery = 2;
+    std::ostringstream out, err;
+    ASSERT_EQ(runHeadless(options, out, err), 0) << err.str();
+    EXPECT_EQ(err.str().find("一時停止されたので"), std::string::npos) << err.str();
+    std::istringstream lines(err.str());
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0) << line;
 }
 
 TEST_F(HeadlessRunnerTest, TheClockStandsAtStartPlusFramesTimesTheFrameTimeWithoutDrift) {

@@ -40,6 +40,7 @@ TEST(PlayerSettingsTest, AFileThatCannotBeReadNamesTheFieldKeepsTheDefaultsAndIs
         {R"({"language": 3})", "\"language\""},
         {R"({"musicVolume": 1.5})", "\"musicVolume\""},
         {R"({"language": "en", "effectVolume": "loud"})", "\"effectVolume\""},
+        {R"({"fullscreen": "yes"})", "\"fullscreen\""},
     };
     for (const Case& c : cases) {
         test::TempFolder dir;
@@ -52,6 +53,7 @@ TEST(PlayerSettingsTest, AFileThatCannotBeReadNamesTheFieldKeepsTheDefaultsAndIs
         EXPECT_EQ(s.language, "") << c.text;
         EXPECT_EQ(s.musicVolume, PlayerSettings::kDefaultVolume) << c.text;
         EXPECT_EQ(s.effectVolume, PlayerSettings::kDefaultVolume) << c.text;
+        EXPECT_FALSE(s.fullscreen) << c.text;
         ASSERT_EQ(logged.count(LogLevel::Warning), 1) << c.text;
         const std::string& line = logged.entries().back().text;
         EXPECT_NE(line.find((dir / PlayerSettings::kFileName).string()), std::string::npos) << line;
@@ -79,10 +81,12 @@ TEST(PlayerSettingsTest, RoundTripAndTheMixerTakesDecibels) {
     s.language = "en";
     s.musicVolume = 0.3f;
     s.effectVolume = 0;
+    s.fullscreen = true;
     ASSERT_TRUE(s.save());
     PlayerSettings back;
     back.load(dir.path(), log);
     EXPECT_EQ(back.language, "en");
+    EXPECT_TRUE(back.fullscreen);
     EXPECT_FLOAT_EQ(back.musicVolume, 0.3f);
     EXPECT_EQ(back.effectVolume, 0);
     LocalAudioMixer mixer;

@@ -8,7 +8,7 @@ browser_test() {
   fail() { echo "FAIL: $*"; exit 1; }
   bash "$src/tools/web/wasm/present.sh" || { echo "skip: no clang-19 WebAssembly toolchain (tools/setup.sh installs it)"; exit 77; }
   command -v chromium >/dev/null || fail "chromium is not installed (tools/setup.sh installs it)"
-  [ -d "$src/tests/app/web/node_modules/playwright-core" ] || fail "playwright-core is not installed (tools/setup.sh runs npm ci in tests/app/web)"
+  [ -d "$src/tests/app/web/node_modules/playwright-core" ] || fail "playwright-core is not installed (tools/setup.sh --web runs npm ci in tests/app/web)"
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
   shots="$(dirname "$bin")/browser-shots"

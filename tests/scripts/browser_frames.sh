@@ -12,7 +12,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 command -v chromium >/dev/null || fail "chromium is not installed (tools/setup.sh installs it)"
-[ -d "$src/tests/app/web/node_modules/playwright-core" ] || fail "playwright-core is not installed (tools/setup.sh runs npm ci in tests/app/web)"
+[ -d "$src/tests/app/web/node_modules/playwright-core" ] || fail "playwright-core is not installed (tools/setup.sh --web runs npm ci in tests/app/web)"
 
 # A broken table stops the web folder from being made, naming the file and line.
 cp -r "$src/content" "$tmp/content"

@@ -16,7 +16,7 @@ save = json.load(sys.stdin)
 print(next(p['Number'] for p in save['ObjectList'] if p['Name'] == 'woodHP'))"
 }
 for run in 1 2; do
-  env LD_PRELOAD="$preload" "$bin" --scene frontend_demo --frames 40 --tap 270,450 \
+  env LD_PRELOAD="$preload" "$bin" --verbose --scene frontend_demo --frames 40 --tap 270,450 \
     --save-dir "$work/save" --screenshot "$work/window.png" 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
   grep -q "scripted tap at (270, 450) lands on /Tree" "$work/log" || { echo "tap missed the tree" >&2; cat "$work/log" >&2; exit 1; }
   grep -q "clicked /Tree" "$work/log" || { echo "the tap never reached the engine" >&2; cat "$work/log" >&2; exit 1; }

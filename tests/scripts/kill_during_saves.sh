@@ -14,7 +14,7 @@ for round in $(seq 1 "$rounds"); do
   # A save every frame; the frames never run out before the kill.
   # The last round's log goes first, so the wait below cannot take its lines for this round's.
   rm -f "$dir/log"
-  "$bin" --headless --frames 1000000000 --frame-seconds 1 --pause-every 1 --now "2026-01-01T00:00:00Z" \
+  "$bin" --verbose --headless --frames 1000000000 --frame-seconds 1 --pause-every 1 --now "2026-01-01T00:00:00Z" \
     --save-dir "$dir" >/dev/null 2>"$dir/log" &
   pid=$!
   # Odd rounds kill at a moment counted from the start, so some kills land while the store is being

@@ -21,7 +21,7 @@ grep -q "save verify" "$dir/help.txt" || fail "--help does not list save verify"
 "$bin" save verify --save-dir "$dir/none" >/dev/null || fail "verify without a save"
 
 # A headless run, then the whole save.
-"$bin" --headless --frames 4 --frame-seconds 0.5 --now 2026-03-04T05:06:07Z --save-dir "$dir/a" 2>"$dir/a.log" >/dev/null
+"$bin" --verbose --headless --frames 4 --frame-seconds 0.5 --now 2026-03-04T05:06:07Z --save-dir "$dir/a" 2>"$dir/a.log" >/dev/null
 grep -q "完全終了したので：セーブしました" "$dir/a.log" || fail "no quit save"
 "$bin" save show --save-dir "$dir/a" >"$dir/a.json"
 for k in "${keys[@]}"; do grep -q "^  \"$k\": " "$dir/a.json" || fail "save show lacks $k"; done
@@ -37,7 +37,7 @@ cp "$dir/g/save.db" "$dir/garbage"
 set +e; "$bin" save verify --save-dir "$dir/g" >/dev/null 2>&1; rc=$?; set -e
 [ "$rc" = 1 ] || fail "verify of garbage exited $rc"
 cmp -s "$dir/garbage" "$dir/g/save.db" || fail "verify changed the garbage"
-"$bin" --headless --frames 2 --now 2026-03-04T05:06:07Z --save-dir "$dir/g" 2>"$dir/g.log" >/dev/null
+"$bin" --verbose --headless --frames 2 --now 2026-03-04T05:06:07Z --save-dir "$dir/g" 2>"$dir/g.log" >/dev/null
 [ "$(grep -c '^error: ' "$dir/g.log")" = 1 ] || fail "not exactly one error: $(cat "$dir/g.log")"
 grep '^error: ' "$dir/g.log" | grep -cF "$dir/g/save.db" >/dev/null || fail "the error does not name the file"
 cmp -s "$dir/garbage" "$dir/g/save.db.unreadable-2026-03-04T05-06-07.0000000Z" || fail "garbage not kept as it was"

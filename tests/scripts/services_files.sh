@@ -12,7 +12,7 @@ save="$dir/save"
 
 # A first start on a day long past, then a visit six hours later: every seed has grown; each is
 # harvested, the tree is tapped up a level, and the game is paused four times.
-"$bin" --headless --frames 60 --now 2020-01-01T00:00:00Z --save-dir "$save" >/dev/null 2>"$dir/log" || fail "first start"
+"$bin" --verbose --headless --frames 60 --now 2020-01-01T00:00:00Z --save-dir "$save" >/dev/null 2>"$dir/log" || fail "first start"
 # Level 1's hit points in taps of its tap value, as the tree table has them, all made before the last pause.
 taps=$(awk -F, '$1 == 1 { print int(($2 + $3 - 1) / $3) }' "$src/content/tables/woods.csv")
 cat >"$dir/play.txt" <<EOF
@@ -20,7 +20,7 @@ cat >"$dir/play.txt" <<EOF
 0.4 main:/UI/TreeTap $taps
 EOF
 frames=$(( (taps + 40) / 4 * 4 ))
-"$bin" --headless --frames "$frames" --now 2020-01-01T06:00:00Z --save-dir "$save" --pause-every $(( frames / 4 )) \
+"$bin" --verbose --headless --frames "$frames" --now 2020-01-01T06:00:00Z --save-dir "$save" --pause-every $(( frames / 4 )) \
   --tap-script "$dir/play.txt" \
   >/dev/null 2>"$dir/log" || fail "the harvest run"
 found=$("$bin" save show --save-dir "$save" | python3 -c "
@@ -38,11 +38,11 @@ cat >"$dir/share.txt" <<EOF
 EOF
 # In English first: the line goes out in the player's language (the UI table's row); then in Japanese,
 # whose files the checks below read.
-"$bin" --headless --frames 40 --now 2020-01-01T06:10:00Z --save-dir "$save" --tap-script "$dir/share.txt" --lang en \
+"$bin" --verbose --headless --frames 40 --now 2020-01-01T06:10:00Z --save-dir "$save" --tap-script "$dir/share.txt" --lang en \
   >/dev/null 2>"$dir/log" || fail "the share run in English"
 english=$(awk -F, '$1 == 751 { print $4 }' "$src/content/tables/UI.csv")
 [ "$(head -1 "$save/share.txt")" = "$english" ] || fail "the English share line is '$(head -1 "$save/share.txt")', not '$english'"
-"$bin" --headless --frames 40 --now 2020-01-01T06:10:00Z --save-dir "$save" --tap-script "$dir/share.txt" --lang ja \
+"$bin" --verbose --headless --frames 40 --now 2020-01-01T06:10:00Z --save-dir "$save" --tap-script "$dir/share.txt" --lang ja \
   >/dev/null 2>"$dir/log" || fail "the share run"
 grep -q "^share: $save/image.png" "$dir/log" || fail "the share sheet was not opened"
 

@@ -11,27 +11,27 @@ fail() { echo "FAIL: $*"; exit 1; }
 tutorial=(--tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel)
 
 # A first start that quits at once: what a reset must come back to.
-"$bin" --headless --frames 1 --now 2026-01-01T00:00:00Z --save-dir "$dir/first" >/dev/null 2>"$dir/first.log" || fail "first start: $(cat "$dir/first.log")"
+"$bin" --verbose --headless --frames 1 --now 2026-01-01T00:00:00Z --save-dir "$dir/first" >/dev/null 2>"$dir/first.log" || fail "first start: $(cat "$dir/first.log")"
 
 # A game played a while: two minutes of seeds, the tutorial read, every seed harvested, the tree tapped
 # to level 2, a language chosen.
-"$bin" --headless --frames 120 --frame-seconds 1 --now 2026-01-01T00:00:00Z --save-dir "$dir/game" "${tutorial[@]}" \
+"$bin" --verbose --headless --frames 120 --frame-seconds 1 --now 2026-01-01T00:00:00Z --save-dir "$dir/game" "${tutorial[@]}" \
   >/dev/null 2>"$dir/1.log" || fail "play: $(cat "$dir/1.log")"
 # Level 1's hit points in taps of its tap value, as the tree table has them, and one tap more.
 taps=$(awk -F, '$1 == 1 { print int(($2 + $3 - 1) / $3) + 1 }' "$src/content/tables/woods.csv")
 printf '0 main:/UI/TreeTap %s\n' "$taps" >"$dir/taps"
-"$bin" --headless --frames 40 --now 2026-01-01T00:03:00Z --save-dir "$dir/game" --tap-script "$dir/taps" --tap tag:shoku \
+"$bin" --verbose --headless --frames 40 --now 2026-01-01T00:03:00Z --save-dir "$dir/game" --tap-script "$dir/taps" --tap tag:shoku \
   --tap main:/UI/SettingsButton --tap settings:/UI/Panel/English --tap settings:/UI/Panel/Close >/dev/null 2>"$dir/2.log" ||
   fail "play on: $(cat "$dir/2.log")"
 "$bin" save show --save-dir "$dir/game" >"$dir/before.json"
 
 # Delete, but say no first: nothing goes.
-"$bin" --headless --frames 2 --now 2026-01-01T00:04:00Z --save-dir "$dir/game" --tap main:/UI/SettingsButton \
+"$bin" --verbose --headless --frames 2 --now 2026-01-01T00:04:00Z --save-dir "$dir/game" --tap main:/UI/SettingsButton \
   --tap settings:/UI/Panel/Reset --tap settings:/UI/Confirm/Box/No >/dev/null 2>"$dir/3.log" || fail "no: $(cat "$dir/3.log")"
 "$bin" save show --save-dir "$dir/game" >"$dir/kept.json"
 # Yes, and a few frames of the screen loaded afresh before the app quits.
 printf '0 main:/UI/SettingsButton\n0 settings:/UI/Panel/Reset\n0 settings:/UI/Confirm/Box/Yes\n' >"$dir/reset"
-"$bin" --headless --frames 10 --now 2026-01-01T00:05:00Z --save-dir "$dir/game" --tap-script "$dir/reset" \
+"$bin" --verbose --headless --frames 10 --now 2026-01-01T00:05:00Z --save-dir "$dir/game" --tap-script "$dir/reset" \
   >/dev/null 2>"$dir/4.log" || fail "yes: $(cat "$dir/4.log")"
 grep -q "データを消したので：セーブしました" "$dir/4.log" || fail "the reset did not save at once: $(cat "$dir/4.log")"
 "$bin" save show --save-dir "$dir/game" >"$dir/after.json"
@@ -67,7 +67,7 @@ PY
 grep -q '"en"' "$dir/game/settings.json" || fail "the settings file did not survive the reset"
 
 # And the game plays on from a first start: the greeting again, seeds that drop and grow, a harvest.
-"$bin" --headless --frames 120 --frame-seconds 1 --now 2026-01-01T00:06:00Z --save-dir "$dir/game" "${tutorial[@]}" \
+"$bin" --verbose --headless --frames 120 --frame-seconds 1 --now 2026-01-01T00:06:00Z --save-dir "$dir/game" "${tutorial[@]}" \
   --tap tag:shoku >/dev/null 2>"$dir/5.log" || fail "after the reset: $(cat "$dir/5.log")"
 "$bin" save show --save-dir "$dir/game" >"$dir/again.json"
 python3 - "$dir" <<'PY' || fail "the game does not play on after the reset"

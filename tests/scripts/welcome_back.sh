@@ -12,12 +12,12 @@ seeds = json.load(sys.stdin)['SeedList']
 print(len(seeds), sum(1 for s in seeds if s['TimeUP']))"; }
 
 # A first start that quits before the first seed drops: nothing out, nothing to say at the next start.
-"$bin" --headless --frames 1 --now 2026-01-01T09:00:00Z --save-dir "$dir/d" >/dev/null 2>"$dir/1.log" || fail "first start"
+"$bin" --verbose --headless --frames 1 --now 2026-01-01T09:00:00Z --save-dir "$dir/d" >/dev/null 2>"$dir/1.log" || fail "first start"
 read -r out _ <<<"$(count)"
 [ "$out" = 0 ] || fail "$out seeds out after the first start"
 grep -q "welcome back" "$dir/1.log" && fail "a first start said welcome back"
 
-"$bin" --headless --frames 10 --now 2026-01-01T12:00:00Z --save-dir "$dir/d" >/dev/null 2>"$dir/2.log" || fail "three hours later"
+"$bin" --verbose --headless --frames 10 --now 2026-01-01T12:00:00Z --save-dir "$dir/d" >/dev/null 2>"$dir/2.log" || fail "three hours later"
 line=$(grep "welcome back after " "$dir/2.log") || fail "no summary after three hours: $(cat "$dir/2.log")"
 read -r out grown <<<"$(count)"
 [ "$out" -gt 0 ] || fail "no seeds caught up"
@@ -25,6 +25,6 @@ want="welcome back after 3:00:00: $out seeds dropped, $grown grown"
 [ "$line" = "$want" ] || fail "summary '$line', the save holds '$want'"
 
 # Five minutes later: too short to talk about.
-"$bin" --headless --frames 10 --now 2026-01-01T12:05:00Z --save-dir "$dir/d" >/dev/null 2>"$dir/3.log" || fail "five minutes later"
+"$bin" --verbose --headless --frames 10 --now 2026-01-01T12:05:00Z --save-dir "$dir/d" >/dev/null 2>"$dir/3.log" || fail "five minutes later"
 grep -q "welcome back" "$dir/3.log" && fail "a short absence said welcome back: $(grep 'welcome back' "$dir/3.log")"
 echo "welcome back: $line"

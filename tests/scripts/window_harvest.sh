@@ -20,7 +20,7 @@ print(held, current, len(save['SeedList']), grown)"
 # The first start reads the tutorial's first two pages (four lines of greeting, one on a grown seed),
 # so no page lies over the seed in the window.
 read_page=(--tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel)
-"$bin" --headless --frames 120 --frame-seconds 1 --now 2020-01-01T00:00:00Z --save-dir "$work/save" "${read_page[@]}" \
+"$bin" --verbose --headless --frames 120 --frame-seconds 1 --now 2020-01-01T00:00:00Z --save-dir "$work/save" "${read_page[@]}" \
   >/dev/null 2>"$work/log" || fail "first start"
 read -r held current seeds _ <<<"$(state)"
 [ "$held" = 0 ] || fail "$held creatures held before any harvest"
@@ -28,7 +28,7 @@ read -r held current seeds _ <<<"$(state)"
 
 # Frames, not seconds, bound the run: the tap goes in once the seed is drawn (from frame 10) and the
 # window closes 60 frames later, however slowly they come.
-env LD_PRELOAD="$preload" "$bin" --frames 70 --tap tag:shoku --save-dir "$work/save" 2>"$work/log" >/dev/null ||
+env LD_PRELOAD="$preload" "$bin" --verbose --frames 70 --tap tag:shoku --save-dir "$work/save" 2>"$work/log" >/dev/null ||
   fail "the window run failed"
 grep -q "scripted tap on tag:shoku at ([0-9]*, [0-9]*) lands on " "$work/log" || fail "the seed was never tapped"
 grep -q "^clicked " "$work/log" || fail "the tap never reached the engine"

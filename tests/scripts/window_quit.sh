@@ -12,13 +12,13 @@ sed -i 's/{name: TutorialStep, type: Int, value: 0}/{name: TutorialStep, type: I
 grep -q 'TutorialStep, type: Int, value: 31' "$work/content/scenes/system.yaml" || fail "the tutorial step was not set"
 # A phone with a notch and a home bar: the backdrop must cover them too.
 run=(--content-dir "$work/content" --save-dir "$work/save" --size 540x960 --safe-area 0,60,0,40)
-"$bin" --headless --frames 30 "${run[@]}" >/dev/null 2>"$work/log" || fail "first start"
+"$bin" --verbose --headless --frames 30 "${run[@]}" >/dev/null 2>"$work/log" || fail "first start"
 
 # window NAME FRAMES [--tap ...]: a window run; its log in $work/NAME.log, its last frame in $work/NAME.png.
 window() {
   local name=$1 frames=$2
   shift 2
-  env LD_PRELOAD="$preload" "$bin" --frames "$frames" "${run[@]}" --screenshot "$work/$name.png" "$@" \
+  env LD_PRELOAD="$preload" "$bin" --verbose --frames "$frames" "${run[@]}" --screenshot "$work/$name.png" "$@" \
     >"$work/$name.out" 2>"$work/$name.log" || { cp "$work/$name.log" "$work/log"; fail "the window run $name failed"; }
   cp "$work/$name.log" "$work/log"
 }

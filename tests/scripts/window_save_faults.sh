@@ -15,13 +15,13 @@ unshare -m bash -c '
   mount -t tmpfs -o size=256k tmpfs "$m" 2>/dev/null || { echo "SKIP: no tmpfs here"; exit 77; }
   # good FOLDER: a first start that saves, its file kept aside to compare.
   good() {
-    "$bin" --headless --frames 30 --frame-seconds 1 --now 2026-03-04T05:06:07Z --save-dir "$1" >/dev/null 2>"$work/log" ||
+    "$bin" --verbose --headless --frames 30 --frame-seconds 1 --now 2026-03-04T05:06:07Z --save-dir "$1" >/dev/null 2>"$work/log" ||
       fail "no good save in $1"
     cp "$1/save.db" "$work/good.db"
   }
   # told FOLDER CASE: a window run on the folder; the notice is drawn on top and closes at a tap.
   told() {
-    env LD_PRELOAD="$preload" "$bin" --frames 60 --tap savenotice:/UI/Panel --save-dir "$1" >/dev/null 2>"$work/log"
+    env LD_PRELOAD="$preload" "$bin" --verbose --frames 60 --tap savenotice:/UI/Panel --save-dir "$1" >/dev/null 2>"$work/log"
     local rc=$?
     [ "$rc" = 0 ] || [ "$rc" = 3 ] || fail "$2: the window run ended with $rc"
     grep -c "scripted tap on savenotice:/UI/Panel at ([0-9]*, [0-9]*) lands on /UI/Panel" "$work/log" >/dev/null ||

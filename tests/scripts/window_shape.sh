@@ -9,11 +9,11 @@ window_test "$1" "$2"
 # A first start that reads the tutorial's first two pages (the greeting, a grown seed), so no page lies
 # over the buttons.
 read_page=(--tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel --tap tutorial:/UI/Panel)
-"$bin" --headless --frames 120 --frame-seconds 1 --now 2020-01-01T00:00:00Z --save-dir "$work/save" "${read_page[@]}" \
+"$bin" --verbose --headless --frames 120 --frame-seconds 1 --now 2020-01-01T00:00:00Z --save-dir "$work/save" "${read_page[@]}" \
   >/dev/null 2>"$work/log" || fail "first start"
 
 # 9:19.5 at 480 x 1040, 40 pixels of notch and a 30-pixel home bar.
-env LD_PRELOAD="$preload" "$bin" --frames 40 --size 480x1040 --safe-area 0,40,0,30 --tap main:/UI/Bottom/ZukanButton \
+env LD_PRELOAD="$preload" "$bin" --verbose --frames 40 --size 480x1040 --safe-area 0,40,0,30 --tap main:/UI/Bottom/ZukanButton \
   --screenshot "$work/shot.png" --save-dir "$work/save" 2>"$work/log" >/dev/null || fail "the window run failed"
 python3 - "$work/shot.png" <<'PY' || fail "the picture is not 480 x 1040"
 import struct, sys

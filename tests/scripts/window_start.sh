@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the window loads on its way to the first frame: drawing in software, no OpenGL; SDL_mixer only
 # once the first frame is up, cairo never; and --trace-start names the phases up to the sound opening.
-# A headless run draws nothing and loads no SDL library at all.
+# A headless run plays no sound and draws no plot: it loads neither SDL_mixer nor cairo.
 set -euo pipefail
 . "$2/tests/scripts/xvfb.bash"
 window_test "$1" "$2"
@@ -26,6 +26,6 @@ fi
   fail "the window did not load SDL, SDL_ttf and SDL_image once each"
 env LD_DEBUG=files "$bin" --headless --frames 2 --save-dir "$work/headless" 2>"$work/headless.log" >/dev/null ||
   fail "the headless run did not run"
-[ "$(opened 'lib(SDL2|freetype|png16|X11|pulse)' "$work/headless.log")" = 0 ] ||
-  fail "the headless run loaded SDL or a library of its: $(grep -oE 'file=[^ ]*(SDL2|freetype|png16|X11|pulse)[^ ]*' "$work/headless.log" | sort -u | tr '\n' ' ')"
-echo "first frame without OpenGL, SDL_mixer after it, no cairo; headless without SDL"
+[ "$(opened 'lib(SDL2_mixer|cairo)' "$work/headless.log")" = 0 ] ||
+  fail "the headless run loaded SDL_mixer or cairo: $(grep -oE 'file=[^ ]*(SDL2_mixer|cairo)[^ ]*' "$work/headless.log" | sort -u | tr '\n' ' ')"
+echo "first frame without OpenGL, SDL_mixer after it, no cairo; headless without SDL_mixer or cairo"

@@ -23,13 +23,13 @@ bonus = next(p['OnContents'] for p in save['ObjectList'] if p['Name'] == 'TVbonu
 print(save.get('TVrewardTime') or 'none', bonus)"
 }
 
-"$bin" --headless --frames 30 "${run[@]}" >/dev/null 2>"$work/log" || fail "first start"
+"$bin" --verbose --headless --frames 30 "${run[@]}" >/dev/null 2>"$work/log" || fail "first start"
 read -r reward bonus <<<"$(state)"
 [ "$reward" = none ] && [ "$bonus" = False ] || fail "a reward before any video: $reward $bonus"
 
 # The window keeps to the display's rate (60 a second here), so 240 frames are about 4 s: the tap and the
 # one-second advert fit with room to spare.
-env LD_PRELOAD="$preload" "$bin" --frames 240 --tap main:/UI/Video "${run[@]}" 2>"$work/log" >/dev/null ||
+env LD_PRELOAD="$preload" "$bin" --verbose --frames 240 --tap main:/UI/Video "${run[@]}" 2>"$work/log" >/dev/null ||
   fail "the window run failed"
 grep -q "scripted tap on main:/UI/Video at ([0-9]*, [0-9]*) lands on /UI/Video" "$work/log" || fail "the button was never tapped"
 grep -q "広告の表示成功" "$work/log" || fail "the advert did not play to its end"
@@ -37,7 +37,7 @@ read -r reward bonus <<<"$(state)"
 [ "$reward" != none ] && [ "$bonus" = True ] || fail "no bonus after a watched video: $reward $bonus"
 
 # Within the bonus the button is locked: a tap plays nothing and the reward stays as it was.
-env LD_PRELOAD="$preload" "$bin" --frames 60 --tap main:/UI/Video "${run[@]}" 2>"$work/log" >/dev/null ||
+env LD_PRELOAD="$preload" "$bin" --verbose --frames 60 --tap main:/UI/Video "${run[@]}" 2>"$work/log" >/dev/null ||
   fail "the second window run failed"
 grep -q "scripted tap on main:/UI/Video at" "$work/log" || fail "the locked button was not drawn where a tap reaches it"
 ! grep -q "の広告が開始\|広告の表示成功" "$work/log" || fail "a locked button played an advert"

@@ -1,7 +1,8 @@
 # Sourced by the window tests: a virtual display of our own for this test alone. Xvfb picks a free
 # display number itself and reports it (-displayfd), so tests running side by side never race for one,
 # and the test waits for that report instead of sleeping a fixed time.
-# start_display WORKDIR: exports DISPLAY; the server is stopped when the test exits.
+# start_display WORKDIR: exports DISPLAY; the server is stopped when the test exits. XVFB_SCREEN
+# (default 1280x1024x24) sets the screen's size.
 start_display() {
   local work=$1
   if ! command -v Xvfb >/dev/null; then
@@ -9,7 +10,7 @@ start_display() {
     exit 1
   fi
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
   # Generous: under the sanitizers with the whole suite running, the server can take a while to start.

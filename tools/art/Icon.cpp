@@ -61,6 +61,10 @@ void drawIcon(Output& out) {
     launcherIcon(out, 256, "icon/hollowmere.png");
     launcherIcon(out, 192, "icon/hollowmere-192.png");
     launcherIcon(out, 512, "icon/hollowmere-512.png");
+    // The desktop launchers' other sizes; the window shows the 64 px one as its own icon.
+    launcherIcon(out, 48, "icon/hollowmere-48.png");
+    launcherIcon(out, 64, "icon/hollowmere-64.png");
+    launcherIcon(out, 128, "icon/hollowmere-128.png");
     maskableIcon(out, 512, "icon/hollowmere-maskable-512.png");
 }
 

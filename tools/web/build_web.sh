@@ -80,6 +80,8 @@ subset NotoSansCJK-Bold.ttc 2 zh sc-bold.woff2
 
 # Each file the page loads named by its content, the service worker's list, the compressed copies.
 "$py" "$src/tools/web/finish_web.py" "$out" >/dev/null
+# The faces' licence goes wherever they do.
+cp "$src/LICENSES/OFL-1.1.txt" "$out/fonts/OFL.txt"
 
 # HM_WEB_FRAMES=0 leaves the desktop's frames out (the game's own test needs none).
 if [ "${HM_WEB_FRAMES:-1}" = 0 ]; then

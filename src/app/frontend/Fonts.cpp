@@ -5,25 +5,49 @@
 #include <filesystem>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
+
 namespace hm {
 
 namespace {
 
-// Where Debian puts the faces; HOLLOWMERE_FONT_DIR may point elsewhere.
-std::string findFont(const char* file) {
-    std::vector<std::filesystem::path> dirs;
-    if (const char* d = std::getenv("HOLLOWMERE_FONT_DIR")) dirs.emplace_back(d);
-    dirs.emplace_back("/usr/share/fonts/opentype/noto");
-    dirs.emplace_back("/usr/share/fonts/noto-cjk");
-    for (auto& d : dirs)
-        if (std::filesystem::exists(d / file)) return (d / file).string();
-    return {};
-}
+// The two scripts the game shows: Japanese (also for English) and Simplified Chinese.
+constexpr int kJapanese = 0, kChinese = 1;
+int scriptOf(const std::string& language) { return language == "zh" ? kChinese : kJapanese; }
 
-// Face numbers inside the Noto Sans CJK collections.
-constexpr int kJapaneseFace = 0;
-constexpr int kSimplifiedChineseFace = 2;
-int faceIndexOf(const std::string& language) { return language == "zh" ? kSimplifiedChineseFace : kJapaneseFace; }
+// The face fontconfig picks for a script and weight: Noto Sans CJK first, then whatever covers the script's
+// characters (a kana and a kanji, or two hanzi), as fc-match would list them. Empty when no installed face has them.
+std::string findFace(int script, bool bold, int& index) {
+    if (!FcInit()) return {};
+    const char* family = script == kChinese ? "Noto Sans CJK SC" : "Noto Sans CJK JP";
+    const char* lang = script == kChinese ? "zh-cn" : "ja";
+    const FcChar32 probes[2] = {script == kChinese ? FcChar32(0x6C49) : FcChar32(0x3042), FcChar32(0x5B57)};
+    FcPattern* want = FcPatternCreate();
+    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddString(want, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+    FcPatternAddInteger(want, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* sorted = FcFontSort(nullptr, want, FcFalse, nullptr, &result);
+    std::string path;
+    for (int i = 0; sorted && i < sorted->nfont && path.empty(); ++i) {
+        FcPattern* face = sorted->fonts[i];
+        FcCharSet* chars = nullptr;
+        FcChar8* file = nullptr;
+        if (FcPatternGetCharSet(face, FC_CHARSET, 0, &chars) != FcResultMatch ||
+            FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        if (!FcCharSetHasChar(chars, probes[0]) || !FcCharSetHasChar(chars, probes[1])) continue;
+        int at = 0;
+        FcPatternGetInteger(face, FC_INDEX, 0, &at);
+        path = reinterpret_cast<const char*>(file);
+        index = at;
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+    FcPatternDestroy(want);
+    return path;
+}
 
 TTF_Font* openFace(const std::string& path, int size, int index) {
     TTF_Font* font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), size, index);
@@ -41,12 +65,18 @@ Fonts::Fonts() {
         }
         ttfStarted_ = true;
     }
-    regularPath_ = findFont("NotoSansCJK-Regular.ttc");
-    boldPath_ = findFont("NotoSansCJK-Bold.ttc");
-    if (regularPath_.empty() || boldPath_.empty())
-        problem_ = std::string("font ") + (regularPath_.empty() ? "NotoSansCJK-Regular.ttc" : "NotoSansCJK-Bold.ttc") +
-                   " not found in /usr/share/fonts/opentype/noto: install the Debian package fonts-noto-cjk "
-                   "(sudo apt-get install fonts-noto-cjk, or run tools/setup.sh)";
+    // The Japanese faces are needed in every language (the creatures' names and the story are Japanese).
+    if (locate(false, kJapanese).path.empty() || locate(true, kJapanese).path.empty())
+        problem_ = "no font with Japanese characters found (fontconfig): install the Debian package "
+                   "fonts-noto-cjk (sudo apt-get install fonts-noto-cjk)";
+}
+
+const Fonts::Located& Fonts::locate(bool bold, int script) {
+    auto [it, added] = located_.try_emplace({bold, script});
+    if (added) it->second.path = findFace(script, bold, it->second.index);
+    // A machine with Japanese faces but no Chinese one shows Chinese in the Japanese face, which has the hanzi.
+    if (it->second.path.empty() && script == kChinese) return locate(bold, kJapanese);
+    return it->second;
 }
 
 Fonts::~Fonts() {
@@ -58,12 +88,12 @@ Fonts::~Fonts() {
 
 void Fonts::openAhead(const std::string& language) {
     if (!problem_.empty() || ahead_.valid()) return;
-    const int index = faceIndexOf(language);
-    if (faces_.count({false, index}) || faces_.count({true, index})) return;
-    aheadIndex_ = index;
+    const int script = scriptOf(language);
+    if (faces_.count({false, script}) || faces_.count({true, script})) return;
+    aheadScript_ = script;
     // Opened at some size: each use sets its own, as with any face.
-    ahead_ = std::async(std::launch::async, [regular = regularPath_, bold = boldPath_, index] {
-        return std::array<TTF_Font*, 2>{openFace(regular, 24, index), openFace(bold, 24, index)};
+    ahead_ = std::async(std::launch::async, [regular = locate(false, script), bold = locate(true, script)] {
+        return std::array<TTF_Font*, 2>{openFace(regular.path, 24, regular.index), openFace(bold.path, 24, bold.index)};
     });
 }
 
@@ -71,7 +101,7 @@ void Fonts::settle() {
     if (!ahead_.valid()) return;
     const auto opened = ahead_.get();
     for (bool bold : {false, true})
-        if (TTF_Font* f = opened[bold]) faces_[{bold, aheadIndex_}] = Face{f, 24, -1};
+        if (TTF_Font* f = opened[bold]) faces_[{bold, aheadScript_}] = Face{f, 24, -1};
 }
 
 void Fonts::setLanguage(const std::string& language) { language_ = language; }
@@ -79,11 +109,12 @@ void Fonts::setLanguage(const std::string& language) { language_ = language; }
 TTF_Font* Fonts::font(float pixelSize, bool bold, bool italic) {
     settle();
     const int size = std::max(1, int(std::lround(pixelSize)));
-    const int index = faceIndexOf(language_);
-    auto [it, added] = faces_.try_emplace({bold, index});
+    const int script = scriptOf(language_);
+    auto [it, added] = faces_.try_emplace({bold, script});
     Face& face = it->second;
     if (added) {
-        face.font = openFace(bold ? boldPath_ : regularPath_, size, index);
+        const Located& where = locate(bold, script);
+        face.font = openFace(where.path, size, where.index);
         face.size = size;
     }
     if (!face.font) return nullptr;
@@ -98,7 +129,7 @@ TTF_Font* Fonts::font(float pixelSize, bool bold, bool italic) {
 
 int Fonts::ascent(float pixelSize, bool bold, bool italic) {
     const int size = std::max(1, int(std::lround(pixelSize)));
-    const auto key = std::make_tuple(size, bold, italic, faceIndexOf(language_));
+    const auto key = std::make_tuple(size, bold, italic, scriptOf(language_));
     if (auto it = metrics_.find(key); it != metrics_.end()) return it->second.first;
     TTF_Font* f = font(pixelSize, bold, italic);
     if (!f) return 0;
@@ -109,7 +140,7 @@ int Fonts::ascent(float pixelSize, bool bold, bool italic) {
 
 int Fonts::lineSkip(float pixelSize) {
     const int size = std::max(1, int(std::lround(pixelSize)));
-    const auto key = std::make_tuple(size, false, false, faceIndexOf(language_));
+    const auto key = std::make_tuple(size, false, false, scriptOf(language_));
     if (metrics_.find(key) == metrics_.end()) ascent(pixelSize, false, false);
     auto it = metrics_.find(key);
     return it == metrics_.end() ? 0 : it->second.second;

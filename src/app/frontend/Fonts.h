@@ -1,4 +1,5 @@
-// The game's fonts: Noto Sans CJK from Debian's fonts-noto-cjk, the Japanese face for Japanese and
+// The game's fonts, found through fontconfig: Noto Sans CJK (Debian's fonts-noto-cjk) where it is
+// installed, else any face that has Japanese (or Chinese) characters; the Japanese face for Japanese and
 // English, the Simplified Chinese face for Chinese, regular and bold. Each face is opened once and sized per
 // use: a face costs megabytes, and one per pixel size added up to well over a hundred.
 #pragma once
@@ -44,17 +45,24 @@ public:
     }
 
 private:
-    std::string regularPath_, boldPath_, problem_, language_ = "ja";
+    // Where fontconfig found each face: by (bold, script), the file and the face's index in it.
+    struct Located {
+        std::string path;
+        int index = 0;
+    };
+    std::map<std::pair<bool, int>, Located> located_;
+    std::string problem_, language_ = "ja";
+    const Located& locate(bool bold, int script);
     struct Face {
         TTF_Font* font = nullptr;
         int size = 0, style = -1;
     };
-    std::map<std::pair<bool, int>, Face> faces_;                       // (bold, face index)
+    std::map<std::pair<bool, int>, Face> faces_;                       // (bold, script)
     std::map<std::tuple<int, bool, bool, int>, std::pair<int, int>> metrics_;  // ascent, line skip
     bool ttfStarted_ = false;
-    // The faces being opened ahead (regular, bold) and the face index they are of, until settle() keeps them.
+    // The faces being opened ahead (regular, bold) and the script they are of, until settle() keeps them.
     std::future<std::array<TTF_Font*, 2>> ahead_;
-    int aheadIndex_ = -1;
+    int aheadScript_ = -1;
     void settle();
 };
 

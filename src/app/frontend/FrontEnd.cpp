@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "glue/BackTarget.h"
+#include "platform/ContentFolder.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
@@ -29,11 +30,37 @@ namespace {
 // without a graphics card that loads a software OpenGL (tens of milliseconds and of megabytes) only to
 // copy the picture. Straight to the window instead; SDL_FRAMEBUFFER_ACCELERATION set by the user holds.
 void presentWithoutOpenGl() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
+
+// Two frames that put the same pixels on screen. A text run counts as the same only as the same laid-out
+// block (the builder keeps them between frames), which at worst draws an unchanged text again.
+bool sameItem(const DrawItem& a, const DrawItem& b) {
+    return a.kind == b.kind && a.rect == b.rect && a.sprite == b.sprite && a.uv == b.uv && a.color == b.color &&
+           a.flipX == b.flipX && a.flipY == b.flipY && a.rotation == b.rotation && a.clipped == b.clipped &&
+           (!a.clipped || a.clip == b.clip) && a.text == b.text;
+}
+
+bool sameFrame(const DrawList& a, const DrawList& b) {
+    if (a.width != b.width || a.height != b.height || !(a.clearColor == b.clearColor) || a.items.size() != b.items.size())
+        return false;
+    for (size_t i = 0; i < a.items.size(); ++i)
+        if (!sameItem(a.items[i], b.items[i])) return false;
+    return true;
+}
+
+// The window's size on the display it opens on: as asked, or scaled down (keeping its shape) until it fits
+// whole in the part of the screen that panels and docks leave.
+void fitToDisplay(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    if (width <= usable.w && height <= usable.h) return;
+    const double scale = std::min(double(usable.w) / width, double(usable.h) / height);
+    width = std::max(1, int(width * scale));
+    height = std::max(1, int(height * scale));
+}
 }  // namespace
 
 std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
-                                               std::string& error, const std::function<void()>& videoStarted) {
-    if (!loadSdlLibraries(error)) return nullptr;
+                                               std::string& error, const std::function<void()>& videoStarted, bool fit) {
     std::unique_ptr<FrontEnd> fe(new FrontEnd(engine, sprites));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
@@ -41,11 +68,17 @@ std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoad
     }
     fe->videoStarted_ = true;
     if (videoStarted) videoStarted();
+    if (fit) fitToDisplay(width, height);
     fe->window_ = SDL_CreateWindow("Hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!fe->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
+    }
+    // The launcher's icon, for the task bar and the window switcher; a window without it still plays.
+    if (SDL_Surface* icon = IMG_Load(ContentFolder().resolve("art/icon/hollowmere-64.png").c_str())) {
+        SDL_SetWindowIcon(fe->window_, icon);
+        SDL_FreeSurface(icon);
     }
     // No driver forced: SDL takes the first that suits, a graphics card's where there is one, and keeps to
     // SDL_RENDER_DRIVER when it is set (asking for an accelerated one would start OpenGL even then).
@@ -69,7 +102,6 @@ std::unique_ptr<FrontEnd> FrontEnd::openWindow(Engine& engine, SpriteAddressLoad
 
 std::unique_ptr<FrontEnd> FrontEnd::offscreen(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
                                               std::string& error) {
-    if (!loadSdlLibraries(error)) return nullptr;
     std::unique_ptr<FrontEnd> fe(new FrontEnd(engine, sprites));
     fe->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (fe->surface_) fe->sdlRenderer_ = SDL_CreateSoftwareRenderer(fe->surface_);
@@ -130,10 +162,21 @@ bool FrontEnd::pumpEvents() {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST: engine_.sendFocus(false); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.sendFocus(true); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimised_ = true;
+                        setPaused(true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: setPaused(false); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreen(); break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        minimised_ = false;
+                        stale_ = true;
+                        setPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        stale_ = true;
+                        updateScreen();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED: stale_ = true; break;
                     default: break;
                 }
                 break;
@@ -150,6 +193,11 @@ bool FrontEnd::pumpEvents() {
             // Escape on a keyboard, the back gesture on a phone (SDL gives it as the "AC back" key).
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) pressBack(engine_);
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                                      (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+                    setFullscreen(!fullscreen_);
+                    if (fullscreenChanged) fullscreenChanged(fullscreen_);
+                }
                 break;
             case SDL_MOUSEWHEEL: {
                 int x = 0, y = 0;
@@ -195,12 +243,30 @@ int FrontEnd::decodeShownPictures() {
     return renderer_->decodeAhead(addresses);
 }
 
+void FrontEnd::setFullscreen(bool on) {
+    if (!window_ || on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        engine_.log().warning(std::string("the window cannot ") + (on ? "fill the screen: " : "leave full screen: ") +
+                              SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+    stale_ = true;
+    engine_.log().info(on ? "window: full screen" : "window: in a window");
+    updateScreen();
+}
+
 void FrontEnd::drawFrame(StartTrace* trace) {
+    presentedLast_ = false;
+    // A minimised window shows nothing: nothing is drawn until it is back.
+    if (window_ && minimised_ && captures_.empty()) return;
     updateScreen();
     // Lines break by the rules of the language the fonts are set for.
     builder_->setLanguage(fonts_->language());
     list_ = builder_->build(engine_);
     if (trace) trace->mark("draw list built (" + std::to_string(list_.items.size()) + " items)");
+    // The same frame as the one on screen is not drawn again: an idle game then costs next to nothing.
+    if (window_ && !stale_ && captures_.empty() && sameFrame(list_, shown_)) return;
     renderer_->draw(list_);
     if (trace)
         trace->mark("drawn (" + std::to_string(renderer_->picturesHeld()) + " pictures, " +
@@ -212,6 +278,10 @@ void FrontEnd::drawFrame(StartTrace* trace) {
     if (window_) {
         SDL_RenderPresent(sdlRenderer_);
         presented_ = true;
+        presentedLast_ = true;
+        ++framesPresented_;
+        shown_ = list_;
+        stale_ = false;
     }
 }
 
@@ -219,7 +289,12 @@ double FrontEnd::pace() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
     if (lastTick_ == 0) lastTick_ = now;
-    if (window_ && presented_) {
+    // Nothing changed on screen last frame (or nothing is shown): wait longer, and wake at once for the
+    // player or the system. A game left alone then steps ten times a second, enough for its clocks.
+    if (window_ && presented_ && (!presentedLast_ || minimised_)) {
+        SDL_WaitEventTimeout(nullptr, minimised_ ? 500 : 100);
+        now = SDL_GetPerformanceCounter();
+    } else if (window_ && presented_) {
         SDL_DisplayMode mode{};
         int rate = 60;
         if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) rate = mode.refresh_rate;

@@ -22,11 +22,13 @@ namespace hm {
 
 class FrontEnd final : public ScreenCapture {
 public:
-    // A resizable window of this many pixels. Null and error set when SDL cannot make one.
+    // A resizable window of this many pixels (with `fit`, scaled down to fit the screen). Null and error set
+    // when SDL cannot make one.
     // videoStarted runs once SDL's video is up, before the window is made: SDL may fork a helper while it
     // starts, so work on other threads waits for that.
     static std::unique_ptr<FrontEnd> openWindow(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
-                                                std::string& error, const std::function<void()>& videoStarted = {});
+                                                std::string& error, const std::function<void()>& videoStarted = {},
+                                                bool fit = false);
     // A software renderer onto a picture in memory: no display needed.
     static std::unique_ptr<FrontEnd> offscreen(Engine& engine, SpriteAddressLoader& sprites, int width, int height,
                                                std::string& error);
@@ -56,6 +58,15 @@ public:
     // Answers the object it reached, or none.
     GameObject* tap(Vector2 pixel);
 
+    // Fills the screen the window is on, or gives the window back its size; F11 and Alt+Enter switch it.
+    // `changed` hears each switch the player makes, to remember it.
+    void setFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    std::function<void(bool)> fullscreenChanged;
+    // Whether the last drawFrame showed anything: a frame equal to the one on screen is not presented.
+    bool presentedLast() const { return presentedLast_; }
+    int framesPresented() const { return framesPresented_; }
+
     void captureScreenshot(const std::string& path) override { captures_.push_back(path); }
     bool savePng(const std::string& path) { return renderer_->savePng(path); }
 
@@ -83,6 +94,11 @@ private:
     bool vsync_ = false, presented_ = false;
     bool videoStarted_ = false;
     Uint64 lastTick_ = 0;
+    // What is on screen now, and whether the window must be drawn again whatever the frame holds (shown
+    // again, resized, uncovered).
+    DrawList shown_;
+    bool stale_ = true, minimised_ = false, presentedLast_ = false, fullscreen_ = false;
+    int framesPresented_ = 0;
 };
 
 }  // namespace hm

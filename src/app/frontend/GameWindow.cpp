@@ -1,31 +1,59 @@
 #include "app/frontend/GameWindow.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include "app/GameSession.h"
+#include "app/LogFile.h"
 #include "app/ScriptedTaps.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/frontend/SdlSound.h"
 #include "platform/FreedPages.h"
+#include "platform/UserFolders.h"
 
 namespace hm {
 
+namespace {
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+}  // namespace
+
 int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err) {
+    // With no display SDL would fall back to drawing offscreen: a game nobody sees, running and holding the
+    // save. A driver asked for by name (SDL_VIDEODRIVER, e.g. kmsdrm, or offscreen for tests) is taken.
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+        err << "hollowmere: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+               "--headless runs the game without one\n";
+        return 1;
+    }
     // The log goes to the error stream, as the game's log always does.
     Log log;
-    logTo(log, err);
+    logTo(log, err, options.verbose);
     StartTrace noTrace;
     StartTrace& trace = options.trace ? *options.trace : noTrace;
     SystemClock clock;
+    // A player's run also logs to a file for support; a save folder given by hand keeps it beside it.
+    LogFile logFile;
+    if (const auto folder = options.saveDir.empty() ? UserFolders::state() : options.saveDir; !folder.empty())
+        logFile.open(folder, log, clock.utcNow().toIso());
     GameSession session(clock, uint64_t(clock.utcNow().ticks), log);
     Engine& engine = session.engine();
     if (options.traceStates) engine.setGraphTrace([&err](const std::string& line) { err << line << "\n"; });
     trace.mark("session made (classes, content, services)");
 
+    // Without a face for the game's text there is nothing to play: say so before any window opens.
+    if (const Fonts fonts; !fonts.problem().empty()) {
+        err << "hollowmere: " << fonts.problem() << "\n";
+        return 1;
+    }
     std::string error;
     // The scene files are parsed while the window opens.
     auto fe = FrontEnd::openWindow(engine, session.sprites(), options.width, options.height, error,
-                                   [&] { session.prefetchScenes(options.scene); });
+                                   [&] { session.prefetchScenes(options.scene); }, options.fitToScreen);
     if (!fe) {
         err << "hollowmere: " << error << "\n";
         return 1;
@@ -45,6 +73,12 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         return 1;
     }
     if (!session.hasScreen()) log.warning("no screen \"" + options.scene + "\" to show");
+    // Full screen as the player left it, and remembered each time it is switched.
+    fe->setFullscreen(session.settings().fullscreen);
+    fe->fullscreenChanged = [&](bool on) {
+        session.settings().fullscreen = on;
+        session.settings().save();
+    };
     fe->fonts().setLanguage(session.setLanguage(options.language, options.systemLanguage));
     // The faces open on a worker while the first step runs: text is first measured for the first frame's
     // draw list (anything earlier waits for them). Opened sooner, alongside the scene files' parsing,

@@ -16,6 +16,9 @@ namespace hm {
 
 struct WindowOptions {
     int width = 540, height = 960;
+    // Scaled down, keeping its shape, to fit whole on the screen it opens on.
+    bool fitToScreen = true;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     // Pixels of the window that act as a phone's notch, corners and home bar: left, top, right, bottom.
     std::array<int, 4> safeInsets{0, 0, 0, 0};
     std::string scene = "main";         // the screen loaded after the system scene
