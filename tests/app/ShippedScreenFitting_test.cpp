@@ -68,6 +68,29 @@ struct ShippedScreens : ::testing::Test, test::ShippedGame {
     }
 };
 
+// A phone turned to landscape mid-session shows what a start in landscape shows: the world's column and
+// the interface over it fitted again, not the portrait viewport stretched over the wide screen.
+TEST_F(ShippedScreens, APhoneTurnedToLandscapeLooksAsOneStartedInLandscape) {
+    const auto portrait = Engine::ScreenInfo::of(390, 844, 0, 47, 0, 34);
+    const auto landscape = Engine::ScreenInfo::of(844, 390, 47, 0, 34, 0);
+    const std::vector<std::string> shown = {"/UI/SettingsButton", "/UI/Bottom/ShopButton", "/UI/Bottom/ZukanButton",
+                                            "/UI/StoryButton"};
+    boot(landscape);
+    const Rect camera = list.items.front().rect;
+    std::vector<Rect> fresh;
+    for (const std::string& path : shown) fresh.push_back(drawn(path));
+
+    boot(portrait);
+    ASSERT_NE(list.items.front().rect, camera);
+    engine().setScreen(landscape);
+    frames(2);
+    EXPECT_EQ(list.items.front().rect, camera);
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(drawn(shown[i]), fresh[i]) << shown[i];
+    // Inside the screen and its safe area.
+    EXPECT_GE(camera.x, 47);
+    EXPECT_LE(camera.x + camera.width, 844 - 34);
+}
+
 TEST_F(ShippedScreens, ADraggedEncyclopediaListScrollsAndTheTapAfterItOpensTheEntryUnderTheFinger) {
     boot(Engine::ScreenInfo::of(540, 960));
     ASSERT_NE(engine().loadScene("zukan", LoadSceneMode::Additive), nullptr);

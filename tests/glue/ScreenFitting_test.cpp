@@ -12,7 +12,7 @@
 namespace hm {
 namespace {
 
-TEST(MultiDeviceAspectTest, ViewportShowsANineBySixteenPictureOnEveryScreen) {
+TEST(MultiDeviceAspectTest, ViewportShowsANineBySixteenPictureOnEveryScreenAndFollowsATurn) {
     struct Case {
         int w, h;
         float x, width;
@@ -37,8 +37,14 @@ TEST(MultiDeviceAspectTest, ViewportShowsANineBySixteenPictureOnEveryScreen) {
         EXPECT_NEAR(camera->viewport.width, c.width, 1e-5) << c.w << "x" << c.h;
         EXPECT_EQ(camera->viewport.y, 0);
         EXPECT_EQ(camera->viewport.height, 1);
-        // Set once: a later change of screen is not followed.
+        // Turned: fitted again on the next frame, as a start on the turned screen fits it.
         t.engine.setScreen({c.h, c.w, {0, 0, float(c.h), float(c.w)}, c.h, c.w});
+        t.frame();
+        const float turned = 0.5625f / (float(c.h) / float(c.w));
+        EXPECT_NEAR(camera->viewport.width, turned, 1e-5) << c.h << "x" << c.w;
+        EXPECT_NEAR(camera->viewport.x, (1 - turned) / 2, 1e-5) << c.h << "x" << c.w;
+        // And back.
+        t.engine.setScreen({c.w, c.h, {0, 0, float(c.w), float(c.h)}, c.w, c.h});
         t.frame();
         EXPECT_NEAR(camera->viewport.width, c.width, 1e-5);
     }
