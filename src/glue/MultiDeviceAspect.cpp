@@ -20,7 +20,8 @@ void MultiDeviceAspect::fit() {
     running_.height = screen.height;
     if (screen.width <= 0 || screen.height <= 0) return;
     const float a = float(screen.width) / float(screen.height);
-    const float w = 0.5625f / a;
+    const float column = a > 1 ? kPortraitAspect / kLandscapeHeightShare : kPortraitAspect;
+    const float w = column / a;
     // Not clamped: on screens narrower than 9:16 the sides fall outside the screen.
     camera->viewport = {(1 - w) * 0.5f, 0, w, 1};
 }

@@ -91,6 +91,31 @@ TEST_F(ShippedScreens, APhoneTurnedToLandscapeLooksAsOneStartedInLandscape) {
     EXPECT_LE(camera.x + camera.width, 844 - 34);
 }
 
+// A landscape window lays the interface out shorter over a wider column: its text is 6/5 the size a
+// portrait window of the same height shows, and the interface stays within the column and the screen.
+TEST_F(ShippedScreens, LandscapeTextIsLargerThanInAPortraitWindowOfTheSameHeight) {
+    auto captionSize = [&] {
+        const auto items = list.itemsOf("/UI/Top/LevelCaption");
+        EXPECT_FALSE(items.empty());
+        return items.empty() || !items.front()->text || items.front()->text->lines.empty()
+                   ? 0.0f
+                   : items.front()->text->lines.front().runs.front().style.size;
+    };
+    boot(Engine::ScreenInfo::of(405, 720));
+    const float portrait = captionSize();
+    boot(Engine::ScreenInfo::of(1280, 720, 48, 0, 48, 0));
+    const float landscape = captionSize();
+    ASSERT_GT(portrait, 0);
+    EXPECT_NEAR(landscape / portrait, 1.2f, 0.01f);
+    const Rect camera = list.items.front().rect;
+    EXPECT_NEAR(camera.width, 720 * 0.675f, 1);
+    for (const std::string& path : {"/UI/SettingsButton", "/UI/Bottom/ShopButton", "/UI/Bottom/ZukanButton"}) {
+        const Rect r = drawn(path);
+        EXPECT_GE(r.x, camera.x) << path;
+        EXPECT_LE(r.x + r.width, camera.x + camera.width) << path;
+    }
+}
+
 TEST_F(ShippedScreens, ADraggedEncyclopediaListScrollsAndTheTapAfterItOpensTheEntryUnderTheFinger) {
     boot(Engine::ScreenInfo::of(540, 960));
     ASSERT_NE(engine().loadScene("zukan", LoadSceneMode::Additive), nullptr);
