@@ -57,7 +57,7 @@ set(HM_ROOM_draw_FILES
   platform/JapaneseLineBreaker.cpp platform/GridLayoutGroup.h platform/SpriteRenderer.h platform/SpriteHologram.h
   platform/SpriteStripAnimation.h platform/SpriteStripAnimation.cpp platform/SpriteAddressLoader.h
   platform/SpriteAddressLoader.cpp platform/DrawList.h platform/DrawList.cpp platform/DrawListJson.h
-  platform/DrawListJson.cpp platform/ScreenCapture.h)
+  platform/DrawListJson.cpp platform/ScreenCapture.h platform/KeyboardFocus.h platform/KeyboardFocus.cpp)
 set(HM_ROOM_draw_USES basics time core input)
 
 # State machines and flowcharts with their built-in behaviours and commands.

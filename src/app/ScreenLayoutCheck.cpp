@@ -256,10 +256,37 @@ struct Run {
             if (seen.insert(p.object + "\n" + p.problem).second)
                 problems.push_back(fmt::format("layout: {}{} at {} ({}x{}) in {}: {}: {}", screen, note, shape.name,
                                            shape.width, shape.height, language, p.object, p.problem));
+        for (const std::string& p : landscapeTextTooSmall(list))
+            if (seen.insert(p).second)
+                problems.push_back(fmt::format("layout: {}{} at {} ({}x{}) in {}: {}", screen, note, shape.name, shape.width,
+                                               shape.height, language, p));
     }
 };
 
 }  // namespace
+
+std::vector<std::string> landscapeTextTooSmall(const DrawList& list) {
+    std::vector<std::string> out;
+    if (list.width <= list.height) return out;
+    const float smallest = float(list.height) * kLandscapeSmallestText;
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Text || !item.text || item.color.a <= 0) continue;
+        float least = 0;
+        std::string text;
+        for (const TextLine& line : item.text->lines)
+            for (const TextRun& run : line.runs)
+                if (!run.text.empty() && (least == 0 || run.style.size < least)) {
+                    least = run.style.size;
+                    text = run.text;
+                }
+        if (least > 0 && least < smallest - 0.01f) {
+            if (text.size() > 40) text = text.substr(0, 37) + "...";
+            out.push_back(fmt::format("{}: text \"{}\" drawn at {:.1f} px, under the {:.1f} px a landscape screen of {} "
+                                      "px keeps at least", item.path, text, least, smallest, list.height));
+        }
+    }
+    return out;
+}
 
 std::vector<std::string> checkScreenLayouts(const LayoutCheckOptions& options) {
     std::vector<std::string> problems;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ContentProblem.h"  // IWYU pragma: keep
+#include "platform/DrawList.h"
 
 namespace hm {
 
@@ -25,6 +26,12 @@ struct LayoutCheckOptions {
     // Only these screens (by scene name) when not empty.
     std::vector<std::string> screens;
 };
+
+// On a landscape screen no text is drawn smaller than this share of the screen's height (8 px at
+// 720): laid out for a phone's column, a short wide screen would otherwise shrink it past reading.
+inline constexpr float kLandscapeSmallestText = 1.0f / 90;
+// The labels of a frame drawn smaller than that, when the frame is landscape: "OBJECT: what is wrong".
+std::vector<std::string> landscapeTextTooSmall(const DrawList& list);
 
 // One line per problem: "layout: SCREEN at SHAPE (WxH) in LANG: OBJECT: what is wrong". A layout.yaml
 // that cannot be read, or a scene file that is neither a screen nor named as none, is a problem too.

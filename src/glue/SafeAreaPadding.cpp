@@ -1,5 +1,7 @@
 #include "glue/SafeAreaPadding.h"
 
+#include "glue/MultiDeviceAspect.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 
 namespace hm {
@@ -15,6 +17,12 @@ void SafeAreaPadding::update() {
     const float w = float(screen.resolutionWidth), h = float(screen.resolutionHeight);
     rect.anchorMax = {(safe.x + safe.width) / w, (safe.y + safe.height) / h};
     rect.anchorMin = {safe.x / w, safe.y / h};
+    if (auto* canvas = gameObject().getComponent<Canvas>()) {
+        if (running_.authoredHeight <= 0) running_.authoredHeight = canvas->referenceHeight;
+        const bool landscape = screen.width > screen.height;
+        canvas->referenceHeight =
+            landscape ? running_.authoredHeight * MultiDeviceAspect::kLandscapeHeightShare : running_.authoredHeight;
+    }
 }
 
 }  // namespace hm

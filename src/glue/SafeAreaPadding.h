@@ -1,7 +1,10 @@
-// Keeps its interface element over the screen's safe area, fitting it again when the device turns.
+// Keeps its interface element over the screen's safe area, fitting it again when the device turns. On a
+// canvas it also lays the interface out shorter on a landscape screen (MultiDeviceAspect's share of the
+// authored height), so text keeps its size there instead of shrinking with a short screen.
 #pragma once
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/RuntimeOnly.h"
 
 namespace hm {
 
@@ -16,6 +19,11 @@ public:
 private:
     // The orientation at the last fitting.
     DeviceOrientation postOrientation = DeviceOrientation::Unknown;
+    // The canvas's authored reference height, taken at the first fitting.
+    struct Running {
+        float authoredHeight = 0;
+    };
+    RuntimeOnly<Running> running_;
 };
 
 }  // namespace hm

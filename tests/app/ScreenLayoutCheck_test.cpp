@@ -87,6 +87,40 @@ TEST(ScreenLayoutCheckTest, ALabelBoxMadeTooSmallIsNamedWithItsScreenObjectAndEv
     EXPECT_EQ(problems.size(), supportedScreenShapes().size()) << joined(problems);
 }
 
+// Text drawn under the landscape minimum (a ninetieth of the screen's height) is named in
+// landscape only; a phone held upright keeps the sizes it was designed at.
+TEST(ScreenLayoutCheckTest, TextTooSmallForALandscapeScreenIsNamedThere) {
+    ContentCopy copy;
+    // The level caption at 8 units is drawn at 7.2 px on a 720 px high landscape screen.
+    copy.edit("main", "name: LevelCaption", "fontSize: 19", "fontSize: 8");
+    const ScreenShape& landscape = supportedScreenShapes().back();
+    ASSERT_GT(landscape.width, landscape.height);
+    const std::string found = copy.check({"main"}, "en", landscape);
+    EXPECT_NE(found.find("/UI/Top/LevelCaption: text \"Tree Level\" drawn at 7.2 px, under the 8.0 px"), std::string::npos)
+        << found;
+    EXPECT_EQ(copy.check({"main"}, "en", supportedScreenShapes().front()), "");
+
+    // The rule itself reads the drawn sizes: nothing in portrait, each small label in landscape.
+    DrawList list;
+    list.width = 1280;
+    list.height = 720;
+    auto label = [&](const char* path, float px) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.path = path;
+        auto block = std::make_shared<TextBlock>();
+        block->lines.push_back({{TextRun{"Aa", TextStyle{Color::white(), px, false, false}, 0, 10}}, 0, 0, 10, px});
+        item.text = block;
+        list.items.push_back(item);
+    };
+    label("/small", 7.9f);
+    label("/enough", 8.0f);
+    ASSERT_EQ(landscapeTextTooSmall(list).size(), 1u);
+    EXPECT_EQ(landscapeTextTooSmall(list).front().rfind("/small: ", 0), 0u);
+    std::swap(list.width, list.height);
+    EXPECT_TRUE(landscapeTextTooSmall(list).empty());
+}
+
 TEST(ScreenLayoutCheckTest, OverlappingButtonsAButtonOffTheSafeAreaAndAnUnlistedSceneAreNamed) {
     ContentCopy copy;
     // The shop button moves onto the encyclopedia button; the shop's close button moves up past the

@@ -68,6 +68,54 @@ struct ShippedScreens : ::testing::Test, test::ShippedGame {
     }
 };
 
+// A phone turned to landscape mid-session shows what a start in landscape shows: the world's column and
+// the interface over it fitted again, not the portrait viewport stretched over the wide screen.
+TEST_F(ShippedScreens, APhoneTurnedToLandscapeLooksAsOneStartedInLandscape) {
+    const auto portrait = Engine::ScreenInfo::of(390, 844, 0, 47, 0, 34);
+    const auto landscape = Engine::ScreenInfo::of(844, 390, 47, 0, 34, 0);
+    const std::vector<std::string> shown = {"/UI/SettingsButton", "/UI/Bottom/ShopButton", "/UI/Bottom/ZukanButton",
+                                            "/UI/StoryButton"};
+    boot(landscape);
+    const Rect camera = list.items.front().rect;
+    std::vector<Rect> fresh;
+    for (const std::string& path : shown) fresh.push_back(drawn(path));
+
+    boot(portrait);
+    ASSERT_NE(list.items.front().rect, camera);
+    engine().setScreen(landscape);
+    frames(2);
+    EXPECT_EQ(list.items.front().rect, camera);
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(drawn(shown[i]), fresh[i]) << shown[i];
+    // Inside the screen and its safe area.
+    EXPECT_GE(camera.x, 47);
+    EXPECT_LE(camera.x + camera.width, 844 - 34);
+}
+
+// A landscape window lays the interface out shorter over a wider column: its text is 6/5 the size a
+// portrait window of the same height shows, and the interface stays within the column and the screen.
+TEST_F(ShippedScreens, LandscapeTextIsLargerThanInAPortraitWindowOfTheSameHeight) {
+    auto captionSize = [&] {
+        const auto items = list.itemsOf("/UI/Top/LevelCaption");
+        EXPECT_FALSE(items.empty());
+        return items.empty() || !items.front()->text || items.front()->text->lines.empty()
+                   ? 0.0f
+                   : items.front()->text->lines.front().runs.front().style.size;
+    };
+    boot(Engine::ScreenInfo::of(405, 720));
+    const float portrait = captionSize();
+    boot(Engine::ScreenInfo::of(1280, 720, 48, 0, 48, 0));
+    const float landscape = captionSize();
+    ASSERT_GT(portrait, 0);
+    EXPECT_NEAR(landscape / portrait, 1.2f, 0.01f);
+    const Rect camera = list.items.front().rect;
+    EXPECT_NEAR(camera.width, 720 * 0.675f, 1);
+    for (const std::string& path : {"/UI/SettingsButton", "/UI/Bottom/ShopButton", "/UI/Bottom/ZukanButton"}) {
+        const Rect r = drawn(path);
+        EXPECT_GE(r.x, camera.x) << path;
+        EXPECT_LE(r.x + r.width, camera.x + camera.width) << path;
+    }
+}
+
 TEST_F(ShippedScreens, ADraggedEncyclopediaListScrollsAndTheTapAfterItOpensTheEntryUnderTheFinger) {
     boot(Engine::ScreenInfo::of(540, 960));
     ASSERT_NE(engine().loadScene("zukan", LoadSceneMode::Additive), nullptr);

@@ -5,6 +5,7 @@
 #include "glue/MultiDeviceAspect.h"
 #include "glue/SafeAreaPadding.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/flow/Flowchart.h"
 #include "support/ArtFolder.h"
 #include "support/TestEngine.h"
@@ -12,7 +13,7 @@
 namespace hm {
 namespace {
 
-TEST(MultiDeviceAspectTest, ViewportShowsANineBySixteenPictureOnEveryScreen) {
+TEST(MultiDeviceAspectTest, ViewportShowsANineBySixteenPictureOnEveryScreenAndFollowsATurn) {
     struct Case {
         int w, h;
         float x, width;
@@ -37,8 +38,15 @@ TEST(MultiDeviceAspectTest, ViewportShowsANineBySixteenPictureOnEveryScreen) {
         EXPECT_NEAR(camera->viewport.width, c.width, 1e-5) << c.w << "x" << c.h;
         EXPECT_EQ(camera->viewport.y, 0);
         EXPECT_EQ(camera->viewport.height, 1);
-        // Set once: a later change of screen is not followed.
+        // Turned: fitted again on the next frame, as a start on the turned screen fits it, to the
+        // landscape column (27:40) whose interface is laid out 5/6 as tall.
         t.engine.setScreen({c.h, c.w, {0, 0, float(c.h), float(c.w)}, c.h, c.w});
+        t.frame();
+        const float turned = 0.675f / (float(c.h) / float(c.w));
+        EXPECT_NEAR(camera->viewport.width, turned, 1e-5) << c.h << "x" << c.w;
+        EXPECT_NEAR(camera->viewport.x, (1 - turned) / 2, 1e-5) << c.h << "x" << c.w;
+        // And back.
+        t.engine.setScreen({c.w, c.h, {0, 0, float(c.w), float(c.h)}, c.w, c.h});
         t.frame();
         EXPECT_NEAR(camera->viewport.width, c.width, 1e-5);
     }
@@ -123,6 +131,22 @@ struct AddressedSpriteTest : ::testing::Test {
         return n;
     }
 };
+
+// On a canvas the interface is laid out 5/6 as tall while the screen is landscape, and as authored again
+// once it turns back.
+TEST_F(SafeAreaTest, ACanvasIsLaidOutShorterWhileTheScreenIsLandscape) {
+    Canvas& canvas = element->addComponent<Canvas>();
+    canvas.referenceHeight = 1200;
+    screen(1280, 720, {0, 0, 1280, 720}, DeviceOrientation::LandscapeLeft);
+    t.frame();
+    EXPECT_FLOAT_EQ(canvas.referenceHeight, 1000);
+    screen(720, 1280, {0, 0, 720, 1280}, DeviceOrientation::Portrait);
+    t.frame();
+    EXPECT_FLOAT_EQ(canvas.referenceHeight, 1200);
+    screen(1280, 720, {0, 0, 1280, 720}, DeviceOrientation::LandscapeRight);
+    t.frame();
+    EXPECT_FLOAT_EQ(canvas.referenceHeight, 1000);
+}
 
 TEST_F(AddressedSpriteTest, ASpriteArrivesInALaterFrameAndIsReleasedWithItsObject) {
     GameObject* o = nullptr;

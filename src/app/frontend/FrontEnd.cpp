@@ -182,7 +182,10 @@ bool FrontEnd::pumpEvents() {
                 break;
             // Touches arrive as mouse events too (SDL makes them), so fingers need no case of their own.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(list_, toPixels(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    focus_.clear();
+                    pointer_.press(list_, toPixels(e.button.x, e.button.y));
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) pointer_.release(list_, toPixels(e.button.x, e.button.y));
@@ -190,14 +193,15 @@ bool FrontEnd::pumpEvents() {
             case SDL_MOUSEMOTION:
                 if (e.motion.state & SDL_BUTTON_LMASK) pointer_.move(list_, toPixels(e.motion.x, e.motion.y));
                 break;
-            // Escape on a keyboard, the back gesture on a phone (SDL gives it as the "AC back" key).
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) pressBack(engine_);
+                // F11 and Alt+Enter switch full screen (and tap nothing); every other key goes to the game.
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
                                       (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
                     setFullscreen(!fullscreen_);
                     if (fullscreenChanged) fullscreenChanged(fullscreen_);
+                    break;
                 }
+                pressKey(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
                 break;
             case SDL_MOUSEWHEEL: {
                 int x = 0, y = 0;
@@ -211,6 +215,25 @@ bool FrontEnd::pumpEvents() {
         if (engine_.hasQuit()) return false;
     }
     return !engine_.hasQuit();
+}
+
+bool FrontEnd::pressKey(SDL_Keycode key, Uint16 modifiers, bool repeat) {
+    switch (key) {
+        // Escape on a keyboard, the back gesture on a phone (SDL gives it as the "AC back" key).
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return !repeat && pressBack(engine_);
+        // A held Enter taps once.
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: return !repeat && engine_.inputEnabled() && focus_.press(FocusKey::Activate, list_, pointer_);
+        case SDLK_TAB:
+            return focus_.press((modifiers & KMOD_SHIFT) ? FocusKey::Previous : FocusKey::Next, list_, pointer_);
+        case SDLK_LEFT: return focus_.press(FocusKey::Left, list_, pointer_);
+        case SDLK_RIGHT: return focus_.press(FocusKey::Right, list_, pointer_);
+        case SDLK_UP: return focus_.press(FocusKey::Up, list_, pointer_);
+        case SDLK_DOWN: return focus_.press(FocusKey::Down, list_, pointer_);
+        default: return false;
+    }
 }
 
 void FrontEnd::setUp() {
@@ -264,6 +287,7 @@ void FrontEnd::drawFrame(StartTrace* trace) {
     // Lines break by the rules of the language the fonts are set for.
     builder_->setLanguage(fonts_->language());
     list_ = builder_->build(engine_);
+    focus_.update(list_);
     if (trace) trace->mark("draw list built (" + std::to_string(list_.items.size()) + " items)");
     // The same frame as the one on screen is not drawn again: an idle game then costs next to nothing.
     if (window_ && !stale_ && captures_.empty() && sameFrame(list_, shown_)) return;

@@ -15,6 +15,7 @@
 #include "app/StartTrace.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/ScreenCapture.h"
 #include "platform/SpriteAddressLoader.h"
 
@@ -54,6 +55,10 @@ public:
     void pushTap(Vector2 windowPoint);
     // Puts an Escape press and release on SDL's event queue, as the keyboard gives them.
     void pushBackKey();
+    // A key pressed on the keyboard, as the window's events give it: Escape goes back; Tab, Shift+Tab and
+    // the arrows move the focus ring, Enter and Space tap what it is on. True when the key did something.
+    bool pressKey(SDL_Keycode key, Uint16 modifiers, bool repeat = false);
+    GameObject* keyboardFocus() const { return focus_.focused(); }
     // A tap at a pixel of what was last drawn, straight to the hit test (offscreen runs have no queue).
     // Answers the object it reached, or none.
     GameObject* tap(Vector2 pixel);
@@ -87,6 +92,7 @@ private:
     std::unique_ptr<DrawListBuilder> builder_;
     std::unique_ptr<DrawListRenderer> renderer_;
     PointerInput pointer_;
+    KeyboardFocus focus_;
     DrawList list_;
     std::vector<std::string> captures_;
     std::array<int, 4> insets_{0, 0, 0, 0};
