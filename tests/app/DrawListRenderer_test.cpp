@@ -5,8 +5,10 @@
 
 #include <cstring>
 
+#include "app/frontend/FrontEnd.h"
 #include "platform/SpriteAddressLoader.h"
 #include "support/ArtFolder.h"
+#include "support/ShippedGame.h"
 
 namespace hm {
 namespace {
@@ -16,10 +18,12 @@ struct RendererWorld {
     MemoryLog logged{log};
     SpriteAddressLoader sprites{std::filesystem::path(HOLLOWMERE_SOURCE_DIR) / "content/art", log};
     Fonts fonts;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
     std::unique_ptr<DrawListRenderer> renderer;
-    RendererWorld() {
+    explicit RendererWorld(int width = 64, int height = 64)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl(SDL_CreateSoftwareRenderer(surface)) {
         log.setStderr(false);
         renderer = std::make_unique<DrawListRenderer>(sdl, sprites, fonts, log);
     }
@@ -177,6 +181,67 @@ TEST(DrawListRendererTest, APictureLargerThanTheGameDrawsIsNeverDecoded) {
                              " is 30000 x 30000 pixels; the game draws pictures of at most 4096 pixels a side";
     EXPECT_TRUE(logged.contains(said, LogLevel::Warning));
     for (const LogEntry& e : logged.entries()) EXPECT_EQ(e.text.find("cannot be read"), std::string::npos) << e.text;
+}
+
+// The canvas keeps the frame on show: a frame that draws the same draws nothing, one where a little
+// changed draws again only where it changed (where an item was and where it is), and the picture is
+// always what drawing that frame whole gives. Frames of the shipped main screen (the tree fading, seeds
+// falling), then one of them with a seed moved, a caption changed and an item gone.
+TEST(DrawListRendererTest, AFrameRedrawsOnlyWhereItChangedAndLandsAsAWholeDraw) {
+    test::ShippedGame game;
+    game.launch(DateTime::fromCivil(2026, 1, 1, 9), 3);
+    std::string error;
+    auto fe = FrontEnd::offscreen(game.engine(), game.runner->sprites(), 540, 960, error);
+    ASSERT_TRUE(fe) << error;
+    std::vector<DrawList> frames;
+    for (int i = 1; i <= 240; ++i) {
+        game.frames(1, 1.0 / 60);
+        fe->drawFrame();
+        if (i % 60 == 0) frames.push_back(fe->lastDrawn());
+    }
+    DrawList base = frames.back();
+    GameObject* seed = game.engine().findWithTag("shoku");
+    ASSERT_TRUE(seed) << "no seed four seconds into a new game";
+    auto sprite = std::find_if(base.items.begin(), base.items.end(), [&](auto& i) { return i.path.rfind(seed->path(), 0) == 0; });
+    auto text = std::find_if(base.items.begin(), base.items.end(), [](auto& i) { return i.kind == DrawItem::Kind::Text && i.text; });
+    ASSERT_TRUE(sprite != base.items.end() && text != base.items.end());
+    DrawList moved = base, reworded = base, fewer = base;
+    moved.items[size_t(sprite - base.items.begin())].rect.x += 37;
+    auto block = std::make_shared<TextBlock>(*text->text);
+    block->lines.front().runs.front().text += "9";
+    reworded.items[size_t(text - base.items.begin())].text = block;
+    fewer.items.erase(fewer.items.begin() + (sprite - base.items.begin()));
+    struct Step {
+        const char* name;
+        const DrawList& list;
+        bool partly;  // only a part of the screen is drawn again
+    };
+    const Step steps[] = {{"first", frames[0], false}, {"a second later", frames[1], false}, {"later", frames[2], false},
+                          {"base", base, false},       {"a seed moved", moved, true},        {"moved back", base, true},
+                          {"a caption", reworded, true}, {"an item gone", fewer, true},       {"first again", frames[0], false}};
+    RendererWorld kept(540, 960);
+    const long long whole = 540LL * 960;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_TRUE(kept.renderer->draw(step.list));
+        if (step.partly) {
+            EXPECT_GT(kept.renderer->pixelsRedrawn(), 0);
+            EXPECT_LT(kept.renderer->pixelsRedrawn(), whole) << kept.renderer->pixelsRedrawn();
+        }
+        // Drawn again, it draws nothing.
+        EXPECT_FALSE(kept.renderer->draw(step.list));
+        EXPECT_EQ(kept.renderer->pixelsRedrawn(), 0);
+        RendererWorld fresh(540, 960);
+        fresh.renderer->draw(step.list);
+        EXPECT_EQ(fresh.renderer->pixelsRedrawn(), whole);
+        int unlike = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x) unlike += kept.pixel(x, y) != fresh.pixel(x, y);
+        EXPECT_EQ(unlike, 0);
+    }
+    // The window's front end shows a frame that draws the same without drawing it again.
+    fe->drawFrame();
+    EXPECT_FALSE(fe->frameChanged());
 }
 
 }  // namespace

@@ -158,6 +158,9 @@ bool FrontEnd::pumpEvents() {
                 pointer_.wheel(list_, toPixels(x, y), notches);
                 break;
             }
+            // The graphics device dropped what its textures held: the canvas is drawn again whole.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: renderer_->forgetCanvas(); break;
             default: break;
         }
         if (engine_.hasQuit()) return false;
@@ -201,7 +204,7 @@ void FrontEnd::drawFrame(StartTrace* trace) {
     builder_->setLanguage(fonts_->language());
     list_ = builder_->build(engine_);
     if (trace) trace->mark("draw list built (" + std::to_string(list_.items.size()) + " items)");
-    renderer_->draw(list_);
+    changed_ = renderer_->draw(list_);
     if (trace)
         trace->mark("drawn (" + std::to_string(renderer_->picturesHeld()) + " pictures, " +
                     std::to_string(renderer_->textureBytes(false) >> 10) + " KiB; " + std::to_string(renderer_->textsHeld()) +
@@ -209,7 +212,8 @@ void FrontEnd::drawFrame(StartTrace* trace) {
     auto captures = std::move(captures_);
     captures_.clear();
     for (auto& path : captures) renderer_->savePng(path);
-    if (window_) {
+    // The screen already shows a frame that draws the same.
+    if (window_ && (changed_ || !presented_)) {
         SDL_RenderPresent(sdlRenderer_);
         presented_ = true;
     }
