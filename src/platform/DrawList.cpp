@@ -49,8 +49,16 @@ std::vector<const DrawItem*> DrawList::itemsOf(const std::string& path) const {
     return out;
 }
 
+namespace {
+// Colours reach the screen as 8 bits a channel: a fade that moves less than a step draws the same pixels.
+int step(float channel) { return int(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+bool sameOnScreen(const Color& a, const Color& b) {
+    return step(a.r) == step(b.r) && step(a.g) == step(b.g) && step(a.b) == step(b.b) && step(a.a) == step(b.a);
+}
+}  // namespace
+
 bool drawsTheSame(const DrawItem& a, const DrawItem& b) {
-    if (a.kind != b.kind || a.rect != b.rect || a.color != b.color || a.clipped != b.clipped) return false;
+    if (a.kind != b.kind || a.rect != b.rect || !sameOnScreen(a.color, b.color) || a.clipped != b.clipped) return false;
     if (a.clipped && a.clip != b.clip) return false;
     switch (a.kind) {
         case DrawItem::Kind::Rect: return true;

@@ -34,7 +34,8 @@ struct DrawItem {
     std::string path;             // the object that made it, for tests and diagnostics
 };
 
-// True when the two items put the same pixels on the screen (who made them does not count).
+// True when the two items put the same pixels on the screen: who made them does not count, and colours
+// count as the 8 bits a channel that the screen shows.
 bool drawsTheSame(const DrawItem& a, const DrawItem& b);
 
 struct HitArea {
