@@ -94,7 +94,7 @@ TEST(DrawListRendererTest, PicturesDecodedAheadDrawTheSameAndOnlyThoseDrawnAreKe
 }
 
 // A picture without alpha may be copied rather than blended where that gives the same pixels; faded,
-// turned, flipped or scaled it must still land as blending draws it (a copy would cover the background).
+// turned, flipped or scaled up it must still land as blending draws it (a copy would cover the background).
 TEST(DrawListRendererTest, APictureWithoutAlphaDrawsAsBlendingDrawsItHoweverShown) {
     struct Case {
         const char* name;
@@ -105,9 +105,9 @@ TEST(DrawListRendererTest, APictureWithoutAlphaDrawsAsBlendingDrawsItHoweverShow
     const Case cases[] = {
         {"whole at its size", 1, 0, false, {0, 0, 540, 960}},
         {"faded", 0.5f, 0, false, {0, 0, 540, 960}},
-        {"turned", 1, 20, false, {60, 100, 400, 700}},
+        {"turned", 1, 20, false, {0, 0, 540, 960}},
         {"flipped", 1, 0, true, {0, 0, 540, 960}},
-        {"scaled", 1, 0, false, {10, 20, 270, 480}},
+        {"scaled up", 1, 0, false, {-270, -480, 1080, 1920}},
     };
     Log log;
     log.setStderr(false);
@@ -183,6 +183,46 @@ TEST(DrawListRendererTest, APictureLargerThanTheGameDrawsIsNeverDecoded) {
     for (const LogEntry& e : logged.entries()) EXPECT_EQ(e.text.find("cannot be read"), std::string::npos) << e.text;
 }
 
+// A picture is held at the size it is drawn, not the file's: the background drawn at half size takes a
+// quarter of the memory and looks like the whole picture brought down; drawn larger later, or in part,
+// it is decoded again at the size needed.
+TEST(DrawListRendererTest, APictureIsHeldAtTheSizeItIsDrawn) {
+    RendererWorld w(540, 960);
+    auto at = [](const char* address, Rect rect, Rect uv = {0, 0, 1, 1}) {
+        DrawList list;
+        list.width = 540, list.height = 960;
+        DrawItem item;
+        item.kind = DrawItem::Kind::Sprite;
+        item.sprite = address;
+        item.rect = rect;
+        item.uv = uv;
+        list.items.push_back(item);
+        return list;
+    };
+    const long long full = 540LL * 960 * 4;
+    w.renderer->draw(at("bg/main.png", {0, 0, 270, 480}));
+    EXPECT_EQ(w.renderer->textureBytes(false), full / 4);
+    // The top left of the picture, brought down: near the file's own top left pixels.
+    SDL_Surface* file = IMG_Load((std::filesystem::path(HOLLOWMERE_SOURCE_DIR) / "content/art/bg/main.png").string().c_str());
+    ASSERT_TRUE(file);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
+    const Uint32 fileAt = static_cast<const Uint32*>(argb->pixels)[(200 * 2) * (argb->pitch / 4) + 100 * 2];
+    const Uint32 drawn = w.pixel(100, 200);
+    for (int shift : {0, 8, 16})
+        EXPECT_NEAR(int((drawn >> shift) & 0xff), int((fileAt >> shift) & 0xff), 24) << shift;
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(file);
+    w.renderer->draw(at("bg/main.png", {0, 0, 540, 960}));
+    EXPECT_EQ(w.renderer->textureBytes(false), full);
+    w.renderer->draw(at("bg/main.png", {0, 0, 100, 100}));
+    EXPECT_EQ(w.renderer->textureBytes(false), full) << "held larger, it is not decoded again to shrink";
+    w.renderer->forgetCanvas();
+    RendererWorld part(540, 960);
+    part.renderer->draw(at("bg/main.png", {0, 0, 270, 480}));
+    part.renderer->draw(at("bg/main.png", {0, 0, 270, 480}, {0, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(part.renderer->textureBytes(false), full);
+}
+
 // The canvas keeps the frame on show: a frame that draws the same draws nothing, one where a little
 // changed draws again only where it changed (where an item was and where it is), and the picture is
 // always what drawing that frame whole gives. Frames of the shipped main screen (the tree fading, seeds
@@ -218,7 +258,7 @@ TEST(DrawListRendererTest, AFrameRedrawsOnlyWhereItChangedAndLandsAsAWholeDraw) 
     };
     const Step steps[] = {{"first", frames[0], false}, {"a second later", frames[1], false}, {"later", frames[2], false},
                           {"base", base, false},       {"a seed moved", moved, true},        {"moved back", base, true},
-                          {"a caption", reworded, true}, {"an item gone", fewer, true},       {"first again", frames[0], false}};
+                          {"a caption", reworded, true}, {"caption back", base, true}, {"an item gone", fewer, true},       {"first again", frames[0], false}};
     RendererWorld kept(540, 960);
     const long long whole = 540LL * 960;
     for (const Step& step : steps) {
@@ -226,7 +266,7 @@ TEST(DrawListRendererTest, AFrameRedrawsOnlyWhereItChangedAndLandsAsAWholeDraw) 
         EXPECT_TRUE(kept.renderer->draw(step.list));
         if (step.partly) {
             EXPECT_GT(kept.renderer->pixelsRedrawn(), 0);
-            EXPECT_LT(kept.renderer->pixelsRedrawn(), whole) << kept.renderer->pixelsRedrawn();
+            EXPECT_LT(kept.renderer->pixelsRedrawn(), whole / 2) << kept.renderer->pixelsRedrawn();
         }
         // Drawn again, it draws nothing.
         EXPECT_FALSE(kept.renderer->draw(step.list));

@@ -98,18 +98,44 @@ DrawListRenderer::~DrawListRenderer() {
     if (canvas_) SDL_DestroyTexture(canvas_);
 }
 
+namespace {
+// The picture brought down to the size it is drawn at, smoothly, or null to keep it as it is.
+SDL_Surface* shrunk(SDL_Surface* decoded, int w, int h) {
+    if (w <= 0 || h <= 0 || (w >= decoded->w && h >= decoded->h) || SDL_HasColorKey(decoded) || decoded->format->palette) return nullptr;
+    w = std::min(w, decoded->w), h = std::min(h, decoded->h);
+    const Uint32 format = decoded->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    SDL_Surface* from = decoded->format->format == format ? decoded : SDL_ConvertSurfaceFormat(decoded, format, 0);
+    SDL_Surface* to = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format) : nullptr;
+    if (to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0) {
+        SDL_FreeSurface(to);
+        to = nullptr;
+    }
+    if (from && from != decoded) SDL_FreeSurface(from);
+    return to;
+}
+}  // namespace
+
 void DrawListRenderer::keepPicture(const std::string& address, SDL_Surface* decoded, const std::string& error) {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    int fullW = 0, fullH = 0;
     if (decoded) {
         opaque = decoded->format->Amask == 0 && !SDL_HasColorKey(decoded);
+        fullW = decoded->w, fullH = decoded->h;
+        // Held at the size it is drawn: a quarter of the memory for a picture shown at half its size, and
+        // in software a copy of its pixels rather than a scaled blend each time it is drawn.
+        if (auto want = wanted_.find(address); want != wanted_.end())
+            if (SDL_Surface* small = shrunk(decoded, want->second.first, want->second.second)) {
+                SDL_FreeSurface(decoded);
+                decoded = small;
+            }
         texture = textureOf(renderer_, decoded);
         SDL_FreeSurface(decoded);
     }
     if (!texture && !error.empty() && reported_.insert(address).second)
         log_.warning("sprite \"" + address + "\" cannot be read (" + error + "): drawn as nothing");
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    pictures_[address] = Picture{texture, frame_, opaque};
+    pictures_[address] = Picture{texture, frame_, opaque, fullW, fullH};
 }
 
 DrawListRenderer::Picture* DrawListRenderer::picture(const std::string& address) {
@@ -154,6 +180,33 @@ void DrawListRenderer::takeDecodedAhead() {
 }
 
 void DrawListRenderer::preparePictures(const DrawList& list) {
+    // The largest size each picture is drawn at, whole, in SDL's whole pixels; one drawn in part is held whole.
+    wanted_.clear();
+    for (auto& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite) continue;
+        auto [it, fresh] = wanted_.try_emplace(item.sprite, 0, 0);
+        const bool whole = item.uv.x == 0 && item.uv.y == 0 && item.uv.width == 1 && item.uv.height == 1;
+        if (!whole || it->second.first < 0) {
+            it->second = {-1, -1};
+            continue;
+        }
+        it->second.first = std::max(it->second.first, int(item.rect.width));
+        it->second.second = std::max(it->second.second, int(item.rect.height));
+    }
+    // A picture held smaller than it is now drawn is decoded again.
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        auto want = wanted_.find(it->first);
+        int w = 0, h = 0;
+        if (it->second.texture) SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
+        const bool tooSmall = want != wanted_.end() && it->second.texture && (w < it->second.fullWidth || h < it->second.fullHeight) &&
+                              (want->second.first < 0 || want->second.first > w || want->second.second > h);
+        if (tooSmall) {
+            SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (!ahead_.empty()) {
         // Only what this frame draws is kept of what was decoded ahead.
         std::set<std::string> drawn;
@@ -348,8 +401,7 @@ bool DrawListRenderer::drawnStretched(const DrawItem& item) {
     if (it == pictures_.end() || !it->second.texture) return false;
     int w = 0, h = 0;
     SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
-    return std::lround(item.uv.width * w) != std::lround(item.rect.width) || std::lround(item.uv.height * h) != std::lround(item.rect.height) ||
-           item.rect.x != std::floor(item.rect.x) || item.rect.y != std::floor(item.rect.y);
+    return std::lround(item.uv.width * w) != int(item.rect.width) || std::lround(item.uv.height * h) != int(item.rect.height);
 }
 
 SDL_Texture* DrawListRenderer::canvas(int width, int height) {

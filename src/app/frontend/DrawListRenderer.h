@@ -61,6 +61,7 @@ private:
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
         bool opaque = false;  // no alpha channel: drawn unfaded, it is copied rather than blended
+        int fullWidth = 0, fullHeight = 0;  // the file's size; the texture may be smaller (the size it is drawn)
     };
     Picture* picture(const std::string& address);
     // Decodes every picture of the list not yet held, in parallel, before the list is drawn.
@@ -89,6 +90,8 @@ private:
     Fonts& fonts_;
     Log& log_;
     std::map<std::string, Picture> pictures_;
+    // Per picture of the list being drawn: the largest whole size it is drawn at ({-1, -1}: drawn in part).
+    std::map<std::string, std::pair<int, int>> wanted_;
     std::unordered_map<std::string, TextTexture> texts_;
     std::set<std::string> reported_;
     long frame_ = 0;

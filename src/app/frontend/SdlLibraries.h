@@ -21,7 +21,7 @@
     X(SDL_SetTextureBlendMode) X(SDL_SetTextureColorMod) X(SDL_SetTextureAlphaMod) X(SDL_CreateRGBSurfaceWithFormat) \
     X(SDL_FreeSurface) X(SDL_HasColorKey) X(SDL_ConvertPixels) X(SDL_RWFromFP) X(SDL_RWclose) X(SDL_PollEvent)     \
     X(SDL_PushEvent) X(SDL_GetMouseState) X(SDL_GetPerformanceCounter) X(SDL_GetPerformanceFrequency) X(SDL_Delay) \
-    X(SDL_CreateThread) X(SDL_WaitThread) X(SDL_SetRenderTarget) X(SDL_RenderTargetSupported) X(IMG_Init) X(IMG_Load) X(IMG_SavePNG_RW) X(TTF_Init) X(TTF_WasInit)     \
+    X(SDL_CreateThread) X(SDL_WaitThread) X(SDL_SetRenderTarget) X(SDL_RenderTargetSupported) X(SDL_SoftStretchLinear) X(SDL_ConvertSurfaceFormat) X(IMG_Init) X(IMG_Load) X(IMG_SavePNG_RW) X(TTF_Init) X(TTF_WasInit)     \
     X(TTF_Quit) X(TTF_OpenFontIndex) X(TTF_CloseFont) X(TTF_SetFontSize) X(TTF_SetFontStyle) X(TTF_SetFontHinting) \
     X(TTF_FontAscent) X(TTF_FontLineSkip) X(TTF_GlyphIsProvided32) X(TTF_SizeUTF8) X(TTF_RenderUTF8_Blended)
 
