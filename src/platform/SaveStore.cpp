@@ -493,7 +493,10 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
         return openForReading(fmt::format("the save file '{}' cannot be written ({})", path_.string(), why), log);
     }
     // The save as it was found, before this run changes it (an older format is backed up as it was).
-    if (hadSave && backUpOnOpen_ && !backUp(why)) log.warning(fmt::format("save file '{}': no backup made ({})", path_.string(), why));
+    // Most starts find the save as the newest backup has it: then nothing is copied.
+    backUpDue_ = hadSave && backUpOnOpen_;
+    if (backUpDue_ && (!backUpLater_ || version < kFormatVersion) && !backUpIfDue(why))
+        log.warning(fmt::format("save file '{}': no backup made ({})", path_.string(), why));
     if (version < kFormatVersion && !migrate(version, log)) {
         close();
         return openForReading(fmt::format("the save file '{}' cannot be brought up to save format {}", path_.string(),
@@ -769,6 +772,7 @@ bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& 
         if (!inTransaction_) ++failedSaves_;
         return false;
     }
+    backUpBeforeWriting();
     const char* kindText = kindName(kind);
     sqlite3_reset(writeStmt_);
     sqlite3_bind_text(writeStmt_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
@@ -813,6 +817,7 @@ bool SaveStore::begin() {
         return false;
     }
     if (inTransaction_) return false;
+    backUpBeforeWriting();
     std::string why;
     if (!exec("BEGIN IMMEDIATE", &why)) {
         writeFailed("cannot start a save: " + why);
@@ -937,6 +942,55 @@ std::vector<SaveStore::SavedCopy> SaveStore::copies(const fs::path& folder) {
     std::sort(aside.begin(), aside.end(), newestFirst);
     backups.insert(backups.end(), aside.begin(), aside.end());
     return backups;
+}
+
+bool SaveStore::sameAsNewestBackup() {
+    for (const SavedCopy& c : copies(path_.parent_path())) {
+        if (c.unreadable) continue;
+        const std::string file = c.file.string();
+        sqlite3_stmt* st = nullptr;
+        bool attached = false;
+        if (sqlite3_prepare_v2(db_, "ATTACH DATABASE ?1 AS newest", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, file.data(), int(file.size()), SQLITE_TRANSIENT);
+            attached = sqlite3_step(st) == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+        if (!attached) return false;
+        auto number = [&](const char* sql) {
+            sqlite3_stmt* q = nullptr;
+            long long n = -1;
+            if (sqlite3_prepare_v2(db_, sql, -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW) n = sqlite3_column_int64(q, 0);
+            sqlite3_finalize(q);
+            return n;
+        };
+        // A backup that does not read back counts for nothing, as it does for the copies kept: the next one is asked.
+        if (number("SELECT count(*) FROM newest.entries") < 0) {
+            exec("DETACH DATABASE newest");
+            continue;
+        }
+        const long long version = number("PRAGMA main.user_version");
+        const bool same = version >= 0 && version == number("PRAGMA newest.user_version") &&
+                          number("SELECT count(*) FROM (SELECT key, kind, value FROM main.entries EXCEPT "
+                                 "SELECT key, kind, value FROM newest.entries)") == 0 &&
+                          number("SELECT count(*) FROM (SELECT key, kind, value FROM newest.entries EXCEPT "
+                                 "SELECT key, kind, value FROM main.entries)") == 0;
+        exec("DETACH DATABASE newest");
+        return same;
+    }
+    return false;
+}
+
+bool SaveStore::backUpIfDue(std::string& why) {
+    if (!backUpDue_) return true;
+    backUpDue_ = false;
+    if (!db_) return true;
+    return sameAsNewestBackup() || backUp(why);
+}
+
+void SaveStore::backUpBeforeWriting() {
+    std::string why;
+    if (backUpDue_ && !inTransaction_ && !backUpIfDue(why) && log_)
+        log_->warning(fmt::format("save file '{}': no backup made ({})", path_.string(), why));
 }
 
 bool SaveStore::backUp(std::string& why) {
