@@ -129,6 +129,8 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         if (last) engine.quit();
     }
     engine.quit();
+    // Saved: nothing is left to wait for the sound device to close.
+    sound.leaveDeviceToExit();
     out << "hollowmere: closed after " << frame << " frames; save in " << session.saveStore().path().string() << "\n";
     return 0;
 }
