@@ -727,6 +727,7 @@ void SaveStore::close() {
 
 void SaveStore::closeConnection() {
     if (inTransaction_) rollback();
+    stored_.clear();
     for (sqlite3_stmt** st : {&hasStmt_, &readStmt_, &writeStmt_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
@@ -772,8 +773,15 @@ bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& 
         if (!inTransaction_) ++failedSaves_;
         return false;
     }
-    backUpBeforeWriting();
     const char* kindText = kindName(kind);
+    // What the file already holds under the key is not written again: a save where only the seeds and the
+    // time moved syncs their pages alone, not every list's.
+    const HeldEntry wanted{kindText, value};
+    const HeldEntry* held = nullptr;
+    if (auto it = pending_.find(key); it != pending_.end()) held = &it->second;
+    else if (auto at = stored_.find(key); at != stored_.end()) held = &at->second;
+    if (held && *held == wanted) return true;
+    backUpBeforeWriting();
     sqlite3_reset(writeStmt_);
     sqlite3_bind_text(writeStmt_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(writeStmt_, 2, kindText, -1, SQLITE_STATIC);
@@ -785,8 +793,11 @@ bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& 
         writeFailed(fmt::format("\"{}\" not written: {}", key, sqlite3_errmsg(db_)));
         transactionFailed_ = true;
         if (!inTransaction_) ++failedSaves_;
+        stored_.erase(key);
+        pending_.erase(key);
         return false;
     }
+    (inTransaction_ ? pending_ : stored_)[key] = wanted;
     return true;
 }
 
@@ -801,6 +812,7 @@ bool SaveStore::read(const std::string& key, SaveKind kind, std::string& value) 
         if (k && std::string(reinterpret_cast<const char*>(k)) == kindName(kind) && v) {
             value.assign(reinterpret_cast<const char*>(v), size_t(sqlite3_column_bytes(readStmt_, 1)));
             found = true;
+            if (!inTransaction_) stored_[key] = HeldEntry{kindName(kind), value};
         } else if (log_) {
             log_->error(fmt::format("save file '{}': \"{}\" does not hold a {}", path_.string(), key, kindName(kind)));
         }
@@ -844,6 +856,8 @@ bool SaveStore::commit() {
         return false;
     }
     inTransaction_ = false;
+    for (auto& [key, held] : pending_) stored_[key] = std::move(held);
+    pending_.clear();
     return true;
 }
 
@@ -852,6 +866,7 @@ void SaveStore::rollback() {
     exec("ROLLBACK");
     inTransaction_ = false;
     transactionFailed_ = false;
+    pending_.clear();
 }
 
 // ---- Backups, restore, export and import ----

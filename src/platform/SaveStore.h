@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -247,6 +248,13 @@ private:
     sqlite3_stmt* writeStmt_ = nullptr;
     bool inTransaction_ = false;
     bool transactionFailed_ = false;
+    // What the file holds, as last read or committed, by key; and what the open transaction wrote.
+    struct HeldEntry {
+        std::string kind, value;
+        friend bool operator==(const HeldEntry&, const HeldEntry&) = default;
+    };
+    mutable std::map<std::string, HeldEntry> stored_;
+    std::map<std::string, HeldEntry> pending_;
 };
 
 }  // namespace hm

@@ -578,6 +578,46 @@ TEST_F(SaveStoreTest, ABackupLeftForLaterIsMadeOnceBeforeAnyWriteAndOnlyOfAChang
     EXPECT_EQ(logged.count(LogLevel::Warning), 0);
 }
 
+// A save writes only the entries whose value changed since the file last held them (read or committed):
+// the journal takes no page for a save that changes nothing. A value of a transaction rolled back is not
+// taken for held, so writing it again writes it.
+TEST_F(SaveStoreTest, AnEntryTheFileAlreadyHoldsIsNotWrittenAgain) {
+    const fs::path wal = dir / "save.db-wal";
+    auto walBytes = [&] { return fs::exists(wal) ? fs::file_size(wal) : 0; };
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    std::vector<Sample> first = counts({1, 2, 3}), second = counts({4});
+    auto saveBoth = [&](std::vector<Sample>& a, std::vector<Sample>& b) {
+        EXPECT_TRUE(store.begin());
+        store.saveList("Samples", a);
+        store.saveList("Zother", b);
+        return store.commit();
+    };
+    ASSERT_TRUE(saveBoth(first, second));
+    const auto afterFirst = walBytes();
+    EXPECT_TRUE(saveBoth(first, second));
+    EXPECT_EQ(walBytes(), afterFirst) << "an unchanged save wrote pages";
+    std::vector<Sample> changed = counts({5});
+    EXPECT_TRUE(saveBoth(first, changed));
+    EXPECT_GT(walBytes(), afterFirst);
+    // Rolled back: not held, so the same value is written by the next save.
+    std::vector<Sample> third = counts({7, 7});
+    EXPECT_TRUE(store.begin());
+    store.saveList("Samples", third);
+    store.rollback();
+    EXPECT_TRUE(saveBoth(third, changed));
+    store.close();
+    SaveStore again;
+    again.declareList<Sample>("Samples");
+    ASSERT_TRUE(again.open(dir.path(), clock, log));
+    std::vector<Sample> read;
+    ASSERT_TRUE(again.loadList("Samples", read));
+    EXPECT_EQ(read.size(), 2u);
+    // What a load read is held too: saved back unchanged, it writes nothing.
+    const auto afterLoad = walBytes();
+    EXPECT_TRUE(again.saveList("Samples", read));
+    EXPECT_EQ(walBytes(), afterLoad);
+}
+
 TEST_F(SaveStoreTest, ASecondUnreadableFileAtTheSameMomentGetsANameOfItsOwn) {
     test::writeFile(file(), "first garbage");
     { SaveStore s; ASSERT_TRUE(s.open(dir.path(), clock, log)); }
