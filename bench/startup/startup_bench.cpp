@@ -135,7 +135,10 @@ int main(int argc, char** argv) {
             add(m.floorExit, run(floor, nullptr));
             add(m.exit, run({game, "--frames", "1", "--save-dir", dir.string()}, nullptr));
             for (size_t i = 0; i < screens.size() && !full.empty(); ++i) {
-                std::vector<std::string> args = {game, "--frames", "60", "--save-dir", full, "--tap", "back"};
+                // A copy of the save each time: putting the welcome away marks it seen.
+                const auto copy = work / fmt::format("{}-round{}-{}", m.name, round, screens[i].name);
+                std::filesystem::copy(full, copy, std::filesystem::copy_options::recursive);
+                std::vector<std::string> args = {game, "--frames", "60", "--save-dir", copy.string(), "--tap", "back"};
                 if (!screens[i].tap.empty()) args.insert(args.end(), {"--tap", screens[i].tap});
                 add(m.shown[i], run(args, nullptr));
             }
