@@ -2,6 +2,7 @@
 // raw write of the same bytes made durable the plain way: a new file written and fsynced, renamed into
 // place, the folder fsynced. Both are timed turn about in one run, so the ratio holds on a noisy machine.
 // range(0) = 1: every save is the first of its session (the store is closed and opened again between).
+// range(1) = 1: the holdings of a player with everything collected.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "platform/ParameterContainer.h"
 #include "state/UserData.h"
 
 namespace hm {
@@ -45,6 +47,17 @@ void BM_SaveAgainstRawWrite(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) {
         clock.advanceSeconds(1);
         session.engine().step(1);
+    }
+    // range(1) = 1: everything collected, five of each creature held, the tree at level 10.
+    if (state.range(1) == 1) {
+        auto container = [&](const char* name) -> ParameterContainer& {
+            return *session.engine().findScene("system")->findByPath(std::string("/Containers/") + name)->getComponent<ParameterContainer>();
+        };
+        container("Object").setInt("WoodsLevel", 10);
+        for (int id = 1; id <= 48; ++id) {
+            container("Zukan").setBool("Item" + std::to_string(id), true);
+            container("Tentacle").setInt("Item" + std::to_string(id), 5);
+        }
     }
     GameObject* holder = session.engine().findScene("system")->findByPath("/UserData");
     UserData* userData = holder ? holder->getComponent<UserData>() : nullptr;
@@ -83,7 +96,13 @@ void BM_SaveAgainstRawWrite(benchmark::State& state) {
     session.quit();
     fs::remove_all(folder);
 }
-BENCHMARK(BM_SaveAgainstRawWrite)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAgainstRawWrite)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hm

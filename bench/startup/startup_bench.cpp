@@ -1,8 +1,8 @@
 // Start-up of the game beside the least program that shows Japanese text in a window, in one run on one
 // display: time from launch to the first frame presented, and peak memory, as medians over rounds that
-// take turns so the machine's load falls on both alike. Run it through bench/startup.sh (it brings a
-// virtual display), or with DISPLAY set:  hollowmere_startup_bench GAME MINIMAL [ROUNDS [EARLIER_GAME]]
-// With an earlier build of the game, its window start is timed in the same rounds, to weigh a change.
+// take turns so the machine's load falls on both alike, on both renderers. Run it through bench/startup.sh
+// (it brings a virtual display and a save with everything collected), or with DISPLAY set:
+//   hollowmere_startup_bench GAME MINIMAL [ROUNDS [FULL_SAVE_DIR]]
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -81,84 +81,86 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fmt::print(stderr, "usage: {} GAME MINIMAL [ROUNDS [EARLIER_GAME]]\n", argv[0]);
+        fmt::print(stderr, "usage: {} GAME MINIMAL [ROUNDS [FULL_SAVE_DIR]]\n", argv[0]);
         return 2;
     }
     const std::string game = argv[1], minimal = argv[2];
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
-    const std::string earlier = argc > 4 ? argv[4] : "";
+    const std::string full = argc > 4 ? argv[4] : "";
     const auto work = std::filesystem::temp_directory_path() / fmt::format("hm-startup-{}", getpid());
     std::filesystem::create_directories(work);
     const char* presented = "first frame presented";
-    // The screens a player opens, each shown on its own for a while, for their peak memory.
-    const std::vector<std::string> screens = {"main", "zukan", "shop", "feed"};
+    // The screens as a player opens them: from the main screen, by its buttons, on a save with everything
+    // collected (FULL_SAVE_DIR); each shown for a while, for its peak memory.
+    struct Screen {
+        std::string name, tap;
+    };
+    // The full save has a spirit's welcome still to see, shown over the main screen at every start: the
+    // back key puts it away first.
+    const std::vector<Screen> screens = {{"main", ""}, {"zukan", "main:/UI/Bottom/ZukanButton"}, {"shop", "main:/UI/Bottom/ShopButton"}};
 
     struct Series {
-        std::string name;
         std::vector<double> ms, mib;
     };
-    // Drawing in software, the game shows its frames without OpenGL; the minimal program both ways.
-    Series direct{"minimal, presented without OpenGL"};
-    Series mini{"minimal window program"}, first{"game, first start"}, again{"game, existing save"},
-        headless{"game headless (to exit)"}, earlierFirst{"earlier game, first start"},
-        earlierAgain{"earlier game, existing save"}, earlierHeadless{"earlier game headless (to exit)"};
-    std::vector<Series> shown;
-    for (auto& s : screens) shown.push_back({"game showing " + s + " (60 frames)"});
     auto add = [](Series& s, const Result& r) {
         if (!r.ok) return;
         s.ms.push_back(r.ms);
         s.mib.push_back(r.peakMiB);
     };
+    // Both renderers a player may get: OpenGL where SDL finds it (Mesa here), and SDL's software renderer,
+    // each beside the floor program drawn the same way (in software it shows its frame without OpenGL).
+    struct Mode {
+        const char* name = "";
+        bool software = false;
+        Series floorFirst, floorExit, first, again, exit;
+        std::vector<Series> shown;
+    };
+    std::vector<Mode> modes(2);
+    modes[0].name = "OpenGL", modes[1].name = "software";
+    modes[0].software = false, modes[1].software = true;
+    for (auto& m : modes) m.shown.resize(screens.size());
     for (int round = 0; round < rounds; ++round) {
-        const auto dir = work / fmt::format("round{}", round);
-        add(mini, run({minimal}, presented));
-        add(first, run({game, "--frames", "1", "--trace-start", "--save-dir", dir.string()}, presented));
-        add(mini, run({minimal}, presented));
-        add(direct, run({minimal, "--present-without-opengl"}, presented));
-        add(again, run({game, "--frames", "1", "--trace-start", "--save-dir", dir.string()}, presented));
-        if (!earlier.empty()) {
-            const auto other = work / fmt::format("earlier{}", round);
-            add(earlierFirst, run({earlier, "--frames", "1", "--trace-start", "--save-dir", other.string()}, presented));
-            add(direct, run({minimal, "--present-without-opengl"}, presented));
-            add(earlierAgain, run({earlier, "--frames", "1", "--trace-start", "--save-dir", other.string()}, presented));
+        for (Mode& m : modes) {
+            if (m.software)
+                setenv("SDL_RENDER_DRIVER", "software", 1);
+            else
+                unsetenv("SDL_RENDER_DRIVER");
+            std::vector<std::string> floor = {minimal};
+            if (m.software) floor.push_back("--present-without-opengl");
+            const auto dir = work / fmt::format("{}-round{}", m.name, round);
+            add(m.floorFirst, run(floor, presented));
+            add(m.first, run({game, "--frames", "1", "--trace-start", "--save-dir", dir.string()}, presented));
+            add(m.floorFirst, run(floor, presented));
+            add(m.again, run({game, "--frames", "1", "--trace-start", "--save-dir", dir.string()}, presented));
+            add(m.floorExit, run(floor, nullptr));
+            add(m.exit, run({game, "--frames", "1", "--save-dir", dir.string()}, nullptr));
+            for (size_t i = 0; i < screens.size() && !full.empty(); ++i) {
+                // A copy of the save each time: putting the welcome away marks it seen.
+                const auto copy = work / fmt::format("{}-round{}-{}", m.name, round, screens[i].name);
+                std::filesystem::copy(full, copy, std::filesystem::copy_options::recursive);
+                std::vector<std::string> args = {game, "--frames", "60", "--save-dir", copy.string(), "--tap", "back"};
+                if (!screens[i].tap.empty()) args.insert(args.end(), {"--tap", screens[i].tap});
+                add(m.shown[i], run(args, nullptr));
+            }
         }
-        add(headless, run({game, "--headless", "--frames", "1", "--save-dir", (dir / "headless").string()}, nullptr));
-        if (!earlier.empty())
-            add(earlierHeadless,
-                run({earlier, "--headless", "--frames", "1", "--save-dir", (dir / "earlier-headless").string()}, nullptr));
-        for (size_t i = 0; i < screens.size(); ++i)
-            add(shown[i], run({game, "--frames", "60", "--scene", screens[i], "--save-dir", dir.string()}, nullptr));
         fmt::print(stderr, "\rround {}/{}", round + 1, rounds);
     }
     fmt::print(stderr, "\n");
     std::filesystem::remove_all(work);
 
-    const double baseMs = median(mini.ms), baseMiB = median(mini.mib);
-    const double directMs = median(direct.ms), directMiB = median(direct.mib);
-    fmt::print("{:<34} {:>10} {:>8} {:>10} {:>8}   {:>17}\n", "", "start ms", "ratio", "peak MiB", "ratio",
-               "ratios, no OpenGL");
-    auto row = [&](const Series& s, bool timed) {
-        const double ms = median(s.ms), mib = median(s.mib);
-        if (timed)
-            fmt::print("{:<34} {:>10.1f} {:>8.2f} {:>10.1f} {:>8.2f}   {:>8.2f} {:>8.2f}\n", s.name, ms, ms / baseMs, mib,
-                       mib / baseMiB, ms / directMs, mib / directMiB);
-        else
-            fmt::print("{:<34} {:>10} {:>8} {:>10.1f} {:>8.2f}   {:>8} {:>8.2f}\n", s.name, "", "", mib, mib / baseMiB, "",
-                       mib / directMiB);
-    };
-    row(mini, true);
-    row(direct, true);
-    row(first, true);
-    row(again, true);
-    if (!earlier.empty()) {
-        row(earlierFirst, true);
-        row(earlierAgain, true);
+    fmt::print("{:<44} {:>10} {:>10} {:>8}\n", "", "game", "floor", "ratio");
+    for (const Mode& m : modes) {
+        const double floorMs = median(m.floorFirst.ms), floorExitMs = median(m.floorExit.ms), floorMiB = median(m.floorFirst.mib);
+        auto row = [](const std::string& what, double game, double floor, const char* unit) {
+            fmt::print("{:<44} {:>7.1f} {:<2} {:>7.1f} {:<2} {:>7.2f}x\n", what, game, unit, floor, unit, floor > 0 ? game / floor : 0);
+        };
+        row(fmt::format("{}: start to first frame, first start", m.name), median(m.first.ms), floorMs, "ms");
+        row(fmt::format("{}: start to first frame, existing save", m.name), median(m.again.ms), floorMs, "ms");
+        row(fmt::format("{}: whole process, --frames 1", m.name), median(m.exit.ms), floorExitMs, "ms");
+        for (size_t i = 0; i < screens.size() && !full.empty(); ++i)
+            row(fmt::format("{}: peak memory, {} (full save)", m.name, screens[i].name), median(m.shown[i].mib), floorMiB, "Mi");
     }
-    row(headless, true);
-    if (!earlier.empty()) row(earlierHeadless, true);
-    for (auto& s : shown) row(s, false);
-    fmt::print("medians of {} rounds; targets: window start <= 1.15, headless <= 0.30, peak memory <= 1.15\n", rounds);
-    fmt::print("the last two columns compare with the minimal program presenting without OpenGL, as the game does\n"
-               "when it draws in software (as here: SDL_RENDER_DRIVER=software)\n");
-    return mini.ms.empty() || first.ms.empty() ? 1 : 0;
+    fmt::print("medians of {} rounds taken turn about; targets: start <= 1.15x, whole process <= 1.3x, memory <= 1.15x\n",
+               rounds);
+    return modes[0].first.ms.empty() && modes[1].first.ms.empty() ? 1 : 0;
 }

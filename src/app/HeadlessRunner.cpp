@@ -57,6 +57,8 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     runner.session().prefetchScenes(options.scene);
     trace.mark("session made (classes, content, services)");
     runner.session().traceTo(&trace);
+    // The backup of the save found waits for the first frame (or the first write).
+    runner.saveStore().setBackUpLater(true);
     if (!runner.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
         return 1;
@@ -70,7 +72,11 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     for (long long i = 1; i <= options.frames; ++i) {
         runner.frameAt(i, options.frameSeconds);
         tappedSinceFrame = false;
-        if (i == 1) trace.mark("first frame stepped");
+        if (i == 1) {
+            trace.mark("first frame stepped");
+            std::string why;
+            if (!runner.saveStore().backUpIfDue(why)) log.warning("save: no backup made (" + why + ")");
+        }
         if (nextTap < options.tapScript.size() &&
             options.tapScript[nextTap].at <= (runner.clock().utcNow() - start).totalSeconds()) {
             tapPath(runner.engine(), options.tapScript[nextTap++].path);

@@ -50,6 +50,36 @@ std::vector<const DrawItem*> DrawList::itemsOf(const std::string& path) const {
 }
 
 namespace {
+// Colours reach the screen as 8 bits a channel: a fade that moves less than a step draws the same pixels.
+int step(float channel) { return int(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+bool sameOnScreen(const Color& a, const Color& b) {
+    return step(a.r) == step(b.r) && step(a.g) == step(b.g) && step(a.b) == step(b.b) && step(a.a) == step(b.a);
+}
+}  // namespace
+
+bool drawsTheSame(const DrawItem& a, const DrawItem& b) {
+    if (a.kind != b.kind || a.rect != b.rect || !sameOnScreen(a.color, b.color) || a.clipped != b.clipped) return false;
+    if (a.clipped && a.clip != b.clip) return false;
+    switch (a.kind) {
+        case DrawItem::Kind::Rect: return true;
+        case DrawItem::Kind::Sprite:
+            return a.sprite == b.sprite && a.uv == b.uv && a.flipX == b.flipX && a.flipY == b.flipY && a.rotation == b.rotation;
+        case DrawItem::Kind::Text:
+            // Layouts are kept between frames, so an unchanged text is most often the very same block.
+            return a.text == b.text || (a.text && b.text && *a.text == *b.text);
+    }
+    return false;
+}
+
+bool DrawList::drawsTheSameAs(const DrawList& other) const {
+    if (width != other.width || height != other.height || clearColor != other.clearColor || items.size() != other.items.size())
+        return false;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!drawsTheSame(items[i], other.items[i])) return false;
+    return true;
+}
+
+namespace {
 
 // A hologram on the object tints its picture; white when there is none.
 Color hologramTint(const GameObject& o, double time) {

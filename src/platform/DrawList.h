@@ -34,6 +34,10 @@ struct DrawItem {
     std::string path;             // the object that made it, for tests and diagnostics
 };
 
+// True when the two items put the same pixels on the screen: who made them does not count, and colours
+// count as the 8 bits a channel that the screen shows.
+bool drawsTheSame(const DrawItem& a, const DrawItem& b);
+
 struct HitArea {
     Rect rect;
     std::weak_ptr<GameObject> object;
@@ -59,6 +63,10 @@ struct DrawList {
     const ScrollArea* scrollAt(Vector2 pixel) const;
     // Items made by the object at this path, in drawing order (for tests).
     std::vector<const DrawItem*> itemsOf(const std::string& path) const;
+    // True when drawing this list would put on the screen exactly what drawing the other did: same size,
+    // background and items in the same order (tap areas and who made an item do not count), so a frame
+    // that draws the same as the one on show need not be drawn or presented again.
+    bool drawsTheSameAs(const DrawList& other) const;
 };
 
 // Walks the loaded scenes into a draw list. Keeps text layouts between frames.

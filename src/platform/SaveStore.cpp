@@ -493,7 +493,10 @@ bool SaveStore::open(const fs::path& folder, const Clock& clock, Log& log) {
         return openForReading(fmt::format("the save file '{}' cannot be written ({})", path_.string(), why), log);
     }
     // The save as it was found, before this run changes it (an older format is backed up as it was).
-    if (hadSave && backUpOnOpen_ && !backUp(why)) log.warning(fmt::format("save file '{}': no backup made ({})", path_.string(), why));
+    // Most starts find the save as the newest backup has it: then nothing is copied.
+    backUpDue_ = hadSave && backUpOnOpen_;
+    if (backUpDue_ && (!backUpLater_ || version < kFormatVersion) && !backUpIfDue(why))
+        log.warning(fmt::format("save file '{}': no backup made ({})", path_.string(), why));
     if (version < kFormatVersion && !migrate(version, log)) {
         close();
         return openForReading(fmt::format("the save file '{}' cannot be brought up to save format {}", path_.string(),
@@ -724,6 +727,7 @@ void SaveStore::close() {
 
 void SaveStore::closeConnection() {
     if (inTransaction_) rollback();
+    stored_.clear();
     for (sqlite3_stmt** st : {&hasStmt_, &readStmt_, &writeStmt_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
@@ -770,6 +774,14 @@ bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& 
         return false;
     }
     const char* kindText = kindName(kind);
+    // What the file already holds under the key is not written again: a save where only the seeds and the
+    // time moved syncs their pages alone, not every list's.
+    const HeldEntry wanted{kindText, value};
+    const HeldEntry* held = nullptr;
+    if (auto it = pending_.find(key); it != pending_.end()) held = &it->second;
+    else if (auto at = stored_.find(key); at != stored_.end()) held = &at->second;
+    if (held && *held == wanted) return true;
+    backUpBeforeWriting();
     sqlite3_reset(writeStmt_);
     sqlite3_bind_text(writeStmt_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(writeStmt_, 2, kindText, -1, SQLITE_STATIC);
@@ -781,8 +793,11 @@ bool SaveStore::write(const std::string& key, SaveKind kind, const std::string& 
         writeFailed(fmt::format("\"{}\" not written: {}", key, sqlite3_errmsg(db_)));
         transactionFailed_ = true;
         if (!inTransaction_) ++failedSaves_;
+        stored_.erase(key);
+        pending_.erase(key);
         return false;
     }
+    (inTransaction_ ? pending_ : stored_)[key] = wanted;
     return true;
 }
 
@@ -797,6 +812,7 @@ bool SaveStore::read(const std::string& key, SaveKind kind, std::string& value) 
         if (k && std::string(reinterpret_cast<const char*>(k)) == kindName(kind) && v) {
             value.assign(reinterpret_cast<const char*>(v), size_t(sqlite3_column_bytes(readStmt_, 1)));
             found = true;
+            if (!inTransaction_) stored_[key] = HeldEntry{kindName(kind), value};
         } else if (log_) {
             log_->error(fmt::format("save file '{}': \"{}\" does not hold a {}", path_.string(), key, kindName(kind)));
         }
@@ -813,6 +829,7 @@ bool SaveStore::begin() {
         return false;
     }
     if (inTransaction_) return false;
+    backUpBeforeWriting();
     std::string why;
     if (!exec("BEGIN IMMEDIATE", &why)) {
         writeFailed("cannot start a save: " + why);
@@ -839,6 +856,8 @@ bool SaveStore::commit() {
         return false;
     }
     inTransaction_ = false;
+    for (auto& [key, held] : pending_) stored_[key] = std::move(held);
+    pending_.clear();
     return true;
 }
 
@@ -847,6 +866,7 @@ void SaveStore::rollback() {
     exec("ROLLBACK");
     inTransaction_ = false;
     transactionFailed_ = false;
+    pending_.clear();
 }
 
 // ---- Backups, restore, export and import ----
@@ -937,6 +957,55 @@ std::vector<SaveStore::SavedCopy> SaveStore::copies(const fs::path& folder) {
     std::sort(aside.begin(), aside.end(), newestFirst);
     backups.insert(backups.end(), aside.begin(), aside.end());
     return backups;
+}
+
+bool SaveStore::sameAsNewestBackup() {
+    for (const SavedCopy& c : copies(path_.parent_path())) {
+        if (c.unreadable) continue;
+        const std::string file = c.file.string();
+        sqlite3_stmt* st = nullptr;
+        bool attached = false;
+        if (sqlite3_prepare_v2(db_, "ATTACH DATABASE ?1 AS newest", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, file.data(), int(file.size()), SQLITE_TRANSIENT);
+            attached = sqlite3_step(st) == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+        if (!attached) return false;
+        auto number = [&](const char* sql) {
+            sqlite3_stmt* q = nullptr;
+            long long n = -1;
+            if (sqlite3_prepare_v2(db_, sql, -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW) n = sqlite3_column_int64(q, 0);
+            sqlite3_finalize(q);
+            return n;
+        };
+        // A backup that does not read back counts for nothing, as it does for the copies kept: the next one is asked.
+        if (number("SELECT count(*) FROM newest.entries") < 0) {
+            exec("DETACH DATABASE newest");
+            continue;
+        }
+        const long long version = number("PRAGMA main.user_version");
+        const bool same = version >= 0 && version == number("PRAGMA newest.user_version") &&
+                          number("SELECT count(*) FROM (SELECT key, kind, value FROM main.entries EXCEPT "
+                                 "SELECT key, kind, value FROM newest.entries)") == 0 &&
+                          number("SELECT count(*) FROM (SELECT key, kind, value FROM newest.entries EXCEPT "
+                                 "SELECT key, kind, value FROM main.entries)") == 0;
+        exec("DETACH DATABASE newest");
+        return same;
+    }
+    return false;
+}
+
+bool SaveStore::backUpIfDue(std::string& why) {
+    if (!backUpDue_) return true;
+    backUpDue_ = false;
+    if (!db_) return true;
+    return sameAsNewestBackup() || backUp(why);
+}
+
+void SaveStore::backUpBeforeWriting() {
+    std::string why;
+    if (backUpDue_ && !inTransaction_ && !backUpIfDue(why) && log_)
+        log_->warning(fmt::format("save file '{}': no backup made ({})", path_.string(), why));
 }
 
 bool SaveStore::backUp(std::string& why) {

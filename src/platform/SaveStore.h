@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -156,6 +157,13 @@ public:
     // Whether open() backs up the save it finds (yes for a game; the commands that change the save back it
     // up themselves, just before they do).
     void setBackUpOnOpen(bool on) { backUpOnOpen_ = on; }
+    // With this on, open() leaves that backup to be made later: by backUpIfDue() (a game calls it once its
+    // first frame is on the screen) or, at the latest, just before the first write, so it is still the save
+    // as it was found. An older format is backed up at once, before it is brought up to date.
+    void setBackUpLater(bool on) { backUpLater_ = on; }
+    // Makes the backup open() left to be made, unless the newest backup already holds this save. True
+    // when there was none to make or it is made; false and why when it cannot be.
+    bool backUpIfDue(std::string& why);
     // Backs up the open save (false and why when it cannot), then drops the backups no longer kept. A copy
     // the same as the newest backup is not kept twice.
     bool backUp(std::string& why);
@@ -223,6 +231,11 @@ private:
     int folderLock_ = -1;
     const Clock* clock_ = nullptr;
     bool backUpOnOpen_ = true;
+    bool backUpLater_ = false;
+    bool backUpDue_ = false;
+    // Whether the newest backup holds what the save holds now (its format and every entry).
+    bool sameAsNewestBackup();
+    void backUpBeforeWriting();
     std::filesystem::path movedAside_;
     bool readOnly_ = false;
     std::string savingOff_;
@@ -235,6 +248,13 @@ private:
     sqlite3_stmt* writeStmt_ = nullptr;
     bool inTransaction_ = false;
     bool transactionFailed_ = false;
+    // What the file holds, as last read or committed, by key; and what the open transaction wrote.
+    struct HeldEntry {
+        std::string kind, value;
+        friend bool operator==(const HeldEntry&, const HeldEntry&) = default;
+    };
+    mutable std::map<std::string, HeldEntry> stored_;
+    std::map<std::string, HeldEntry> pending_;
 };
 
 }  // namespace hm

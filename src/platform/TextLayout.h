@@ -29,6 +29,7 @@ struct TextRun {
     std::string text;
     TextStyle style;  // size in pixels
     float x = 0, width = 0;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 struct TextLine {
@@ -36,10 +37,12 @@ struct TextLine {
     float x = 0, y = 0;  // top left, pixels, y down
     float width = 0, height = 0;
     std::string text() const;
+    friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
 struct TextBlock {
     std::vector<TextLine> lines;
+    friend bool operator==(const TextBlock&, const TextBlock&) = default;
 };
 
 struct TextLayoutInput {

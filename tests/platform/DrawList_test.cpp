@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -349,6 +351,58 @@ TEST_F(DrawListTest, PicturesStandingByHeightPutTheLowerOneInFrontAndItTakesTheT
     EXPECT_TRUE(pointer.tap(list, {cx, cy}));
     EXPECT_TRUE(pointer.tap(list, {cx, cy - 50}));
     EXPECT_EQ(clicked, (std::vector<std::string>{"Low", "Middle"}));
+}
+
+// A frame is drawn again only when it would look different: who made an item, the tap areas and the
+// clip of an unclipped item do not count; anything that changes a pixel does, a text by what it says.
+TEST(DrawListSameTest, ListsDrawTheSameExactlyWhenEveryItemLooksTheSame) {
+    auto text = [](const char* words) {
+        auto block = std::make_shared<TextBlock>();
+        block->lines.push_back({{{words, {}, 0, 40}}, 10, 20, 40, 30});
+        return block;
+    };
+    DrawList base;
+    base.width = 540, base.height = 960;
+    DrawItem picture;
+    picture.kind = DrawItem::Kind::Sprite;
+    picture.sprite = "wood/wood1.png";
+    picture.rect = {10, 20, 100, 120};
+    picture.path = "/Tree";
+    DrawItem words;
+    words.kind = DrawItem::Kind::Text;
+    words.text = text("Lv 3");
+    base.items = {picture, words};
+    struct Case {
+        const char* change;
+        std::function<void(DrawList&)> make;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing", [](DrawList&) {}, true},
+        {"the maker's path", [](DrawList& l) { l.items[0].path = "/Other"; }, true},
+        {"a tap area", [](DrawList& l) { l.hitAreas.push_back({{0, 0, 5, 5}, {}}); }, true},
+        {"an unclipped item's clip", [](DrawList& l) { l.items[0].clip = {1, 2, 3, 4}; }, true},
+        {"the same words in another block", [&](DrawList& l) { l.items[1].text = text("Lv 3"); }, true},
+        {"other words", [&](DrawList& l) { l.items[1].text = text("Lv 4"); }, false},
+        {"a fade", [](DrawList& l) { l.items[0].color.a = 0.993f; }, false},
+        {"a fade the screen cannot show", [](DrawList& l) { l.items[0].color.a = 0.999f; }, true},
+        {"a move", [](DrawList& l) { l.items[0].rect.x += 1; }, false},
+        {"a turn", [](DrawList& l) { l.items[0].rotation = 5; }, false},
+        {"a flip", [](DrawList& l) { l.items[0].flipX = true; }, false},
+        {"another picture", [](DrawList& l) { l.items[0].sprite = "wood/wood2.png"; }, false},
+        {"part of the picture", [](DrawList& l) { l.items[0].uv.width = 0.5f; }, false},
+        {"a clip", [](DrawList& l) { l.items[0].clipped = true; }, false},
+        {"the order", [](DrawList& l) { std::swap(l.items[0], l.items[1]); }, false},
+        {"one item more", [](DrawList& l) { l.items.push_back(l.items[0]); }, false},
+        {"the background", [](DrawList& l) { l.clearColor = Color::white(); }, false},
+        {"the screen's size", [](DrawList& l) { l.height = 961; }, false},
+    };
+    for (const Case& c : cases) {
+        DrawList other = base;
+        c.make(other);
+        EXPECT_EQ(other.drawsTheSameAs(base), c.same) << c.change;
+        EXPECT_EQ(base.drawsTheSameAs(other), c.same) << c.change;
+    }
 }
 
 }  // namespace

@@ -519,6 +519,105 @@ TEST_F(SaveStoreTest, WhatAKilledChangeLeavesNeverCountsAndTheNextStartClearsIt)
     for (auto& e : fs::directory_iterator(backups)) EXPECT_FALSE(e.path().string().ends_with(".part")) << e.path();
 }
 
+// A game leaves the backup of the save it found until its first frame is shown: made then only if the
+// save changed since the newest backup, and in any case before the first write, so it is still the save
+// as it was found.
+TEST_F(SaveStoreTest, ABackupLeftForLaterIsMadeOnceBeforeAnyWriteAndOnlyOfAChangedSave) {
+    auto backups = [&] {
+        std::vector<std::string> names;
+        for (auto& c : SaveStore::copies(dir.path())) names.push_back(c.name);
+        return names;
+    };
+    auto saveCounts = [&](std::initializer_list<int> values) {
+        SaveStore s;
+        s.declareList<Sample>("Samples");
+        s.setBackUpLater(true);
+        EXPECT_TRUE(s.open(dir.path(), clock, log));
+        std::vector<Sample> list = counts(values);
+        EXPECT_TRUE(s.saveList("Samples", list));
+    };
+    saveCounts({1});
+    EXPECT_TRUE(backups().empty()) << "a new save has nothing to back up";
+    clock.advanceSeconds(60);
+    {
+        SaveStore s;
+        s.declareList<Sample>("Samples");
+        s.setBackUpLater(true);
+        ASSERT_TRUE(s.open(dir.path(), clock, log));
+        EXPECT_TRUE(backups().empty()) << "opening left the backup for later";
+        std::string why;
+        EXPECT_TRUE(s.backUpIfDue(why)) << why;
+        EXPECT_EQ(backups().size(), 1u);
+        EXPECT_TRUE(s.backUpIfDue(why));
+        std::vector<Sample> list = counts({2});
+        EXPECT_TRUE(s.saveList("Samples", list));
+        EXPECT_EQ(backups().size(), 1u) << "one backup a start";
+    }
+    // Written before the backup was asked for: the backup is made first, of the save as found.
+    clock.advanceSeconds(60);
+    saveCounts({3});
+    ASSERT_EQ(backups().size(), 2u);
+    SaveStore peek;
+    peek.declareList<Sample>("Samples");
+    const auto newest = peek.inspect(dir / "backups" / backups().front());
+    ASSERT_TRUE(newest.whole());
+    EXPECT_NE(newest.json.find("\"count\": 2"), std::string::npos) << newest.json;
+    // A start that finds the save as the newest backup holds it copies nothing, before or after writing.
+    clock.advanceSeconds(60);
+    saveCounts({3});
+    clock.advanceSeconds(60);
+    {
+        SaveStore s;
+        s.declareList<Sample>("Samples");
+        s.setBackUpLater(true);
+        ASSERT_TRUE(s.open(dir.path(), clock, log));
+        std::string why;
+        EXPECT_TRUE(s.backUpIfDue(why));
+    }
+    EXPECT_EQ(backups().size(), 3u) << "the save of count 3 once, not again";
+    EXPECT_EQ(logged.count(LogLevel::Warning), 0);
+}
+
+// A save writes only the entries whose value changed since the file last held them (read or committed):
+// the journal takes no page for a save that changes nothing. A value of a transaction rolled back is not
+// taken for held, so writing it again writes it.
+TEST_F(SaveStoreTest, AnEntryTheFileAlreadyHoldsIsNotWrittenAgain) {
+    const fs::path wal = dir / "save.db-wal";
+    auto walBytes = [&] { return fs::exists(wal) ? fs::file_size(wal) : 0; };
+    ASSERT_TRUE(store.open(dir.path(), clock, log));
+    std::vector<Sample> first = counts({1, 2, 3}), second = counts({4});
+    auto saveBoth = [&](std::vector<Sample>& a, std::vector<Sample>& b) {
+        EXPECT_TRUE(store.begin());
+        store.saveList("Samples", a);
+        store.saveList("Zother", b);
+        return store.commit();
+    };
+    ASSERT_TRUE(saveBoth(first, second));
+    const auto afterFirst = walBytes();
+    EXPECT_TRUE(saveBoth(first, second));
+    EXPECT_EQ(walBytes(), afterFirst) << "an unchanged save wrote pages";
+    std::vector<Sample> changed = counts({5});
+    EXPECT_TRUE(saveBoth(first, changed));
+    EXPECT_GT(walBytes(), afterFirst);
+    // Rolled back: not held, so the same value is written by the next save.
+    std::vector<Sample> third = counts({7, 7});
+    EXPECT_TRUE(store.begin());
+    store.saveList("Samples", third);
+    store.rollback();
+    EXPECT_TRUE(saveBoth(third, changed));
+    store.close();
+    SaveStore again;
+    again.declareList<Sample>("Samples");
+    ASSERT_TRUE(again.open(dir.path(), clock, log));
+    std::vector<Sample> read;
+    ASSERT_TRUE(again.loadList("Samples", read));
+    EXPECT_EQ(read.size(), 2u);
+    // What a load read is held too: saved back unchanged, it writes nothing.
+    const auto afterLoad = walBytes();
+    EXPECT_TRUE(again.saveList("Samples", read));
+    EXPECT_EQ(walBytes(), afterLoad);
+}
+
 TEST_F(SaveStoreTest, ASecondUnreadableFileAtTheSameMomentGetsANameOfItsOwn) {
     test::writeFile(file(), "first garbage");
     { SaveStore s; ASSERT_TRUE(s.open(dir.path(), clock, log)); }

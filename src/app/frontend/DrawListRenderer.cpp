@@ -95,20 +95,47 @@ DrawListRenderer::~DrawListRenderer() {
         if (p.texture) SDL_DestroyTexture(p.texture);
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    if (canvas_) SDL_DestroyTexture(canvas_);
 }
+
+namespace {
+// The picture brought down to the size it is drawn at, smoothly, or null to keep it as it is.
+SDL_Surface* shrunk(SDL_Surface* decoded, int w, int h) {
+    if (w <= 0 || h <= 0 || (w >= decoded->w && h >= decoded->h) || SDL_HasColorKey(decoded) || decoded->format->palette) return nullptr;
+    w = std::min(w, decoded->w), h = std::min(h, decoded->h);
+    const Uint32 format = decoded->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    SDL_Surface* from = decoded->format->format == format ? decoded : SDL_ConvertSurfaceFormat(decoded, format, 0);
+    SDL_Surface* to = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format) : nullptr;
+    if (to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0) {
+        SDL_FreeSurface(to);
+        to = nullptr;
+    }
+    if (from && from != decoded) SDL_FreeSurface(from);
+    return to;
+}
+}  // namespace
 
 void DrawListRenderer::keepPicture(const std::string& address, SDL_Surface* decoded, const std::string& error) {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    int fullW = 0, fullH = 0;
     if (decoded) {
         opaque = decoded->format->Amask == 0 && !SDL_HasColorKey(decoded);
+        fullW = decoded->w, fullH = decoded->h;
+        // Held at the size it is drawn: a quarter of the memory for a picture shown at half its size, and
+        // in software a copy of its pixels rather than a scaled blend each time it is drawn.
+        if (auto want = wanted_.find(address); want != wanted_.end())
+            if (SDL_Surface* small = shrunk(decoded, want->second.first, want->second.second)) {
+                SDL_FreeSurface(decoded);
+                decoded = small;
+            }
         texture = textureOf(renderer_, decoded);
         SDL_FreeSurface(decoded);
     }
     if (!texture && !error.empty() && reported_.insert(address).second)
         log_.warning("sprite \"" + address + "\" cannot be read (" + error + "): drawn as nothing");
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    pictures_[address] = Picture{texture, frame_, opaque};
+    pictures_[address] = Picture{texture, frame_, opaque, fullW, fullH};
 }
 
 DrawListRenderer::Picture* DrawListRenderer::picture(const std::string& address) {
@@ -153,6 +180,33 @@ void DrawListRenderer::takeDecodedAhead() {
 }
 
 void DrawListRenderer::preparePictures(const DrawList& list) {
+    // The largest size each picture is drawn at, whole, in SDL's whole pixels; one drawn in part is held whole.
+    wanted_.clear();
+    for (auto& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite) continue;
+        auto [it, fresh] = wanted_.try_emplace(item.sprite, 0, 0);
+        const bool whole = item.uv.x == 0 && item.uv.y == 0 && item.uv.width == 1 && item.uv.height == 1;
+        if (!whole || it->second.first < 0) {
+            it->second = {-1, -1};
+            continue;
+        }
+        it->second.first = std::max(it->second.first, int(item.rect.width));
+        it->second.second = std::max(it->second.second, int(item.rect.height));
+    }
+    // A picture held smaller than it is now drawn is decoded again.
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        auto want = wanted_.find(it->first);
+        int w = 0, h = 0;
+        if (it->second.texture) SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
+        const bool tooSmall = want != wanted_.end() && it->second.texture && (w < it->second.fullWidth || h < it->second.fullHeight) &&
+                              (want->second.first < 0 || want->second.first > w || want->second.second > h);
+        if (tooSmall) {
+            SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (!ahead_.empty()) {
         // Only what this frame draws is kept of what was decoded ahead.
         std::set<std::string> drawn;
@@ -192,13 +246,18 @@ void DrawListRenderer::preparePictures(const DrawList& list) {
     }
 }
 
-DrawListRenderer::TextTexture* DrawListRenderer::textRun(const TextRun& run) {
+std::string DrawListRenderer::textKey(const TextRun& run) const {
     std::string key = run.text;
     key += '\x1f';
     key += std::to_string(std::lround(run.style.size));
     key += run.style.bold ? 'b' : 'r';
     key += run.style.italic ? 'i' : 'n';
     key += fonts_.language();
+    return key;
+}
+
+DrawListRenderer::TextTexture* DrawListRenderer::textRun(const TextRun& run) {
+    std::string key = textKey(run);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextTexture t;
@@ -248,64 +307,116 @@ void DrawListRenderer::drawText(const DrawItem& item) {
     }
 }
 
-void DrawListRenderer::draw(const DrawList& list) {
-    ++frame_;
-    preparePictures(list);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g), channel(list.clearColor.b), 255);
-    SDL_RenderClear(renderer_);
-    bool clipping = false;
-    for (auto& item : list.items) {
-        if (item.clipped) {
-            const SDL_Rect clip{int(std::floor(item.clip.x)), int(std::floor(item.clip.y)), int(std::ceil(item.clip.width)),
-                                int(std::ceil(item.clip.height))};
-            SDL_RenderSetClipRect(renderer_, &clip);
-            clipping = true;
-        } else if (clipping) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            clipping = false;
+void DrawListRenderer::drawItem(const DrawItem& item) {
+    const SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
+    switch (item.kind) {
+        case DrawItem::Kind::Rect: {
+            // A clear rect (a tap area such as the tree's) changes no pixel, and an opaque one fills to the
+            // same pixels unblended: in software, blending a full-screen rect costs milliseconds a frame.
+            const Uint8 alpha = channel(item.color.a);
+            if (alpha == 0) break;
+            SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, channel(item.color.r), channel(item.color.g), channel(item.color.b), alpha);
+            SDL_RenderFillRectF(renderer_, &dst);
+            break;
         }
-        const SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
-        switch (item.kind) {
-            case DrawItem::Kind::Rect: {
-                // A clear rect (a tap area such as the tree's) changes no pixel, and an opaque one fills to the
-                // same pixels unblended: in software, blending a full-screen rect costs milliseconds a frame.
-                const Uint8 alpha = channel(item.color.a);
-                if (alpha == 0) break;
-                SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer_, channel(item.color.r), channel(item.color.g), channel(item.color.b), alpha);
-                SDL_RenderFillRectF(renderer_, &dst);
-                break;
+        case DrawItem::Kind::Sprite: {
+            Picture* p = picture(item.sprite);
+            SDL_Texture* t = p->texture;
+            if (!t || channel(item.color.a) == 0) break;  // faded out: it changes no pixel
+            int w = 0, h = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+            const SDL_Rect src{int(std::lround(item.uv.x * w)), int(std::lround(item.uv.y * h)),
+                               std::max(1, int(std::lround(item.uv.width * w))), std::max(1, int(std::lround(item.uv.height * h)))};
+            SDL_SetTextureColorMod(t, channel(item.color.r), channel(item.color.g), channel(item.color.b));
+            SDL_SetTextureAlphaMod(t, channel(item.color.a));
+            const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+            // A picture without alpha, shown whole at its own size, unfaded, unturned, blends to the same
+            // pixels as a copy; in software blending costs many times more (a full-screen background).
+            if (p->opaque) {
+                const bool copy = channel(item.color.a) == 255 && item.rotation == 0 && flip == 0 && src.w == w &&
+                                  src.h == h && std::lround(dst.w) == w && std::lround(dst.h) == h;
+                SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             }
-            case DrawItem::Kind::Sprite: {
-                Picture* p = picture(item.sprite);
-                SDL_Texture* t = p->texture;
-                if (!t || channel(item.color.a) == 0) break;  // faded out: it changes no pixel
-                int w = 0, h = 0;
-                SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-                const SDL_Rect src{int(std::lround(item.uv.x * w)), int(std::lround(item.uv.y * h)),
-                                   std::max(1, int(std::lround(item.uv.width * w))), std::max(1, int(std::lround(item.uv.height * h)))};
-                SDL_SetTextureColorMod(t, channel(item.color.r), channel(item.color.g), channel(item.color.b));
-                SDL_SetTextureAlphaMod(t, channel(item.color.a));
-                const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-                // A picture without alpha, shown whole at its own size, unfaded, unturned, blends to the same
-                // pixels as a copy; in software blending costs many times more (a full-screen background).
-                if (p->opaque) {
-                    const bool copy = channel(item.color.a) == 255 && item.rotation == 0 && flip == 0 && src.w == w &&
-                                      src.h == h && std::lround(dst.w) == w && std::lround(dst.h) == h;
-                    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                }
-                // SDL turns clockwise; our rotations are counter-clockwise.
-                SDL_RenderCopyExF(renderer_, t, &src, &dst, -item.rotation, nullptr, SDL_RendererFlip(flip));
-                break;
-            }
-            case DrawItem::Kind::Text:
-                if (item.text) drawText(item);
-                break;
+            // SDL turns clockwise; our rotations are counter-clockwise.
+            SDL_RenderCopyExF(renderer_, t, &src, &dst, -item.rotation, nullptr, SDL_RendererFlip(flip));
+            break;
         }
+        case DrawItem::Kind::Text:
+            if (item.text) drawText(item);
+            break;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // Pictures and text no longer shown for a while give their textures back.
+}
+
+namespace {
+struct Box {
+    float x0, y0, x1, y1;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    void add(const Box& b) {
+        if (b.empty()) return;
+        if (empty()) {
+            *this = b;
+            return;
+        }
+        x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
+    }
+    Box cut(const Box& b) const { return {std::max(x0, b.x0), std::max(y0, b.y0), std::min(x1, b.x1), std::min(y1, b.y1)}; }
+    static Box of(const Rect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+};
+
+// The pixels an item may touch: its rectangle, turned about its centre, or its text's lines, whose glyphs
+// may reach past the line box (and the label's box) by a good part of their size; then its clip.
+Box reach(const DrawItem& item) {
+    Box b{0, 0, 0, 0};
+    if (item.kind == DrawItem::Kind::Text) {
+        if (!item.text) return b;
+        for (auto& line : item.text->lines)
+            for (auto& run : line.runs) {
+                const float m = run.style.size * 0.6f + 2;
+                b.add({line.x + run.x - m, line.y - m, line.x + run.x + run.width + m, line.y + std::max(line.height, run.style.size) + m});
+            }
+    } else if (item.rotation != 0 && item.kind == DrawItem::Kind::Sprite) {
+        const float cx = item.rect.x + item.rect.width / 2, cy = item.rect.y + item.rect.height / 2;
+        const float a = item.rotation * 3.14159265f / 180, c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+        const float hw = (item.rect.width * c + item.rect.height * s) / 2, hh = (item.rect.width * s + item.rect.height * c) / 2;
+        b = {cx - hw, cy - hh, cx + hw, cy + hh};
+    } else {
+        b = Box::of(item.rect);
+    }
+    // SDL rounds a float rectangle to whole pixels; a pixel more on each side covers it.
+    b = {b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1};
+    return item.clipped ? b.cut(Box::of(item.clip)) : b;
+}
+
+SDL_Rect pixelsOf(const Box& b) {
+    const int x0 = int(std::floor(b.x0)), y0 = int(std::floor(b.y0));
+    return {x0, y0, std::max(0, int(std::ceil(b.x1)) - x0), std::max(0, int(std::ceil(b.y1)) - y0)};
+}
+}  // namespace
+
+bool DrawListRenderer::drawnStretched(const DrawItem& item) {
+    if (item.kind != DrawItem::Kind::Sprite) return false;
+    if (item.rotation != 0 || item.flipX || item.flipY) return true;
+    auto it = pictures_.find(item.sprite);
+    if (it == pictures_.end() || !it->second.texture) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
+    return std::lround(item.uv.width * w) != int(item.rect.width) || std::lround(item.uv.height * h) != int(item.rect.height);
+}
+
+SDL_Texture* DrawListRenderer::canvas(int width, int height) {
+    if (canvas_ && canvasWidth_ == width && canvasHeight_ == height) return canvas_;
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+    drawn_.reset();
+    if (SDL_RenderTargetSupported(renderer_) != SDL_TRUE) return nullptr;
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    canvasWidth_ = width, canvasHeight_ = height;
+    if (canvas_) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    return canvas_;
+}
+
+void DrawListRenderer::dropUnshown() {
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -322,6 +433,99 @@ void DrawListRenderer::draw(const DrawList& list) {
             ++it;
         }
     }
+}
+
+void DrawListRenderer::markShown(const DrawList& list) {
+    for (auto& item : list.items) {
+        if (item.kind == DrawItem::Kind::Sprite) {
+            if (auto it = pictures_.find(item.sprite); it != pictures_.end()) it->second.lastUsed = frame_;
+        } else if (item.kind == DrawItem::Kind::Text && item.text) {
+            for (auto& line : item.text->lines)
+                for (auto& run : line.runs)
+                    if (auto it = texts_.find(textKey(run)); it != texts_.end()) it->second.lastUsed = frame_;
+        }
+    }
+}
+
+bool DrawListRenderer::draw(const DrawList& list) {
+    ++frame_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Texture* target = canvas(w, h);
+    const Box screen{0, 0, float(w), float(h)};
+    Box dirty = screen;
+    // Another language draws the same characters in its own faces.
+    if (drawnLanguage_ != fonts_.language()) drawn_.reset();
+    if (target && drawn_ && drawn_->clearColor == list.clearColor && drawn_->width == list.width &&
+        drawn_->height == list.height) {
+        // The items that differ lie between the longest run alike at the start and the one alike at the
+        // end; what they cover, where they were and where they are, is drawn again, with everything there.
+        const auto& was = drawn_->items;
+        const auto& now = list.items;
+        size_t head = 0;
+        while (head < was.size() && head < now.size() && drawsTheSame(was[head], now[head])) ++head;
+        size_t tail = 0;
+        while (tail < was.size() - head && tail < now.size() - head &&
+               drawsTheSame(was[was.size() - 1 - tail], now[now.size() - 1 - tail]))
+            ++tail;
+        dirty = {0, 0, 0, 0};
+        for (size_t i = head; i < was.size() - tail; ++i) dirty.add(reach(was[i]));
+        for (size_t i = head; i < now.size() - tail; ++i) dirty.add(reach(now[i]));
+        dirty = dirty.cut(screen);
+    }
+    markShown(list);
+    dropUnshown();
+    if (dirty.empty()) {
+        pixelsRedrawn_ = 0;
+        return false;
+    }
+    preparePictures(list);
+    // SDL's software renderer picks the source pixels of a scaled or turned picture from the part of it
+    // left inside the clip, a pixel off from where the whole picture would put them: such a picture is
+    // drawn whole or not at all, the region growing to take it in, so the canvas is what a whole draw gives.
+    for (bool grown = true; grown && !dirty.cut(screen).empty();) {
+        grown = false;
+        for (auto& item : list.items) {
+            if (!drawnStretched(item)) continue;
+            const Box r = reach(item).cut(screen);
+            const Box in = r.cut(dirty);
+            if (in.empty() || (in.x0 == r.x0 && in.y0 == r.y0 && in.x1 == r.x1 && in.y1 == r.y1)) continue;
+            dirty.add(r);
+            grown = true;
+        }
+    }
+    dirty = dirty.cut(screen);
+    const SDL_Rect region = pixelsOf(dirty);
+    pixelsRedrawn_ = (long long)region.w * region.h;
+    if (target) SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, &region);
+    // The background colour, as a clear would give it, but only over the region.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g), channel(list.clearColor.b), 255);
+    const SDL_FRect all{float(region.x), float(region.y), float(region.w), float(region.h)};
+    SDL_RenderFillRectF(renderer_, &all);
+    const Box inRegion{float(region.x), float(region.y), float(region.x + region.w), float(region.y + region.h)};
+    SDL_Rect clip = region;
+    for (auto& item : list.items) {
+        if (reach(item).cut(inRegion).empty()) continue;
+        const SDL_Rect want = item.clipped ? pixelsOf(Box::of(item.clip).cut(inRegion)) : region;
+        if (want.w <= 0 || want.h <= 0) continue;
+        if (want.x != clip.x || want.y != clip.y || want.w != clip.w || want.h != clip.h) {
+            clip = want;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
+        drawItem(item);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (target) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopyF(renderer_, target, nullptr, nullptr);
+    }
+    drawnLanguage_ = fonts_.language();
+    drawn_ = std::make_unique<DrawList>();
+    drawn_->width = list.width, drawn_->height = list.height, drawn_->clearColor = list.clearColor;
+    drawn_->items = list.items;
+    return true;
 }
 
 long long DrawListRenderer::textureBytes(bool texts) const {
@@ -341,7 +545,10 @@ bool DrawListRenderer::savePng(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The canvas holds the frame; the screen's buffer may not, once presented.
+    if (canvas_ && drawn_) SDL_SetRenderTarget(renderer_, canvas_);
     bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (canvas_ && drawn_) SDL_SetRenderTarget(renderer_, nullptr);
     // Written through a file of our own, so a write that fails on close (a full disk) is not taken for done.
     std::string why = ok ? "" : SDL_GetError();
     if (ok) {

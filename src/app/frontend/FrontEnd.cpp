@@ -210,6 +210,9 @@ bool FrontEnd::pumpEvents() {
                 pointer_.wheel(list_, toPixels(x, y), notches);
                 break;
             }
+            // The graphics device dropped what its textures held: the canvas is drawn again whole.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: renderer_->forgetCanvas(); break;
             default: break;
         }
         if (engine_.hasQuit()) return false;
@@ -291,7 +294,9 @@ void FrontEnd::drawFrame(StartTrace* trace) {
     if (trace) trace->mark("draw list built (" + std::to_string(list_.items.size()) + " items)");
     // The same frame as the one on screen is not drawn again: an idle game then costs next to nothing.
     if (window_ && !stale_ && captures_.empty() && sameFrame(list_, shown_)) return;
-    renderer_->draw(list_);
+    // A window shown again (exposed, resized) has lost what was on it: its whole frame is drawn.
+    if (stale_) renderer_->forgetCanvas();
+    changed_ = renderer_->draw(list_);
     if (trace)
         trace->mark("drawn (" + std::to_string(renderer_->picturesHeld()) + " pictures, " +
                     std::to_string(renderer_->textureBytes(false) >> 10) + " KiB; " + std::to_string(renderer_->textsHeld()) +
@@ -299,7 +304,8 @@ void FrontEnd::drawFrame(StartTrace* trace) {
     auto captures = std::move(captures_);
     captures_.clear();
     for (auto& path : captures) renderer_->savePng(path);
-    if (window_) {
+    // The screen already shows a frame that draws the same.
+    if (window_ && (changed_ || !presented_)) {
         SDL_RenderPresent(sdlRenderer_);
         presented_ = true;
         presentedLast_ = true;

@@ -44,8 +44,12 @@ public:
     // Handles what the window and the system report: taps, focus, minimising, closing.
     // False once the app is to end (the window was closed and the engine has quit).
     bool pumpEvents();
-    // Draws what the last frame left, writes any screenshots asked for, shows it.
+    // Draws what the last frame left, writes any screenshots asked for, shows it. A frame that draws the
+    // same as the one on show is neither drawn nor presented again.
     void drawFrame(StartTrace* trace = nullptr);
+    // Whether the last drawFrame drew anything new, and how many pixels it drew again to show it.
+    bool frameChanged() const { return changed_; }
+    long long pixelsRedrawn() const { return renderer_->pixelsRedrawn(); }
     // Starts decoding the pictures of every shown sprite and image of the loaded scenes, so that the first
     // frame finds them decoded (the window calls it after the boot, before the first step).
     int decodeShownPictures();
@@ -97,6 +101,7 @@ private:
     std::vector<std::string> captures_;
     std::array<int, 4> insets_{0, 0, 0, 0};
     bool paused_ = false;
+    bool changed_ = false;
     bool vsync_ = false, presented_ = false;
     bool videoStarted_ = false;
     Uint64 lastTick_ = 0;

@@ -67,6 +67,8 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     // Sound before the scenes, so the main screen's music is asked of it; it is heard from the second frame.
     SdlSound sound(engine, session.content().resolve("sound"), SdlSound::Opening::Later);
     session.traceTo(&trace);
+    // The backup of the save found waits until the first frame is on the screen (or the first write).
+    session.saveStore().setBackUpLater(true);
     // The window knows its size before anything awakes, so scenes fit the screen from their first frame.
     if (!session.boot(options.saveDir, options.scene)) {
         err << "hollowmere: the system scene cannot be loaded (see the lines above)\n";
@@ -124,6 +126,9 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
             giveFreedPagesBack();
             sound.open();
             trace.mark("sound open (after the first frame)");
+            std::string why;
+            if (!session.saveStore().backUpIfDue(why)) log.warning("save: no backup made (" + why + ")");
+            trace.mark("save backed up if it changed");
             trace.print(err);
         }
         if (options.tap && frame == options.tapFrame) {
@@ -158,6 +163,8 @@ int runWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
         if (last) engine.quit();
     }
     engine.quit();
+    // Saved: nothing is left to wait for the sound device to close.
+    sound.leaveDeviceToExit();
     out << "hollowmere: closed after " << frame << " frames; save in " << session.saveStore().path().string() << "\n";
     return 0;
 }

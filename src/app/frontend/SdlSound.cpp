@@ -79,6 +79,8 @@ SdlSound::~SdlSound() {
         if (music_) Mix_FreeMusic(music_);
         for (auto& [name, c] : chunks_)
             if (c) Mix_FreeChunk(c);
+        // Halted, the mixer plays silence until the process ends.
+        if (leaveDeviceOpen_) return;
         Mix_CloseAudio();
     }
     if (initialisedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

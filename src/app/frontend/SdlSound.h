@@ -30,6 +30,10 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     bool ready() const { return open_; }
+    // The program is ending (its save written): the sound stops now, and the device is left for the
+    // process's end to close. Closing it waits for its last buffers to play out, a tenth of a second or
+    // more that the player would wait for a closed window to go.
+    void leaveDeviceToExit() { leaveDeviceOpen_ = true; }
     void playEffect(const std::string& name) override;
     void playMusic(const std::string& name) override;
     // Takes the mixer's volumes; the front end calls it once a frame.
@@ -47,6 +51,7 @@ private:
     std::filesystem::path folder_;
     bool open_ = false, tried_ = false;
     bool initialisedAudio_ = false;
+    bool leaveDeviceOpen_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
     std::string musicName_;
