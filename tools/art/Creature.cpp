@@ -205,7 +205,7 @@ void drawCreature(cairo_t* cr, const CreatureId& who, double size) {
     cairo_save(cr);
     cairo_scale(cr, size / 256.0, size / 256.0);
     drawAura(cr, look);
-    switch (look.who.family) {
+    if (!drawAnimal(cr, look)) switch (look.who.family) {
         case Family::mushi: drawMushi(cr, look); break;
         case Family::kusa: drawKusa(cr, look); break;
         case Family::uroko: drawUroko(cr, look); break;
