@@ -69,5 +69,33 @@ TEST_F(GameSounds, EachEventOfTheStoryLoopIsHeardAndEveryNameIsAShippedFile) {
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(runner->session().content().resolve("sound")) / (name + ".ogg"))) << name;
 }
 
+// The last spirit's welcome says the story ends with it, to the ending's music; any other's does not.
+TEST_F(GameSounds, TheLastSpiritsWelcomeEndsTheStory) {
+    ParameterContainer& story = container("Story");
+    ParameterContainer& object = container("Object");
+    for (int came : {1, 30}) {
+        SCOPED_TRACE(came);
+        for (int n = 1; n < came; ++n) story.setBool("Story" + std::to_string(n), true);
+        story.setInt("Shikigami", came - 1);
+        story.setInt("StorySave", came - 1);
+        container("Tentacle").setInt("Sprit0", came - 1);
+        object.setInt("Reisyu", 1000000);
+        heard.music.clear();
+        tap("main", "/UI/Bottom/ShopButton");
+        tap("shop", "/UI/Panel/Buy");
+        frames(3, 1.0 / 60);
+        ASSERT_NE(engine().findScene("welcome"), nullptr);
+        EXPECT_EQ(story.getInt("Shikigami"), came);
+        EXPECT_TRUE(heard.effect("spirit"));
+        const bool last = came == 30;
+        EXPECT_EQ(find("welcome", "/UI/Panel/LastTitle")->activeSelf(), last);
+        EXPECT_EQ(find("welcome", "/UI/Panel/Title")->activeSelf(), !last);
+        EXPECT_EQ(heard.playing(), last ? "ending" : "");
+        tap("welcome", "/UI/Panel/Close");
+        frames(2, 1.0 / 60);
+        ASSERT_EQ(engine().findScene("welcome"), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace hm

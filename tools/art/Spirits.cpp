@@ -19,18 +19,27 @@ struct SpiritLook {
     int tail;    // curl direction and count
     int mark;    // 0 none, 1 brow dot, 2 cheek swirls, 3 scarf
     bool sleepy;
+    double saturation = 0.55, lightness = 0.82;  // the body's colour; stone, shadow and moon differ
 };
 
 SpiritLook spiritLook(int id) {
     Rng rng(static_cast<uint64_t>(id) * 6007);
     // Hues walk the golden angle so neighbouring ids never share a colour.
-    return {std::fmod(id * 137.508, 360.0), (id * 2) % 5, 1 + id % 2, (id / 5) % 4, rng.uniform(0, 1) < 0.3};
+    SpiritLook look{std::fmod(id * 137.508, 360.0), (id * 2) % 5, 1 + id % 2, (id / 5) % 4, rng.uniform(0, 1) < 0.3};
+    // Bodies the profiles name: the stone's grey, the shadow's dark, the moonbeam's silver, the mere's gold.
+    if (id == 4) look.saturation = 0.06, look.lightness = 0.68;
+    if (id == 21) look.saturation = 0.2, look.lightness = 0.36;
+    if (id == 25) look.saturation = 0.08, look.lightness = 0.9;
+    if (id == 30) look.hue = 46, look.saturation = 0.85, look.lightness = 0.78;
+    return look;
 }
+
+void spiritEmblem(cairo_t* cr, int id);
 
 // A small round wisp with a curling tail, drawn into a 128 box at the origin.
 void spirit(cairo_t* cr, int id) {
     SpiritLook s = spiritLook(id);
-    Rgb body = hsl(s.hue, 0.55, 0.82), shade = hsl(s.hue, 0.45, 0.62), accent = hsl(s.hue + 30, 0.7, 0.55);
+    Rgb body = hsl(s.hue, s.saturation, s.lightness), shade = hsl(s.hue, s.saturation * 0.8, s.lightness * 0.76), accent = hsl(s.hue + 30, 0.7, 0.55);
     Rgb line = hsl(s.hue, 0.45, 0.2);
     glow(cr, 64, 66, 64, hsl(s.hue, 0.9, 0.85), 0.55);
     // Tail.
@@ -154,6 +163,7 @@ void spirit(cairo_t* cr, int id) {
             break;
         default: break;
     }
+    spiritEmblem(cr, id);
 }
 
 // Small robed figures that walk the main screen as the story goes on.
@@ -828,6 +838,229 @@ void chapterEvent(cairo_t* cr, int id, double light) {
     (void)light;
 }
 
+
+// What each spirit's profile gives it, drawn beside or over it in its 128 box.
+void spiritEmblem(cairo_t* cr, int id) {
+    const Rgb gold = hex(0xffe08a), white = {1, 1, 1};
+    auto flame = [&](double x, double y, double h) {
+        cairo_move_to(cr, x, y - h);
+        cairo_curve_to(cr, x + h * 0.5, y - h * 0.4, x + h * 0.4, y, x, y);
+        cairo_curve_to(cr, x - h * 0.4, y, x - h * 0.5, y - h * 0.4, x, y - h);
+        fillOutline(cr, hex(0xffb040), hex(0x8a3a10), 2);
+        glow(cr, x, y - h * 0.4, h, hex(0xffd080), 0.6);
+    };
+    auto drop = [&](double x, double y, double h, Rgb c) {
+        cairo_move_to(cr, x, y - h);
+        cairo_curve_to(cr, x + h * 0.6, y - h * 0.2, x + h * 0.5, y + h * 0.4, x, y + h * 0.4);
+        cairo_curve_to(cr, x - h * 0.5, y + h * 0.4, x - h * 0.6, y - h * 0.2, x, y - h);
+        fillOutline(cr, c, hex(0x2a4a6a), 2);
+    };
+    auto leafAt = [&](double x, double y, double a, Rgb c) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a);
+        ellipsePath(cr, 0, -8, 5, 10);
+        cairo_restore(cr);
+        fillOutline(cr, c, kInk, 1.8);
+    };
+    switch (id) {
+        case 1: flame(108, 34, 22); break;
+        case 2:
+            for (int k = 0; k < 3; ++k) {
+                cairo_move_to(cr, 96, 20 + k * 9);
+                cairo_curve_to(cr, 108, 14 + k * 9, 116, 26 + k * 9, 124, 18 + k * 9);
+                setColor(cr, white, 0.9);
+                cairo_set_line_width(cr, 2.5);
+                cairo_stroke(cr);
+            }
+            break;
+        case 3: drop(108, 24, 16, hex(0xbff0ff)); break;
+        case 5: drop(108, 26, 14, hex(0xe0fff0)); glow(cr, 108, 22, 14, white, 0.7); break;
+        case 6: for (int k = 0; k < 3; ++k) star(cr, 90 + k * 12, 16 + k * 6, 4.5, gold); break;
+        case 7:
+            cairo_arc(cr, 108, 22, 12, 0.6, 2 * M_PI - 0.6);
+            cairo_arc_negative(cr, 114, 22, 9, 2 * M_PI - 0.9, 0.9);
+            cairo_close_path(cr);
+            fillOutline(cr, hex(0xfff2b8), kInk, 1.8);
+            break;
+        case 8:
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * M_PI / 4;
+                cairo_move_to(cr, 108 + std::cos(a) * 9, 22 + std::sin(a) * 9);
+                cairo_line_to(cr, 108 + std::cos(a) * 16, 22 + std::sin(a) * 16);
+            }
+            setColor(cr, hex(0xffb050));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            cairo_arc(cr, 108, 22, 7, 0, 2 * M_PI);
+            setColor(cr, hex(0xffd070));
+            cairo_fill(cr);
+            break;
+        case 9: rings(cr, 108, 26, 3, 6, 1.0, white, 0.9); break;
+        case 10:
+            cairo_arc(cr, 104, 30, 4, 0, 2 * M_PI);
+            setColor(cr, white);
+            cairo_fill(cr);
+            cairo_move_to(cr, 108, 30);
+            cairo_line_to(cr, 108, 12);
+            cairo_line_to(cr, 116, 16);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+            break;
+        case 11: drop(100, 70, 8, hex(0xcff0ff)); break;
+        case 12:
+            cairo_arc(cr, 108, 24, 13, 0, 2 * M_PI);
+            fillOutline(cr, hex(0xd8ecf4), hex(0x6a5a3a), 3);
+            cairo_move_to(cr, 102, 20);
+            cairo_line_to(cr, 110, 14);
+            setColor(cr, white);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            break;
+        case 13:
+            cairo_arc(cr, 100, 22, 10, M_PI / 2, 3 * M_PI / 2);
+            setColor(cr, hex(0xffd070));
+            cairo_fill(cr);
+            cairo_arc(cr, 100, 22, 10, -M_PI / 2, M_PI / 2);
+            setColor(cr, hex(0x3a3a7a));
+            cairo_fill(cr);
+            break;
+        case 14:
+            for (int k = 0; k < 3; ++k) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 96 + k * 12, 20 - (k == 1 ? 5 : 0), 9, 0, 2 * M_PI);
+            }
+            setColor(cr, hex(0xe8eef8));
+            cairo_fill(cr);
+            for (int k = 0; k < 3; ++k) {
+                cairo_move_to(cr, 96 + k * 12, 32);
+                cairo_line_to(cr, 93 + k * 12, 40);
+            }
+            setColor(cr, hex(0x8ab0e0));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            break;
+        case 15: bell(cr, 108, 22, 0.6, 1.0); break;
+        case 16:
+            cairo_arc(cr, 108, 30, 11, 0, 2 * M_PI);
+            fillOutline(cr, hex(0xc89a6a), kInk, 2);
+            cairo_move_to(cr, 102, 20);
+            cairo_line_to(cr, 114, 20);
+            setColor(cr, kInk);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+            break;
+        case 17:
+            ellipsePath(cr, 108, 24, 6, 12);
+            fillOutline(cr, hex(0xe0b070), kInk, 2);
+            cairo_move_to(cr, 108, 36);
+            cairo_curve_to(cr, 100, 50, 118, 56, 104, 70);
+            setColor(cr, hex(0xe87080));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            break;
+        case 18:
+            for (int k = 0; k < 4; ++k) {
+                cairo_rectangle(cr, 0, 30 + k * 22, 128, 10);
+                setColor(cr, white, 0.35);
+                cairo_fill(cr);
+            }
+            break;
+        case 19:
+            for (int k = 0; k < 3; ++k) leafAt(100 + k * 8, 30, -0.8 + k * 0.8, hex(0x2a7a3a));
+            cairo_arc(cr, 108, 30, 4, 0, 2 * M_PI);
+            setColor(cr, hex(0xd83a3a));
+            cairo_fill(cr);
+            break;
+        case 20:
+            cairo_move_to(cr, 88, 28);
+            cairo_curve_to(cr, 96, 14, 108, 14, 112, 24);
+            cairo_curve_to(cr, 104, 22, 102, 30, 110, 32);
+            setColor(cr, hex(0x8ad0f0));
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            break;
+        case 22:
+            bell(cr, 108, 20, 0.4, 1.0);
+            rings(cr, 108, 20, 2, 10, 1.0, gold, 0.7);
+            break;
+        case 23:
+            for (int k = 0; k < 4; ++k) {
+                cairo_arc(cr, 98 + k * 8, 36 - k * 8, 3 + k, 0, 2 * M_PI);
+                setColor(cr, white, 0.9);
+                cairo_set_line_width(cr, 1.8);
+                cairo_stroke(cr);
+            }
+            break;
+        case 24:
+            cairo_move_to(cr, 94, 22);
+            cairo_line_to(cr, 116, 22);
+            cairo_line_to(cr, 110, 14);
+            cairo_move_to(cr, 116, 22);
+            cairo_line_to(cr, 110, 30);
+            setColor(cr, gold);
+            cairo_set_line_width(cr, 3.5);
+            cairo_stroke(cr);
+            break;
+        case 25:
+            cairo_arc(cr, 108, 22, 12, 0.6, 2 * M_PI - 0.6);
+            cairo_arc_negative(cr, 114, 22, 9, 2 * M_PI - 0.9, 0.9);
+            cairo_close_path(cr);
+            fillOutline(cr, hex(0xf0f4ff), kInk, 1.8);
+            glow(cr, 108, 22, 20, white, 0.5);
+            break;
+        case 26:
+            ellipsePath(cr, 108, 22, 13, 8);
+            fillOutline(cr, white, kInk, 2);
+            cairo_arc(cr, 108, 22, 4, 0, 2 * M_PI);
+            setColor(cr, hex(0x4a6ab0));
+            cairo_fill(cr);
+            break;
+        case 27:
+            cairo_move_to(cr, 96, 40);
+            cairo_curve_to(cr, 100, 20, 112, 10, 122, 8);
+            cairo_curve_to(cr, 118, 22, 108, 34, 96, 40);
+            fillOutline(cr, white, hex(0x8a8aa0), 2);
+            break;
+        case 28:
+            cairo_arc(cr, 108, 22, 12, 0, 2 * M_PI);
+            fillOutline(cr, hex(0xf0e8d0), kInk, 2);
+            cairo_move_to(cr, 108, 22);
+            cairo_line_to(cr, 108, 13);
+            cairo_move_to(cr, 108, 22);
+            cairo_line_to(cr, 115, 25);
+            setColor(cr, kInk);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            break;
+        case 29:
+            for (int k = 0; k < 3; ++k) {
+                cairo_move_to(cr, 100 + k * 8, 40);
+                cairo_line_to(cr, 100 + k * 8, 16);
+                cairo_line_to(cr, 96 + k * 8, 22);
+                cairo_move_to(cr, 100 + k * 8, 16);
+                cairo_line_to(cr, 104 + k * 8, 22);
+            }
+            setColor(cr, hex(0xfff0b0));
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+            break;
+        case 30:
+            // The last: a halo of light and a crown of the tree's leaves; the story ends with it.
+            glow(cr, 64, 60, 70, hex(0xfff4c0), 0.6);
+            ellipsePath(cr, 64, 12, 30, 7);
+            setColor(cr, hex(0x8a5a10));
+            cairo_set_line_width(cr, 6);
+            cairo_stroke_preserve(cr);
+            setColor(cr, hex(0xfff0a0));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            for (int k = 0; k < 5; ++k) leafAt(40 + k * 12, 44 - std::abs(k - 2) * 3, -0.6 + k * 0.3, hex(0x5ac08a));
+            break;
+        default: break;  // 4, 21: the body itself (stone, shadow) is the feature
+    }
+}
+
 void storyScene(cairo_t* cr, int id) {
     const double t = (id - 1) / 30.0;
     const double light = mere(cr, id, id == kSpirits ? 1.3 : 0.5 + t * 0.7, id == 13);
@@ -851,6 +1084,18 @@ void drawSpirits(Output& out) {
         spirit(c.cr(), id);
         out.write(c, fmt::format("sprits/{}.png", id));
     }
+    // The contact sheet: the 30 spirits at 80 px, six to a row, spirit 1 top left.
+    Canvas sheet(6 * 80, 5 * 80);
+    setColor(sheet.cr(), hex(0x2a2234));
+    cairo_paint(sheet.cr());
+    for (int id = 1; id <= kSpirits - 1; ++id) {
+        cairo_save(sheet.cr());
+        cairo_translate(sheet.cr(), (id - 1) % 6 * 80, (id - 1) / 6 * 80);
+        cairo_scale(sheet.cr(), 80.0 / 128, 80.0 / 128);
+        spirit(sheet.cr(), id);
+        cairo_restore(sheet.cr());
+    }
+    out.write(sheet, "sheets/spirits.png");
 }
 
 void drawStories(Output& out) {
