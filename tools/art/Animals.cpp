@@ -1,5 +1,5 @@
 // Body plans for the creatures whose profile names an animal of its own (a lizard, a snake, a fish, a
-// dragon, a jellyfish, coral, a clam, a spiral shell, a many-legged crawler): drawn in place of their
+// dragon, a jellyfish, coral, a clam, a sea slug, a spiral shell, a many-legged crawler): drawn in place of their
 // family's body, in the same palette, eyes and ornaments, still with a few tentacles of their kind.
 #include <cmath>
 
@@ -218,6 +218,29 @@ void snail(cairo_t* cr, const Look& look) {
     cairo_stroke(cr);
 }
 
+void seaSlug(cairo_t* cr, const Look& look) {
+    // A long soft body low on the ground, wavy frills along its back, two horns in front.
+    std::vector<Point> frill;
+    for (int k = 0; k <= 10; ++k) frill.push_back({44 + k * 17.0, 128 - (k % 2 ? 26 : 8) - std::sin(k * 0.3) * 6});
+    frill.push_back({214, 170});
+    frill.push_back({40, 170});
+    smoothClosedPath(cr, frill);
+    fillOutline(cr, look.pal.accent, look.pal.outline, 4);
+    cairo_move_to(cr, 30, 196);
+    cairo_curve_to(cr, 40, 130, 210, 120, 230, 186);
+    cairo_curve_to(cr, 232, 208, 40, 214, 30, 196);
+    cairo_close_path(cr);
+    fillBody(cr, look, {90, 150}, 120);
+    for (int s : {0, 1}) {
+        cairo_move_to(cr, 206 + s * 8, 150);
+        cairo_curve_to(cr, 206 + s * 12, 130, 214 + s * 14, 118, 222 + s * 12, 112);
+        setColor(cr, look.pal.outline);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+    }
+    drawEyes(cr, look, {196, 172}, 26, 9);
+}
+
 void crawler(cairo_t* cr, const Look& look) {
     // A row of round segments with many legs; the segments glow for the one that lights up.
     const int segs = 5;
@@ -252,6 +275,7 @@ bool drawAnimal(cairo_t* cr, const Look& look) {
         case 35: fish(cr, look, false); return true;          // the eyeless fish of the deep
         case 36: coral(cr, look); return true;                // branching white coral
         case 37: clam(cr, look); return true;                 // a shell holding a spirit orb
+        case 38: seaSlug(cr, look); return true;              // a sea slug with wave-like frills
         case 39: snail(cr, look); return true;                // a spiral shell of black and white
         default: return false;
     }
