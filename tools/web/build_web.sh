@@ -49,6 +49,8 @@ else
 fi
 cp -r "$content/art" "$out/art"
 rm -f "$out/art/README.md"
+# The contact sheets are for the art README, not the game.
+rm -rf "$out/art/sheets"
 
 # Each face holds every character a table or scene can show in the languages it is drawn in
 # (tools/web/face_chars.py). Cutting the faces down takes most of the time here: the cuts are kept
