@@ -142,6 +142,11 @@ ContentProblems checkNames(const std::string& contentDir, const std::vector<Name
                     report(u, fmt::format("no sound \"{}\" (sound/{}.wav){}", u.value, u.value,
                                           nearText(u.value, names.files("sound", ".wav"))));
                 break;
+            case NameKind::Music:
+                if (!names.hasFile("sound", u.value, ".ogg"))
+                    report(u, fmt::format("no music \"{}\" (sound/{}.ogg){}", u.value, u.value,
+                                          nearText(u.value, names.files("sound", ".ogg"))));
+                break;
             case NameKind::Message:
                 if (!std::binary_search(waited.begin(), waited.end(), u.value))
                     report(u, fmt::format("no flowchart block or message transition waits for the message \"{}\"{}",

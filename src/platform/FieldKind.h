@@ -13,6 +13,7 @@ enum class NameKind {
     Text,           // an id of the table named by `sheet` ("UI", "tutorial", "Storys", ...)
     Picture,        // a path under content/art/ ("bg/main.png")
     Sound,          // a sound by name: content/sound/NAME.wav
+    Music,          // a piece of music by name: content/sound/NAME.ogg
     Message,        // a message sent to graphs; some flowchart block or message transition waits for it
     WaitedMessage,  // a message a block or a transition waits for: what Message values resolve against
     Scene,          // a scene by name: content/scenes/NAME.yaml
@@ -28,6 +29,7 @@ struct FieldKind {
     static FieldKind text(std::string sheet) { return {NameKind::Text, std::move(sheet)}; }
     static FieldKind picture() { return {NameKind::Picture, {}}; }
     static FieldKind sound() { return {NameKind::Sound, {}}; }
+    static FieldKind music() { return {NameKind::Music, {}}; }
     static FieldKind message() { return {NameKind::Message, {}}; }
     static FieldKind waitedMessage() { return {NameKind::WaitedMessage, {}}; }
     static FieldKind scene() { return {NameKind::Scene, {}}; }
@@ -40,6 +42,7 @@ struct FieldKind {
             case NameKind::Text: return "a text id of " + sheet;
             case NameKind::Picture: return "a picture under content/art";
             case NameKind::Sound: return "a sound of content/sound";
+            case NameKind::Music: return "a piece of music of content/sound";
             case NameKind::Message: return "a message some graph waits for";
             case NameKind::WaitedMessage: return "a message waited for";
             case NameKind::Scene: return "a scene name";

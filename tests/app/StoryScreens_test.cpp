@@ -21,6 +21,7 @@
 #include "platform/flow/Flowchart.h"
 #include "support/ShippedGame.h"
 #include "state/UserData.h"
+#include "support/HeardSounds.h"
 
 namespace hm {
 namespace {
@@ -402,9 +403,12 @@ TEST_F(StoryScreens, TheListMarksTheChapterReadLast) {
 
 TEST_F(StoryScreens, TheLastChapterEndsTheStory) {
     const int last = int(registry().SpritsLists.size());
+    test::HeardSounds heard;
+    engine().provide<SoundPlayer>(&heard);
     reach(last, last - 1);
     readChapter(last);
     EXPECT_TRUE(find("chapter", "/UI/Panel/TheEnd")->activeSelf());
+    EXPECT_EQ(heard.playing(), "ending") << "the record ends to the ending's music";
     EXPECT_EQ(container("Story").getInt("StorySave"), last);
     // What comes after: the row past the last chapter gives the picture and the title.
     EXPECT_TRUE(find("chapter", "/UI/Panel/Beyond")->activeSelf());
@@ -413,6 +417,8 @@ TEST_F(StoryScreens, TheLastChapterEndsTheStory) {
     EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Title"), registry().GetStorys(last + 1)->Name());
     EXPECT_EQ(text<RichText>("chapter", "/UI/Panel/Lead"), registry().GetStorys(last + 1)->Map2());
     tap("chapter", "/UI/Panel/Back");
+    EXPECT_EQ(heard.playing(), "music");
+    engine().provide<SoundPlayer>(nullptr);
     tap("story", "/UI/Close");
     // Nothing left to buy: the main screen says so in place of a price.
     EXPECT_FALSE(find("main", "/UI/Top/Price")->activeSelf());

@@ -9,8 +9,8 @@ source "$(dirname "$0")/browser.bash"
 browser_test "$1" "$2"
 
 HM_WEB_FRAMES=0 bash "$src/tools/web/build_web.sh" "$bin" "$src" "$tmp/web" >/dev/null
-for name in music tap harvest button; do
-  cmp -s "$src/content/sound/$name.wav" "$(web_file "$tmp/web" "sound/$name.wav")" || fail "the web folder does not carry sound/$name.wav"
+for name in music.ogg story.ogg ending.ogg tap.wav harvest.wav button.wav; do
+  cmp -s "$src/content/sound/$name" "$(web_file "$tmp/web" "sound/$name")" || fail "the web folder does not carry sound/$name"
 done
 
 cp -r "$src/content" "$tmp/content"

@@ -16,7 +16,8 @@ kept=$(cd "$src/content/sound" && ls | sort)
 for f in $made; do
   cmp -s "$out/$f" "$src/content/sound/$f" ||
     { echo "sound_reproducible: content/sound/$f differs from what the tool writes (run hollowmere_sound content/sound)" >&2; exit 1; }
-  # A sound of its own: a 22050 Hz mono 16-bit wave, and not silence.
+  # The music is checked by sound_files.sh; an effect is a 22050 Hz mono 16-bit wave, and not silence.
+  case "$f" in *.ogg) continue ;; esac
   python3 - "$out/$f" <<'PY'
 import struct, sys, wave
 with wave.open(sys.argv[1]) as w:

@@ -1,4 +1,5 @@
-// The main screen's backdrop, 540 x 960: evening sky, far hills, and the meadow in the lower third
+// The main screen's backdrop, 540 x 960: evening sky, far hills, the mere between the hills and the
+// meadow (where the hand rises and the cage stands on its bank), and the meadow in the lower third
 // where the seeds fall. The tree itself is a sprite drawn over the middle.
 #include <cmath>
 
@@ -22,6 +23,60 @@ void hill(cairo_t* cr, double baseY, double amp, double phase, Rgb col) {
     cairo_close_path(cr);
     setColor(cr, col);
     cairo_fill(cr);
+}
+
+// The mere: from the far hills' feet (y ~ 606) to the meadow's bank (y ~ 672), lit by the sky and by the
+// tree's glow in the middle, with a reed bank on the left.
+void mere(cairo_t* cr, Rng& rng) {
+    constexpr double top = 606, bottom = 676;
+    cairo_move_to(cr, 0, top + 4);
+    for (int x = 0; x <= kW; x += 10) cairo_line_to(cr, x, top + 4 * std::sin(x * 0.02));
+    cairo_line_to(cr, kW, bottom);
+    cairo_line_to(cr, 0, bottom);
+    cairo_close_path(cr);
+    cairo_pattern_t* w = cairo_pattern_create_linear(0, top, 0, bottom);
+    cairo_pattern_add_color_stop_rgb(w, 0, 0.80, 0.78, 0.86);
+    cairo_pattern_add_color_stop_rgb(w, 0.35, 0.44, 0.60, 0.74);
+    cairo_pattern_add_color_stop_rgb(w, 1, 0.22, 0.40, 0.52);
+    cairo_set_source(cr, w);
+    cairo_fill(cr);
+    cairo_pattern_destroy(w);
+    // The tree's light on the water, and the moon's to the right.
+    cairo_save(cr);
+    cairo_translate(cr, 270, 630);
+    cairo_scale(cr, 1, 0.22);
+    glow(cr, 0, 0, 200, hex(0xfff0d0), 0.55);
+    cairo_restore(cr);
+    for (int k = 0; k < 18; ++k) {
+        const double y = top + 8 + k * 3.6, x = rng.uniform(-20, kW), len = rng.uniform(24, 80);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + len, y);
+        setColor(cr, {1, 1, 1}, 0.22 - k * 0.008);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 6; ++k) {
+        const double y = top + 10 + k * 6, half = 10 + k * 2;
+        cairo_move_to(cr, 430 - half, y);
+        cairo_line_to(cr, 430 + half, y);
+        setColor(cr, hex(0xfff8e8), 0.35 - k * 0.04);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // Reeds on the left bank.
+    for (int k = 0; k < 12; ++k) {
+        const double x = 6 + k * 9 + rng.uniform(-2, 2), h = rng.uniform(22, 40);
+        cairo_move_to(cr, x, bottom);
+        cairo_curve_to(cr, x, bottom - h * 0.5, x + 3, bottom - h * 0.8, x + 5, bottom - h);
+        setColor(cr, hex(0x3f5e40), 0.9);
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        if (k % 3 == 0) {
+            ellipsePath(cr, x + 5, bottom - h, 2.2, 6);
+            setColor(cr, hex(0x6a4a30));
+            cairo_fill(cr);
+        }
+    }
 }
 
 void cloud(cairo_t* cr, double x, double y, double s) {
@@ -67,7 +122,7 @@ void drawBackground(Output& out) {
     glow(cr, 270, 560, 330, hex(0xfff0d0), 0.45);
     hill(cr, 560, 34, 0.4, hex(0x9aa8c8));
     hill(cr, 600, 26, 2.1, hex(0x7c9cae));
-    hill(cr, 640, 18, 4.0, hex(0x6c9a86));
+    mere(cr, rng);
 
     // The meadow: the lower third, lighter in the middle where seeds lie.
     cairo_rectangle(cr, 0, 660, kW, kH - 660);

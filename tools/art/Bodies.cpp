@@ -134,7 +134,7 @@ void drawMushi(cairo_t* cr, const Look& look) {
         ellipsePath(cr, c.x, c.y - ry * 0.62, rx * 1.15, ry * 0.72);
         Rgb shell = look.who.grade == Grade::white ? mix(look.pal.body, look.pal.accent, 0.45)
                                                    : mix(look.pal.shade, look.pal.accent, 0.25);
-        if (look.who.grade == Grade::rare) shell = mix(look.pal.body, look.pal.accent, 0.5);
+        if (look.who.grade == Grade::rare) shell = look.pal.shade;  // a black shell on a white body
         fillOutline(cr, shell, look.pal.outline, kLine * 0.8);
         cairo_move_to(cr, c.x, c.y - ry);
         cairo_line_to(cr, c.x, c.y - ry * 0.02);
@@ -163,7 +163,7 @@ void drawMushi(cairo_t* cr, const Look& look) {
 void drawKusa(cairo_t* cr, const Look& look) {
     double s = look.bodyScale;
     Point c{128, 128};
-    Rgb leafFill = look.who.grade == Grade::rare ? hsl(95, 0.7, 0.55) : mix(look.pal.accent, look.pal.body, 0.25);
+    Rgb leafFill = look.who.grade == Grade::rare ? look.pal.shade : mix(look.pal.accent, look.pal.body, 0.25);
     // A crown of leaves: two to five, fanned over the head.
     int leaves = 2 + look.feature + (look.who.grade == Grade::rare ? 1 : 0);
     for (int k = 0; k < leaves; ++k) {
@@ -415,7 +415,7 @@ void drawAku(cairo_t* cr, const Look& look) {
     drawTentacles(cr, look, {c.x, c.y + 34}, 105, 87, 20, false, false);
     auto body = [&] { ellipsePath(cr, c.x, c.y, rx, ry); };
     // Horns curve out of the head.
-    Rgb horn = look.who.grade == Grade::black ? hex(0xe8dcc8) : look.who.grade == Grade::white ? hex(0x5a4660) : hex(0xa85a2a);
+    Rgb horn = look.who.grade == Grade::black ? hex(0xe8dcc8) : look.who.grade == Grade::white ? hex(0x5a4660) : look.pal.shade;
     for (int side : {-1, 1}) {
         Tentacle h;
         h.base = {c.x + side * 30, c.y - ry + 14};

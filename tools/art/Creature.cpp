@@ -35,15 +35,14 @@ Look lookFor(const CreatureId& who) {
 void drawAura(cairo_t* cr, const Look& look) {
     if (look.who.grade == Grade::rare) {
         glow(cr, 128, 118, 126, look.pal.glow, 0.85);
-        // Iridescent rays: thin wedges cycling through the family's neighbouring hues.
-        double h = familyHue(look.who.family);
+        // Rays alternating black and white, the grade's own two colours.
         int rays = 12;
         for (int k = 0; k < rays; ++k) {
             double a = k * 2 * M_PI / rays + 0.13 * look.who.index;
             cairo_move_to(cr, 128, 118);
             cairo_arc(cr, 128, 118, 122, a - 0.07, a + 0.07);
             cairo_close_path(cr);
-            setColor(cr, hsl(h + k * 30, 0.9, 0.75), 0.28);
+            setColor(cr, k % 2 ? Rgb{0.08, 0.07, 0.09} : Rgb{1, 1, 1}, k % 2 ? 0.22 : 0.45);
             cairo_fill(cr);
         }
     } else if (look.who.grade == Grade::white) {
@@ -188,7 +187,7 @@ void drawOrnaments(cairo_t* cr, const Look& look, double headTop) {
         setColor(cr, r == 5 ? hex(0xfff2a8) : gold);
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
-        if (r == 5) glow(cr, 128, hy, 60, hex(0xfff4b0), 0.5);
+        if (r == 5) glow(cr, 128, hy, 60, hex(0xfffbe8), 0.5);
     }
     // One star per point of rarity, in an arc along the top of the icon.
     double span = 0.28 * (r - 1);
@@ -206,7 +205,7 @@ void drawCreature(cairo_t* cr, const CreatureId& who, double size) {
     cairo_save(cr);
     cairo_scale(cr, size / 256.0, size / 256.0);
     drawAura(cr, look);
-    switch (look.who.family) {
+    if (!drawAnimal(cr, look)) switch (look.who.family) {
         case Family::mushi: drawMushi(cr, look); break;
         case Family::kusa: drawKusa(cr, look); break;
         case Family::uroko: drawUroko(cr, look); break;
@@ -231,6 +230,18 @@ void drawCreatureIcons(Output& out, const CreatureTable& table) {
         drawCreature(c.cr(), table.at(id), 256);
         out.write(c, fmt::format("creatures/{}.png", id));
     }
+    // The contact sheet: all 48 at the encyclopedia's 60 px, a family to a row, on its page colour.
+    constexpr int kCell = 60;
+    Canvas sheet(8 * kCell, 6 * kCell);
+    setColor(sheet.cr(), hex(0xf4ecdc));
+    cairo_paint(sheet.cr());
+    for (int id = 1; id <= CreatureTable::kCount; ++id) {
+        cairo_save(sheet.cr());
+        cairo_translate(sheet.cr(), (id - 1) % 8 * kCell, (id - 1) / 8 * kCell);
+        drawCreature(sheet.cr(), table.at(id), kCell);
+        cairo_restore(sheet.cr());
+    }
+    out.write(sheet, "sheets/creatures.png");
 }
 
 }  // namespace art

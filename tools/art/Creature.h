@@ -42,6 +42,10 @@ void drawNiku(cairo_t* cr, const Look& look);
 void drawUmi(cairo_t* cr, const Look& look);
 void drawAku(cairo_t* cr, const Look& look);
 
+// The profile's own animal for the creatures that have one (a lizard, a snake, a jellyfish ...), in place
+// of the family's body; false for the others.
+bool drawAnimal(cairo_t* cr, const Look& look);
+
 // A whole icon drawn into a size x size square at the origin.
 void drawCreature(cairo_t* cr, const CreatureId& who, double size);
 

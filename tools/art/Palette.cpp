@@ -39,9 +39,10 @@ Palette creaturePalette(Family f, Grade g) {
             return {hsl(h, 0.40, 0.90), hsl(h, 0.30, 0.76), hsl(h, 0.5, 0.97), hsl(h, 0.65, 0.58),
                     hsl(h, 0.35, 0.22), hsl(h, 0.6, 0.9)};
         case Grade::rare:
-            // Gold, with the family hue only in the markings, like oil on metal.
-            return {hsl(45, 0.90, 0.60), hsl(35, 0.85, 0.42), hsl(52, 1.0, 0.85), hsl(h + 40, 0.85, 0.62),
-                    hex(0x3a2208), hsl(50, 1.0, 0.7)};
+            // Black and white, as the interface names the grade: a pale body with ink-black markings and
+            // the faintest trace of the family hue, so the pattern reads rather than the colour.
+            return {hsl(h, 0.06, 0.88), hsl(h, 0.05, 0.22), hsl(h, 0.04, 0.98), hsl(h, 0.05, 0.10),
+                    hex(0x0c0a0e), hsl(h, 0.05, 0.95)};
     }
     return {};
 }

@@ -2,11 +2,14 @@
 // icons take grade, family and rarity from CONTENT_DIR/tables/tentacles.csv (by default the source tree's
 // content folder).
 // hollowmere_art --same-pixels A.png B.png: exit 0 when both decode to identical pixels.
+// hollowmere_art --check-icons ART_DIR [CONTENT_DIR]: the creature icons are told apart at 60 px, and the
+// rare ones are black and white (IconCheck.h gives the bounds).
 #include <fmt/core.h>
 
 #include <cstring>
 #include <string>
 
+#include "IconCheck.h"
 #include "Pictures.h"
 
 namespace {
@@ -37,9 +40,20 @@ int samePixels(const char* a, const char* b) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--same-pixels") return samePixels(argv[2], argv[3]);
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--check-icons") {
+        std::string content = argc == 4 ? argv[3] : std::string(HOLLOWMERE_SOURCE_DIR) + "/content";
+        art::CreatureTable creatures;
+        std::string error;
+        if (!creatures.load(content, error)) {
+            fmt::print(stderr, "hollowmere_art: {}\n", error);
+            return 1;
+        }
+        return art::checkIcons(argv[2], creatures);
+    }
     if (argc < 2 || argc > 3 || argv[1][0] == '-') {
         fmt::print(stderr,
-                   "usage: hollowmere_art OUTDIR [CONTENT_DIR]\n       hollowmere_art --same-pixels A.png B.png\n");
+                   "usage: hollowmere_art OUTDIR [CONTENT_DIR]\n       hollowmere_art --same-pixels A.png B.png\n"
+                   "       hollowmere_art --check-icons ART_DIR [CONTENT_DIR]\n");
         return 2;
     }
     std::string content = argc == 3 ? argv[2] : std::string(HOLLOWMERE_SOURCE_DIR) + "/content";

@@ -43,15 +43,14 @@ if bash "$src/tools/web/wasm/present.sh"; then
   rm -rf "$first"
   # The game's sounds, fetched by the page as the game first asks for each.
   mkdir -p "$out/sound"
-  cp "$content"/sound/*.wav "$out/sound/"
-  # The music as Ogg Vorbis as well (the page asks for it first; its wave stays for a browser without
-  # Vorbis, and the service worker does not keep it).
-  "$(dirname "$bin")/hollowmere_sound" --ogg "$content/sound/music.wav" "$out/sound/music.ogg"
+  cp "$content"/sound/*.wav "$content"/sound/*.ogg "$out/sound/"
 else
   echo "build_web: no WebAssembly toolchain (tools/setup.sh installs it): the page shows the desktop's frames only" >&2
 fi
 cp -r "$content/art" "$out/art"
 rm -f "$out/art/README.md"
+# The contact sheets are for the art README, not the game.
+rm -rf "$out/art/sheets"
 
 # Each face holds every character a table or scene can show in the languages it is drawn in
 # (tools/web/face_chars.py). Cutting the faces down takes most of the time here: the cuts are kept

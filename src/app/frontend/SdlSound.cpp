@@ -54,7 +54,7 @@ bool SdlSound::open() {
         }
         initialisedAudio_ = true;
     }
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         engine_.log().info(std::string("sound: the audio device does not open (") + Mix_GetError() + "); the game plays silent");
         return false;
     }
@@ -109,7 +109,7 @@ void SdlSound::playMusic(const std::string& name) {
     if (name == musicName_ && Mix_PlayingMusic()) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS((folder_ / (name + ".wav")).string().c_str());
+    music_ = Mix_LoadMUS((folder_ / (name + ".ogg")).string().c_str());  // the music is Ogg Vorbis
     musicName_ = name;
     if (!music_) {
         engine_.log().warning("sound: music " + name + " does not load (" + Mix_GetError() + ")");

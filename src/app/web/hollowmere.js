@@ -429,7 +429,8 @@ async function startGame(wasmResponse) {
     return measuring.measureText(text).width;
   };
   // Sound starts with the player's first touch of the page (browsers allow no sooner).
-  // (The music comes as Ogg Vorbis, a twentieth of its wave, which stays for a browser without Vorbis.)
+  // (The music comes as Ogg Vorbis from content/sound; a wave of the same name, were one shipped, would be
+  // the fallback for a browser without Vorbis.)
   const sound = new PageSound((name) => built(`sound/${name}.ogg`) ? [asset(`sound/${name}.ogg`), asset(`sound/${name}.wav`)]
                                                                      : asset(`sound/${name}.wav`));
   state.sound = sound;
