@@ -100,13 +100,13 @@ set(HM_ROOM_load_FILES
   platform/LayoutCheck.h platform/LayoutCheck.cpp platform/register_platform.cpp)
 set(HM_ROOM_load_USES basics time core params input draw graphs save services)
 
-# The game's folders build on every room of the platform. Between themselves, these are the uses the
-# game has today; state reaching into tree (the seed's parameter names) and glue (the UI text lookup)
-# are the two that go back up.
+# The game's folders build on every room of the platform. Between themselves, each uses only the
+# folders below it: data, then state (the player's records, which the rest read and write), then the
+# subsystems on top of them.
 set(HM_ROOM_data_FILES data/*)
 set(HM_ROOM_data_USES ${HM_PLATFORM_ROOMS})
 set(HM_ROOM_state_FILES state/*)
-set(HM_ROOM_state_USES ${HM_PLATFORM_ROOMS} data tree glue)
+set(HM_ROOM_state_USES ${HM_PLATFORM_ROOMS} data)
 set(HM_ROOM_tree_FILES tree/*)
 set(HM_ROOM_tree_USES ${HM_PLATFORM_ROOMS} data state)
 set(HM_ROOM_collection_FILES collection/*)

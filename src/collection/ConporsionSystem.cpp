@@ -1,5 +1,5 @@
 #include "collection/ConporsionSystem.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 #include <array>
 #include <string>

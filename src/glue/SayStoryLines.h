@@ -36,7 +36,7 @@ public:
         f("mark", mark, "the label under a line that says whether more follow");
         f("moreMark", moreMark, "the mark while more lines follow");
         f("lastMark", lastMark, "the mark under the chapter's last line");
-        f("keeperTextID", keeperTextID, "the UI text id of the keeper's name");
+        f("keeperTextID", keeperTextID, FieldKind::text("UI"), "the UI text id of the keeper's name");
     }
 
     void onEnter() override;

@@ -38,7 +38,7 @@ public:
         f("music", music, "the music volume bar");
         f("effects", effects, "the sound effects volume bar");
         f("nextStartNote", nextStartNote, "shown, in the chosen language, while it is not yet the one on screen");
-        f("nextStartTextID", nextStartTextID, "the UI text id of that note");
+        f("nextStartTextID", nextStartTextID, FieldKind::text("UI"), "the UI text id of that note");
         f("about", about, "shows the version line");
         f("chosenColor", chosenColor, "the chosen language button's tint");
     }

@@ -5,16 +5,6 @@
 
 namespace hm {
 
-std::string selectSheetText(MasterDataImporter* registry, setSheet sheet, int textID) {
-    if (!registry) return {};
-    registry->textID = textID;
-    switch (sheet) {
-        case setSheet::tutorial: return registry->tutorialSelect();
-        case setSheet::UI: return registry->UISelect();
-    }
-    return {};
-}
-
 void TextSetFromDataBase::TextReload() {
     const std::string text = selectSheetText(MasterDataImporter::From(impoter), SetSheet, textID);
     Text = gameObject().getComponent<RichText>();

@@ -21,7 +21,8 @@ public:
 
     template <class F> void fields(F& f) {
         f("impoter", impoter, "the object holding the table registry, for the share line in the player's language");
-        f("shareTextID", shareTextID, "the UI text id of the share line for a Chinese or English player");
+        f("shareTextID", shareTextID, FieldKind::text("UI"),
+          "the UI text id of the share line for a Chinese or English player");
     }
 
     ShereButton() = default;

@@ -39,8 +39,10 @@ public:
         f("BoolParameter", BoolParameter, "the bonus flag, true while the bonus lasts");
         f("TVbotton", TVbotton, "the video button, with children infoText, SeeText and TimeText");
         f("impoter", impoter, "the object holding the table registry, for the words in the player's language");
-        f("bonusTextID", bonusTextID, "the UI text id of the words while the bonus runs");
-        f("waitTextID", waitTextID, "the UI text id of the words while the button waits");
+        f("bonusTextID", bonusTextID, FieldKind::text("UI"),
+          "the UI text id of the words while the bonus runs");
+        f("waitTextID", waitTextID, FieldKind::text("UI"),
+          "the UI text id of the words while the button waits");
     }
 
     // The tutorial step after which the button shows.

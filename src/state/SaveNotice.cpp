@@ -1,7 +1,7 @@
 #include "state/SaveNotice.h"
 
 #include "data/MasterDataImporter.h"
-#include "glue/TextSetFromDataBase.h"
+#include "data/SheetText.h"
 #include "platform/Engine.h"
 #include "platform/SaveStore.h"
 

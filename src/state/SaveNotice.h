@@ -24,9 +24,11 @@ public:
         f("impoter", impoter, kImporterDefault, "the object holding the text registry");
         f("panel", panel, "the notice shown over the screen; a tap closes it");
         f("Text", Text, "the text of the notice");
-        f("savingOffTextID", savingOffTextID, "UI text id: saving is off for this run");
-        f("saveFailedTextID", saveFailedTextID, "UI text id: a save just failed");
-        f("keptAsideTextID", keptAsideTextID, "UI text id: an unreadable save was kept aside");
+        f("savingOffTextID", savingOffTextID, FieldKind::text("UI"),
+          "UI text id: saving is off for this run");
+        f("saveFailedTextID", saveFailedTextID, FieldKind::text("UI"), "UI text id: a save just failed");
+        f("keptAsideTextID", keptAsideTextID, FieldKind::text("UI"),
+          "UI text id: an unreadable save was kept aside");
     }
 
     void start() override;

@@ -1,5 +1,5 @@
 #include "state/UserData.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ParameterContainer.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 namespace hm {
 

@@ -1,5 +1,5 @@
 #include "tree/SeedGetEffect.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -5,7 +5,7 @@
 #include "platform/ParameterContainer.h"
 #include "platform/SpriteStripAnimation.h"
 #include "platform/fsm/StateBehaviour.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 namespace hm {
 

@@ -1,5 +1,5 @@
 #include "tree/SeedGetImage.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 #include "data/InfoOfItem.h"
 #include "data/TemplateOfTentacles.h"

@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/ParameterContainer.h"
 #include "platform/fsm/StateBehaviour.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 #include "tree/SeedGrownTransition.h"
 
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 namespace hm {
 

@@ -1,5 +1,5 @@
 #include "tree/SeedImageShow.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 namespace hm {
 

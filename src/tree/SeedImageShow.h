@@ -6,7 +6,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/SpriteStripAnimation.h"
 #include "platform/fsm/StateBehaviour.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 #include "tree/shokuManager.h"
 
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 #include "state/ObjectParameters.h"
 
 #include <fmt/format.h>

@@ -15,7 +15,7 @@
 #include "state/ListOfSceneObjectSeed.h"
 #include "tree/WoodSystem.h"
 #include "state/ObjectParameters.h"
-#include "tree/SeedParameters.h"
+#include "state/SeedParameters.h"
 
 namespace hm {
 

@@ -8,6 +8,8 @@
 
 #include "app/ContentCommand.h"
 #include "app/GameClasses.h"
+#include "data/NameCheck.h"
+#include "platform/ClassReference.h"
 #include "platform/ContentFolder.h"
 #include "state/TempFolder.h"
 
@@ -57,6 +59,27 @@ TEST(ContentNames, TheShippedContentNamesOnlyWhatIsThere) {
     registerGameClasses(classes);
     const ContentProblems problems = checkContent(ContentFolder::defaultRoot(), classes);
     EXPECT_TRUE(problems.empty()) << texts(problems);
+}
+
+// A text id a class falls back on when no scene writes one (the video button's words, the share line,
+// the save notices) is shown all the same: every such default is a row of its table.
+TEST(ContentNames, EveryDefaultTextIdIsARowOfItsTable) {
+    ClassRegistry classes;
+    registerGameClasses(classes);
+    const std::string textOf = ", a text id of ";
+    std::vector<NamedUse> defaults;
+    for (const std::string& name : classes.names())
+        for (const FieldDescription& f : describeClass(*classes.find(name)).fields) {
+            const size_t at = f.kind.find(textOf);
+            if (at == std::string::npos || !f.kind.starts_with("int,") || f.defaultValue == "0") continue;
+            defaults.push_back({FieldKind::text(f.kind.substr(at + textOf.size())), f.defaultValue, name, 0,
+                                name + "." + f.name, ""});
+        }
+    std::string fields;
+    for (const NamedUse& u : defaults) fields += u.where + " ";
+    for (const char* expected : {"ShereButton.shareTextID", "TVrewardController.waitTextID", "SaveNotice.keptAsideTextID"})
+        EXPECT_NE(fields.find(expected), std::string::npos) << expected << " not among " << fields;
+    EXPECT_EQ(texts(checkNames(ContentFolder::defaultRoot(), defaults)), "");
 }
 
 TEST(ContentNames, AMisspeltNameIsRefusedAtItsLineWithTheNameMeant) {

@@ -42,6 +42,8 @@ a parameter container including a graph|platform/ParameterContainer.cpp|#include
 the platform including the game|platform/DrawList.cpp|#include "state/UserData.h"|includes state/UserData.h of state, which room draw may not use
 the game including the front end|tree/WoodSystem.cpp|#include "app/GameSession.h"|includes app/GameSession.h of the front end (src/app), which room tree may not use
 the data tables including the tree|data/MasterDataImporter.h|#include "tree/shokuManager.h"|includes tree/shokuManager.h of tree, which room data may not use
+the records including the tree|state/UserData.cpp|#include "tree/shokuManager.h"|includes tree/shokuManager.h of tree, which room state may not use
+the records including the glue|state/SaveNotice.cpp|#include "glue/TextSetFromDataBase.h"|includes glue/TextSetFromDataBase.h of glue, which room state may not use
 a platform file in no room|platform/Unplaced.h||src/platform/Unplaced.h: in no room
 CASES
 
