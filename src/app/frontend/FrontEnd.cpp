@@ -295,7 +295,7 @@ void FrontEnd::drawFrame(StartTrace* trace) {
     // The same frame as the one on screen is not drawn again: an idle game then costs next to nothing.
     if (window_ && !stale_ && captures_.empty() && sameFrame(list_, shown_)) return;
     // A window shown again (exposed, resized) has lost what was on it: its whole frame is drawn.
-    if (stale_) renderer_->forgetCanvas();
+    if (window_ && stale_) renderer_->forgetCanvas();
     changed_ = renderer_->draw(list_);
     if (trace)
         trace->mark("drawn (" + std::to_string(renderer_->picturesHeld()) + " pictures, " +
