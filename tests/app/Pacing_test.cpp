@@ -27,11 +27,13 @@ namespace {
 #define SKIP_UNDER_SANITIZERS() (void)0
 #endif
 
-// A promise the shipped tables do not keep yet, for a player who plays through the screen as a person
-// does: the test measures it and reports the figure, and fails once the tables are tuned to keep it.
-// Until then it is skipped, saying the figure it found.
-#define SKIP_UNTIL_RETUNED(found) \
-    GTEST_SKIP() << "not kept by the shipped tables yet (the tables are to be retuned): " << (found)
+// A promise the shipped tables do not keep everywhere yet, for a player who plays through the screen as a
+// person does. Where it falls short is recorded figure by figure, and the test fails when any figure
+// moves, for better or for worse, naming them all: a change to the tables is seen at once, and its figures
+// are recorded anew. Once the tables keep the promise the record is empty and the test holds it whole.
+#define KEPT_BUT_FOR(found, recorded)                                                                  \
+    EXPECT_EQ(found, recorded) << "a pacing figure moved (record the new ones where the promise is still " \
+                                  "not kept)"
 
 struct Habit {
     PlayerHabit habit;
@@ -168,26 +170,22 @@ const Check rareCreatures = [](const Habit& h, const PacingRun& run) -> std::str
 
 TEST(PacingTest, FirstSynthesisWithinFiveMinutesOfTheFirstVisit) {
     SKIP_UNDER_SANITIZERS();
-    const std::string found = broken(firstSynthesis, 0);
-    if (!found.empty()) SKIP_UNTIL_RETUNED(found);
+    KEPT_BUT_FOR(broken(firstSynthesis, 0), "hourly: minutes to the first synthesis 60.4");
 }
 
 TEST(PacingTest, ASynthesisAVisitFromTheSecondDay) {
     SKIP_UNDER_SANITIZERS();
-    const std::string found = broken(synthesesPerVisit, 2);
-    if (!found.empty()) SKIP_UNTIL_RETUNED(found);
+    KEPT_BUT_FOR(broken(synthesesPerVisit, 2), "eager: syntheses per visit from the second day 0.93; twice: syntheses per visit from the second day 0.05");
 }
 
 TEST(PacingTest, SpiritsComeOneOrTwoAVisitAndTheLastAfterWeeks) {
     SKIP_UNDER_SANITIZERS();
-    const std::string found = broken(spiritsSpread, 4);
-    if (!found.empty()) SKIP_UNTIL_RETUNED(found);
+    KEPT_BUT_FOR(broken(spiritsSpread, 4), "eager: 5 spirits in one visit; hourly: days to the last spirit 13.3; daily: days to the last spirit > 42; lunch: 5 spirits in one visit; weekend: 6 spirits in one visit");
 }
 
 TEST(PacingTest, RareCreaturesAreMetEarlyAndStayRare) {
     SKIP_UNDER_SANITIZERS();
-    const std::string found = broken(rareCreatures, 6);
-    if (!found.empty()) SKIP_UNTIL_RETUNED(found);
+    KEPT_BUT_FOR(broken(rareCreatures, 6), "daily: days to the first 5-star 21.0; twice: days to the first 4-star none");
 }
 
 // 3 and 4, at each level on its own: an hour of open play (the tree untapped), and a visit after two hours
@@ -227,7 +225,11 @@ TEST(PacingTest, ALevelUpNeverMakesAnHourWorseAndANightCounts) {
         if (afterNight < 1.5 * afterTwo || afterNight <= afterTwo)
             found += fmt::format("level {}: {} harvests after a night, {} after two hours; ", level, afterNight, afterTwo);
     }
-    if (!found.empty()) SKIP_UNTIL_RETUNED(found);
+    KEPT_BUT_FOR(found,
+                 "level 2: 62 harvests in an hour of play, 163 below; level 3: 10 harvests in an hour of play, 62 below; "
+                 "level 3: 5 harvests after a night, 5 after two hours; level 4: 8 harvests after a night, 8 after two "
+                 "hours; level 5: 12 harvests after a night, 12 after two hours; level 6: 18 harvests after a night, 18 "
+                 "after two hours; level 7: 26 harvests after a night, 24 after two hours; ");
 }
 
 // The cache gives back a run exactly as it was played.
