@@ -13,7 +13,7 @@
 #include "app/Language.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/frontend/SdlLibraries.h"
-#include "platform/ParameterContainer.h"
+#include "platform/params/ParameterContainer.h"
 
 namespace hm {
 namespace {

@@ -2,12 +2,12 @@
 // container, a state machine waiting on a timer and a flowchart waiting on a message.
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
-#include "platform/ParameterContainer.h"
-#include "platform/flow/Flowchart.h"
-#include "platform/flow/Wait.h"
-#include "platform/fsm/StateMachine.h"
-#include "platform/fsm/TimeTransition.h"
+#include "platform/core/Engine.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/graphs/flow/Flowchart.h"
+#include "platform/graphs/flow/Wait.h"
+#include "platform/graphs/fsm/StateMachine.h"
+#include "platform/graphs/fsm/TimeTransition.h"
 
 namespace hm {
 namespace {

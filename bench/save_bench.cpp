@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "platform/ParameterContainer.h"
+#include "platform/params/ParameterContainer.h"
 #include "state/UserData.h"
 
 namespace hm {

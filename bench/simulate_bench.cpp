@@ -3,7 +3,7 @@
 // content, played frame by frame).
 #include <benchmark/benchmark.h>
 
-#include "app/PacingSimulator.h"
+#include "app/authoring/PacingSimulator.h"
 
 namespace hm {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/GameSession.h"
-#include "platform/ParameterContainer.h"
+#include "platform/params/ParameterContainer.h"
 #include "tree/shokuManager.h"
 
 namespace hm {

@@ -25,7 +25,7 @@ endforeach()
 file(GLOB_RECURSE platform_files RELATIVE ${SRC} ${SRC}/platform/*.h ${SRC}/platform/*.cpp)
 foreach(f ${platform_files})
   if(NOT DEFINED room_of_${f})
-    list(APPEND problems "src/${f}: in no room: add it to the room it belongs to in cmake/Rooms.cmake")
+    list(APPEND problems "src/${f}: in no room: move it into the folder of its room (src/platform/<room>/, cmake/Rooms.cmake)")
   endif()
 endforeach()
 

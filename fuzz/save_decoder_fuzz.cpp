@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
+#include "platform/time/Clock.h"
+#include "platform/basics/Log.h"
+#include "platform/save/SaveStore.h"
 #include "state/ListOfSceneObjectSeed.h"
 #include "state/SaveLayout.h"
 

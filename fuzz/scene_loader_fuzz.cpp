@@ -13,11 +13,11 @@
 #include <string>
 
 #include "app/GameClasses.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SceneLoader.h"
+#include "platform/time/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/basics/Log.h"
+#include "platform/time/Random.h"
+#include "platform/load/SceneLoader.h"
 
 namespace {
 

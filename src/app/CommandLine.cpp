@@ -10,19 +10,19 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/ContentBundle.h"
-#include "app/ContentCommand.h"
-#include "app/GraphCommand.h"
-#include "app/UnplacedClasses.h"
+#include "app/authoring/ContentBundle.h"
+#include "app/authoring/ContentCommand.h"
+#include "app/authoring/GraphCommand.h"
+#include "app/authoring/UnplacedClasses.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/Language.h"
 #include "app/ScriptedTaps.h"
-#include "app/SimulateCommand.h"
+#include "app/authoring/SimulateCommand.h"
 #include "app/StartTrace.h"
 #include "app/frontend/GameWindow.h"
-#include "platform/ContentFolder.h"
-#include "platform/SaveStore.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/save/SaveStore.h"
 #include "state/SaveLayout.h"
 
 namespace hm {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 // Every class a scene file may name: the engine's and each subsystem's explicit list.
 #pragma once
-#include "platform/ClassRegistry.h"
+#include "platform/core/ClassRegistry.h"
 
 namespace hm {
 

@@ -7,8 +7,8 @@
 
 #include "app/GameClasses.h"
 #include "app/Language.h"
-#include "platform/SceneLoader.h"
-#include "platform/UserFolders.h"
+#include "platform/load/SceneLoader.h"
+#include "platform/basics/UserFolders.h"
 #include "state/SaveLayout.h"
 
 namespace hm {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/ScreenCapture.h"
-#include "platform/SpriteAddressLoader.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/ScreenCapture.h"
+#include "platform/draw/SpriteAddressLoader.h"
 
 namespace hm {
 

@@ -10,7 +10,7 @@
 #include "app/HeadlessCapture.h"
 #include "app/ScriptedTaps.h"
 #include "app/StartTrace.h"
-#include "platform/Clock.h"
+#include "platform/time/Clock.h"
 
 namespace hm {
 

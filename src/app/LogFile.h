@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Log.h"
+#include "platform/basics/Log.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 #include "collection/CalcParameter.h"
 
-#include "platform/SaturatedInt.h"
+#include "platform/basics/SaturatedInt.h"
 
 namespace hm {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/ParameterContainer.h"
+#include "platform/params/ParameterContainer.h"
 
 namespace hm {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/InfoOfItem.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 // Clears a list: every child of the content area goes at the end of the frame.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/flow/Command.h"
+#include "platform/core/GameObject.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

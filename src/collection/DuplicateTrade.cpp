@@ -1,7 +1,7 @@
 #include "collection/DuplicateTrade.h"
 
 #include "collection/TradeOffer.h"
-#include "platform/SaturatedInt.h"
+#include "platform/basics/SaturatedInt.h"
 
 namespace hm {
 

@@ -3,11 +3,11 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
-#include "platform/Ref.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -3,10 +3,10 @@
 #pragma once
 #include <string>
 
-#include "platform/ParameterContainer.h"
-#include "platform/Ref.h"
-#include "platform/RichText.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

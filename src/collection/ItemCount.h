@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -7,9 +7,9 @@
 #include "data/InfoOfItem.h"
 #include "data/RareChengeToStar.h"
 #include "data/TypeChangeToText.h"
-#include "platform/Image.h"
-#include "platform/RichText.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/RichText.h"
+#include "platform/draw/SpriteRenderer.h"
 
 namespace hm {
 

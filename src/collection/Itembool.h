@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

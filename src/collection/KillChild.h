@@ -1,7 +1,7 @@
 // Clears a list when its state begins: every child of Parent goes at the end of the frame.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

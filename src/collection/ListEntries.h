@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace hm::ListEntries {
 

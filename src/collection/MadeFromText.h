@@ -1,10 +1,10 @@
 // On a creature's encyclopedia page, what a creature made by synthesis is made from: the two families
 // whose seed and fed creature give its family. A creature the tree drops has none: the line hides.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/RichText.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

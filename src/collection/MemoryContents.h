@@ -4,10 +4,10 @@
 
 #include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/Label.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

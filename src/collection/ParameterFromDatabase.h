@@ -1,9 +1,9 @@
 // Writes the spirit id that belongs to a story chapter.
 #pragma once
 #include "data/ImporterDefault.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

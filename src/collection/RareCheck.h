@@ -1,9 +1,9 @@
 // Writes a creature's rarity (1 to 5) for the graph to branch on.
 #pragma once
 #include "data/ImporterDefault.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -5,7 +5,7 @@
 
 #include "data/InfoOfStory.h"
 #include "data/MasterDataImporter.h"
-#include "platform/SaturatedInt.h"
+#include "platform/basics/SaturatedInt.h"
 
 namespace hm {
 

@@ -1,11 +1,11 @@
 // The spirit purchase: buys one spirit when the orbs reach its price, counts it and prices the next.
 #pragma once
 #include "data/ImporterDefault.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
-#include "platform/Ref.h"
-#include "platform/flow/Flowchart.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/flow/Flowchart.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 #include "state/ObjectParameters.h"
 #include "state/TentacleParameters.h"
 #include "state/StoryParameters.h"

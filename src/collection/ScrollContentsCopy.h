@@ -5,9 +5,9 @@
 #include "collection/SuperClassDisplayList.h"
 #include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
-#include "platform/Image.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RichText.h"
+#include "platform/draw/Image.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/RichText.h"
 
 namespace hm {
 

@@ -2,7 +2,7 @@
 
 #include "collection/ListEntries.h"
 #include "data/InfoOfSprit.h"
-#include "platform/RichText.h"
+#include "platform/draw/RichText.h"
 
 namespace hm {
 

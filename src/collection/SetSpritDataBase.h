@@ -4,9 +4,9 @@
 
 #include "collection/setSprits.h"
 #include "data/ImporterDefault.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

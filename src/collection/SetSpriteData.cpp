@@ -1,7 +1,7 @@
 #include "collection/SetSpriteData.h"
 
 #include "collection/ListEntries.h"
-#include "platform/Image.h"
+#include "platform/draw/Image.h"
 
 namespace hm {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "data/SpritesList.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/Sprite.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/basics/Sprite.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

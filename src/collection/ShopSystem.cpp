@@ -1,7 +1,7 @@
 #include "collection/ShopSystem.h"
 
 #include "data/InfoOfItem.h"
-#include "platform/SaturatedInt.h"
+#include "platform/basics/SaturatedInt.h"
 
 namespace hm {
 

@@ -1,11 +1,11 @@
 // The shop: trades one creature for spirit orbs by its rarity, more while the video bonus runs.
 #pragma once
 #include "data/ImporterDefault.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/Ref.h"
-#include "platform/flow/Flowchart.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/flow/Flowchart.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -5,10 +5,10 @@
 #include "collection/SuperClassDisplayList.h"
 #include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/ParameterContainer.h"
-#include "platform/TextComponent.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/Label.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/TextComponent.h"
 
 namespace hm {
 

@@ -1,9 +1,9 @@
 // What the list commands share: the placeholder picture, the entry template, the content area and
 // the entry made last.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
-#include "platform/flow/Command.h"
+#include "platform/core/GameObject.h"
+#include "platform/basics/Sprite.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

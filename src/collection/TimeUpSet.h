@@ -2,10 +2,10 @@
 // yet unlocked and registers the current story's spirit in the encyclopedia.
 #pragma once
 #include "data/ImporterDefault.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
-#include "platform/Ref.h"
-#include "platform/flow/Command.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/flow/Command.h"
 #include "state/StoryParameters.h"
 #include "tree/MainValuesParameters.h"
 

@@ -4,12 +4,12 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
-#include "platform/Ref.h"
-#include "platform/RichText.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

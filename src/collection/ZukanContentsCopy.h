@@ -6,9 +6,9 @@
 #include "collection/setItem.h"
 #include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
-#include "platform/Image.h"
-#include "platform/ParameterContainer.h"
-#include "platform/TextComponent.h"
+#include "platform/draw/Image.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/TextComponent.h"
 
 namespace hm {
 

@@ -27,7 +27,7 @@
 #include "collection/ZukanContentsCopy.h"
 #include "collection/shokuDictionary.h"
 #include "collection/storyDictionary.h"
-#include "platform/ClassRegistry.h"
+#include "platform/core/ClassRegistry.h"
 
 namespace hm {
 

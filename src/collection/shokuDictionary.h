@@ -5,13 +5,13 @@
 #include "collection/setItem.h"
 #include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
-#include "platform/RichText.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/Label.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -17,7 +17,7 @@
 #include "data/tentacles.h"
 #include "data/tutorial.h"
 #include "data/woods.h"
-#include "platform/ContentFolder.h"
+#include "platform/core/ContentFolder.h"
 
 namespace hm {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "platform/ContentProblem.h"
+#include "platform/basics/ContentProblem.h"
 
 namespace hm {
 

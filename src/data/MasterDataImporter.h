@@ -22,8 +22,8 @@
 #include "data/translations.h"
 #include "data/tutorial.h"
 #include "data/woods.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace hm {
 

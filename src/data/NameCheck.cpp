@@ -14,8 +14,8 @@
 #include "data/memos.h"
 #include "data/tentacles.h"
 #include "data/tutorial.h"
-#include "platform/ClosestName.h"
-#include "platform/ContentFolder.h"
+#include "platform/basics/ClosestName.h"
+#include "platform/core/ContentFolder.h"
 
 namespace hm {
 namespace {

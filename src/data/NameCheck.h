@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ContentProblem.h"
-#include "platform/FieldKind.h"
+#include "platform/basics/ContentProblem.h"
+#include "platform/basics/FieldKind.h"
 
 namespace hm {
 

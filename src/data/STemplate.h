@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace hm {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "data/TableReader.h"
-#include "platform/Component.h"
-#include "platform/ContentFolder.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 // A table column: a private field with a public read-write property of the column's name, capitalised.
 #define HM_COLUMN(T, column, Property)                       \

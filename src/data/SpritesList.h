@@ -1,8 +1,8 @@
 // One kind of picture (creatures, spirits, stories, map characters) by integer id.
 #pragma once
 #include "data/SerializedDictionary.h"
-#include "platform/Component.h"
-#include "platform/Sprite.h"
+#include "platform/core/Component.h"
+#include "platform/basics/Sprite.h"
 
 namespace hm {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ContentProblem.h"
-#include "platform/FieldVisitor.h"
+#include "platform/basics/ContentProblem.h"
+#include "platform/core/FieldVisitor.h"
 
 namespace hm {
 

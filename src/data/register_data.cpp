@@ -1,7 +1,7 @@
 #include "data/MasterDataImporter.h"
 #include "data/STemplateDataBase.h"
 #include "data/SpritesList.h"
-#include "platform/ClassRegistry.h"
+#include "platform/core/ClassRegistry.h"
 
 namespace hm {
 

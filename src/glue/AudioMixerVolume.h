@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -2,9 +2,9 @@
 // closes it (its close button, a question's "no") with a BackTarget of its layer's order, and Back taps
 // the active target of the highest order. The main screen's own target, the lowest, asks before quitting.
 #pragma once
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,8 +1,8 @@
 // A calculator: its output is the child of an object with a given name, or none.
 #pragma once
-#include "platform/ParameterReference.h"
-#include "platform/fsm/Calculator.h"
-#include "platform/fsm/DataSlot.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/params/fsm/Calculator.h"
+#include "platform/params/fsm/DataSlot.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 // The camera-effect switches that a state and a flowchart command share: which effects start, in a fixed
 // order, and which of them stop again.
 #pragma once
-#include "platform/CameraEffects.h"
+#include "platform/draw/CameraEffects.h"
 
 namespace hm {
 

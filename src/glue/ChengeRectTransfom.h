@@ -1,7 +1,7 @@
 // Gives an interface rectangle a new size when its state begins.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 #include "glue/ConttrolTextDataBase.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace hm {
 

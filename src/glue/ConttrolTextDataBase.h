@@ -2,8 +2,8 @@
 // text id and shows that text at once; once, the first time its state runs.
 #pragma once
 #include "glue/TextSetFromDataBase.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

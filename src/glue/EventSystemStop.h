@@ -1,8 +1,8 @@
 // Keeps taps away from the interface while its state is active.
 #pragma once
-#include "platform/EventSystem.h"
-#include "platform/Ref.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/input/EventSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

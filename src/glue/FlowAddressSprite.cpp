@@ -1,8 +1,8 @@
 #include "glue/FlowAddressSprite.h"
 
 #include "glue/SpriteCalls.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace hm {
 

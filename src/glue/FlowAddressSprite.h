@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
-#include "platform/AssetReference.h"
-#include "platform/Ref.h"
-#include "platform/SpriteAddressLoader.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/flow/Command.h"
+#include "platform/basics/AssetReference.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/SpriteAddressLoader.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

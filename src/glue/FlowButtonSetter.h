@@ -1,8 +1,8 @@
 // Makes a button interactable or not, then goes on; with both flags set it ends not interactable.
 #pragma once
-#include "platform/Button.h"
-#include "platform/Ref.h"
-#include "platform/flow/Command.h"
+#include "platform/input/Button.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

@@ -2,7 +2,7 @@
 // fade out over the same time, so they only show for the length of the fade.
 #pragma once
 #include "glue/CameraEffectCalls.h"
-#include "platform/flow/Command.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

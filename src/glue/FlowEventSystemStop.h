@@ -1,8 +1,8 @@
 // Switches taps on the interface off (Stop) or back on, then goes on.
 #pragma once
-#include "platform/EventSystem.h"
-#include "platform/Ref.h"
-#include "platform/flow/Command.h"
+#include "platform/input/EventSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "glue/MixerCalls.h"
-#include "platform/flow/Command.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-#include "platform/ParameterReference.h"
-#include "platform/RichText.h"
-#include "platform/flow/Command.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

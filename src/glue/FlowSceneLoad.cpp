@@ -1,7 +1,7 @@
 #include "glue/FlowSceneLoad.h"
 
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace hm {
 

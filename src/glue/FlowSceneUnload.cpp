@@ -1,6 +1,6 @@
 #include "glue/FlowSceneUnload.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/flow/Command.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

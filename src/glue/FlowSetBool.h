@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-#include "platform/ParameterReference.h"
-#include "platform/Ref.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/flow/Flowchart.h"
 
 namespace hm {
 

@@ -1,9 +1,9 @@
 // Puts a sprite on an interface image, then goes on.
 #pragma once
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Sprite.h"
-#include "platform/flow/Command.h"
+#include "platform/draw/Image.h"
+#include "platform/core/Ref.h"
+#include "platform/basics/Sprite.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/ParameterContainer.h"
-#include "platform/flow/Command.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Ref.h"
-#include "platform/RichText.h"
-#include "platform/flow/Command.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

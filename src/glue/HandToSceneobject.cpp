@@ -1,7 +1,7 @@
 #include "glue/HandToSceneobject.h"
 
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
 
 namespace hm {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/draw/Image.h"
 
 namespace hm {
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/RichText.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/RichText.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 #include "glue/MixerCalls.h"
 
-#include "platform/AudioMixer.h"
-#include "platform/Engine.h"
+#include "platform/services/AudioMixer.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 #include "glue/MultiDeviceAspect.h"
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/draw/Camera.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

@@ -4,8 +4,8 @@
 // screen. It fits again when the screen changes shape (a phone turned, a window resized), so a game
 // turned to landscape looks as one started that way.
 #pragma once
-#include "platform/Component.h"
-#include "platform/RuntimeOnly.h"
+#include "platform/core/Component.h"
+#include "platform/basics/RuntimeOnly.h"
 
 namespace hm {
 

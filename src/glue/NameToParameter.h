@@ -2,9 +2,9 @@
 // parameter when its state begins, so that the checks of an entry's own graph can ask about its id.
 // A name that is not an id in decimal leaves the parameter as it was.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,8 +1,8 @@
 // Shows an integer parameter in a rich text label, in decimal, when its state begins.
 #pragma once
-#include "platform/ParameterReference.h"
-#include "platform/RichText.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -4,9 +4,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SoundPlayer.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/services/SoundPlayer.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,8 +1,8 @@
 #include "glue/SafeAreaPadding.h"
 
 #include "glue/MultiDeviceAspect.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
+#include "platform/draw/Canvas.h"
+#include "platform/core/GameObject.h"
 
 namespace hm {
 

@@ -2,9 +2,9 @@
 // canvas it also lays the interface out shorter on a landscape screen (MultiDeviceAspect's share of the
 // authored height), so text keeps its size there instead of shrinking with a short screen.
 #pragma once
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/RuntimeOnly.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/basics/RuntimeOnly.h"
 
 namespace hm {
 

@@ -4,7 +4,7 @@
 #include "data/InfoOfSprit.h"
 #include "data/MasterDataImporter.h"
 #include "data/TableReader.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/graphs/flow/Flowchart.h"
 
 namespace hm {
 

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/RuntimeOnly.h"
-#include "platform/TextComponent.h"
-#include "platform/flow/Command.h"
-#include "platform/flow/Dialogue.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/basics/RuntimeOnly.h"
+#include "platform/draw/TextComponent.h"
+#include "platform/graphs/flow/Command.h"
+#include "platform/graphs/flow/Dialogue.h"
 
 namespace hm {
 

@@ -1,8 +1,8 @@
 #include "glue/SendClickObject.h"
 
 #include "glue/NumberedName.h"
-#include "platform/Engine.h"
-#include "platform/ParameterContainer.h"
+#include "platform/core/Engine.h"
+#include "platform/params/ParameterContainer.h"
 
 namespace hm {
 

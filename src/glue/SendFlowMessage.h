@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Ref.h"
-#include "platform/flow/Flowchart.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/flow/Flowchart.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 #include "glue/SendSceneobject.h"
 
-#include "platform/Engine.h"
-#include "platform/ParameterContainer.h"
+#include "platform/core/Engine.h"
+#include "platform/params/ParameterContainer.h"
 
 namespace hm {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -5,10 +5,10 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/TextSetFromDataBase.h"
-#include "platform/AudioMixer.h"
-#include "platform/Engine.h"
-#include "platform/PlayerSettings.h"
-#include "platform/TextComponent.h"
+#include "platform/services/AudioMixer.h"
+#include "platform/core/Engine.h"
+#include "platform/services/PlayerSettings.h"
+#include "platform/draw/TextComponent.h"
 
 #ifndef HM_VERSION
 #define HM_VERSION "0"

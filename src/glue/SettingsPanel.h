@@ -6,12 +6,12 @@
 #include <string>
 
 #include "data/ImporterDefault.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/RichText.h"
-#include "platform/Slider.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/Component.h"
+#include "platform/draw/Image.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/RichText.h"
+#include "platform/input/Slider.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -3,7 +3,7 @@
 #include "data/MasterDataImporter.h"
 #include "glue/MessageToast.h"
 #include "glue/TextSetFromDataBase.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/AssetReference.h"
-#include "platform/SpriteAddressLoader.h"
+#include "platform/basics/AssetReference.h"
+#include "platform/draw/SpriteAddressLoader.h"
 
 namespace hm {
 

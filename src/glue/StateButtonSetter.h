@@ -1,8 +1,8 @@
 // Makes a button interactable or not when its state begins; with both flags set it ends not interactable.
 #pragma once
-#include "platform/Button.h"
-#include "platform/Ref.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/input/Button.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 // Starts camera effects when its state begins; the drunk effect and thermal vision fade out when it ends.
 #pragma once
 #include "glue/CameraEffectCalls.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

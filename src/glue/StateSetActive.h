@@ -1,9 +1,9 @@
 // Switches an object on or off when its state begins: a button that hides itself until there is
 // something to press, a line of text shown for a while.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

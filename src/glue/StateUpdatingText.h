@@ -1,8 +1,8 @@
 // Keeps a plain label showing a string parameter for as long as its state is active.
 #pragma once
-#include "platform/Label.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/draw/Label.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

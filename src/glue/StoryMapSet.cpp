@@ -1,7 +1,7 @@
 #include "glue/StoryMapSet.h"
 
 #include "data/MasterDataImporter.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/graphs/flow/Flowchart.h"
 
 namespace hm {
 

@@ -4,9 +4,9 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/flow/Command.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

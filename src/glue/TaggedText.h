@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/RichText.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 #include "glue/TextSetFromDataBase.h"
 
 #include "data/MasterDataImporter.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace hm {
 

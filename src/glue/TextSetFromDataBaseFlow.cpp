@@ -1,7 +1,7 @@
 #include "glue/TextSetFromDataBaseFlow.h"
 
 #include "data/InfoOfStory.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/graphs/flow/Flowchart.h"
 
 namespace hm {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/ImporterDefault.h"
-#include "platform/Ref.h"
-#include "platform/RichText.h"
-#include "platform/flow/Command.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

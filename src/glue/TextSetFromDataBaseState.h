@@ -3,7 +3,7 @@
 #pragma once
 #include "data/ImporterDefault.h"
 #include "glue/TextSetFromDataBase.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 #include "glue/TextSetLineBreak.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace hm {
 

@@ -2,10 +2,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/JapaneseLineBreaker.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/draw/JapaneseLineBreaker.h"
+#include "platform/draw/Label.h"
+#include "platform/core/Ref.h"
 
 namespace hm {
 

@@ -1,8 +1,8 @@
 // Sets a slider's maximum from a value when its state begins.
 #pragma once
-#include "platform/ParameterReference.h"
-#include "platform/Slider.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/input/Slider.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/Canvas.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

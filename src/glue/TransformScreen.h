@@ -1,9 +1,9 @@
 // Moves an interface element over a scene object when its state begins: the object's world position,
 // seen through the main camera, becomes the element's place on the screen.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -2,9 +2,9 @@
 
 #include "glue/TextSetFromDataBase.h"
 #include "data/MasterDataImporter.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace hm {
 

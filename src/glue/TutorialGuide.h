@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/ImporterDefault.h"
-#include "platform/Component.h"
-#include "platform/ParameterReference.h"
-#include "platform/Ref.h"
-#include "platform/RichText.h"
+#include "platform/core/Component.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/RichText.h"
 
 namespace hm {
 

@@ -7,9 +7,9 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/TextSetFromDataBase.h"
-#include "platform/Engine.h"
-#include "platform/SaveStore.h"
-#include "platform/SoundPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/save/SaveStore.h"
+#include "platform/services/SoundPlayer.h"
 #include "state/UserData.h"
 
 namespace hm {

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "data/ImporterDefault.h"
-#include "platform/Component.h"
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
-#include "platform/Ref.h"
-#include "platform/RichText.h"
-#include "platform/Time.h"
+#include "platform/core/Component.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/RichText.h"
+#include "platform/time/Time.h"
 
 namespace hm {
 

@@ -49,7 +49,7 @@
 #include "glue/TutorialGuide.h"
 #include "glue/TagClearTransition.h"
 #include "glue/WelcomeBack.h"
-#include "platform/ClassRegistry.h"
+#include "platform/core/ClassRegistry.h"
 
 namespace hm {
 

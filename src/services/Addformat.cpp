@@ -1,9 +1,9 @@
 #include "services/Addformat.h"
 
-#include "platform/AdvertService.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ServiceSettings.h"
+#include "platform/services/AdvertService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/ServiceSettings.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 // Starts the advert service before its first frame, with the game's identifier from the service settings.
 #pragma once
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace hm {
 

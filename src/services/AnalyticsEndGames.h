@@ -3,10 +3,10 @@
 #pragma once
 #include <string>
 
-#include "platform/AnalyticsService.h"
-#include "platform/Component.h"
-#include "platform/ParameterContainer.h"
-#include "platform/Ref.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/core/Component.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/core/Ref.h"
 
 namespace hm {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/AnalyticsService.h"
-#include "platform/flow/Command.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 // A flowchart command that asks the store for a review, then lets the flowchart go on.
 #pragma once
-#include "platform/flow/Command.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

@@ -1,8 +1,8 @@
 #include "services/InReview.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/StoreReview.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/StoreReview.h"
 
 namespace hm {
 

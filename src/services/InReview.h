@@ -1,8 +1,8 @@
 // The store review component: one per process, found or made on first use, asked for a review by the
 // graphs through FlowInReview.
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace hm {
 

@@ -1,8 +1,8 @@
 #include "services/RequestIDFA.h"
 
-#include "platform/AdvertService.h"
-#include "platform/AdvertisingIdPermission.h"
-#include "platform/Engine.h"
+#include "platform/services/AdvertService.h"
+#include "platform/services/AdvertisingIdPermission.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

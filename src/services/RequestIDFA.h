@@ -1,7 +1,7 @@
 // A flowchart command that asks the system for permission to use the advertising identifier and goes on
 // at once, without waiting for the answer. The answer, when it comes, is passed to the advert service.
 #pragma once
-#include "platform/flow/Command.h"
+#include "platform/graphs/flow/Command.h"
 
 namespace hm {
 

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "data/MasterDataImporter.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/PersistentDataFolder.h"
-#include "platform/ScreenCapture.h"
-#include "platform/ServiceSettings.h"
-#include "platform/ShareSheet.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/basics/PersistentDataFolder.h"
+#include "platform/draw/ScreenCapture.h"
+#include "platform/services/ServiceSettings.h"
+#include "platform/services/ShareSheet.h"
 
 namespace hm {
 

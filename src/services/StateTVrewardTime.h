@@ -2,8 +2,8 @@
 // takes the reward time now and saves it. The button shows the bonus once its controller is created
 // again (the main screen loaded anew).
 #pragma once
-#include "platform/Ref.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 #include "services/TVrewardController.h"
 
 namespace hm {

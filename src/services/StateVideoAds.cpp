@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

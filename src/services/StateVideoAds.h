@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "platform/AdvertService.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/services/AdvertService.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

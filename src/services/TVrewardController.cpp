@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "data/MasterDataImporter.h"
-#include "platform/Button.h"
-#include "platform/CameraEffects.h"
-#include "platform/Engine.h"
-#include "platform/SaveStore.h"
+#include "platform/input/Button.h"
+#include "platform/draw/CameraEffects.h"
+#include "platform/core/Engine.h"
+#include "platform/save/SaveStore.h"
 #include "state/SaveLayout.h"
 
 namespace hm {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/LoadCheck.h"
-#include "platform/ParameterReference.h"
-#include "platform/Ref.h"
-#include "platform/RichText.h"
-#include "platform/Time.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LoadCheck.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/core/Ref.h"
+#include "platform/draw/RichText.h"
+#include "platform/time/Time.h"
 
 namespace hm {
 

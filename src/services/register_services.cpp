@@ -1,4 +1,4 @@
-#include "platform/ClassRegistry.h"
+#include "platform/core/ClassRegistry.h"
 #include "services/Addformat.h"
 #include "services/AnalyticsEndGames.h"
 #include "services/FlowAnalyticsCustomEvent.h"

@@ -1,7 +1,7 @@
 #include "state/CheckSaveData.h"
 
-#include "platform/Engine.h"
-#include "platform/SaveStore.h"
+#include "platform/core/Engine.h"
+#include "platform/save/SaveStore.h"
 
 namespace hm {
 

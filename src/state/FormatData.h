@@ -1,6 +1,6 @@
 // Resets all progress held in the five persisted containers (the save file follows at the next save).
 #pragma once
-#include "platform/ParameterContainer.h"
+#include "platform/params/ParameterContainer.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 #include "state/FormatDataFlow.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "state/UserData.h"
 
 namespace hm {

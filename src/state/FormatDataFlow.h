@@ -1,6 +1,6 @@
 // The reset of all progress as a flowchart command.
 #pragma once
-#include "platform/flow/Command.h"
+#include "platform/graphs/flow/Command.h"
 #include "state/FormatData.h"
 
 namespace hm {

@@ -1,7 +1,7 @@
 // Copies the encyclopedia flags and the holdings into the global containers shared across scenes.
 #pragma once
-#include "platform/ParameterContainer.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

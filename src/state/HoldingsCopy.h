@@ -1,6 +1,6 @@
 // The copy GlobalParamRead and GlobalParamWrite both make, each in its own direction.
 #pragma once
-#include "platform/ParameterContainer.h"
+#include "platform/params/ParameterContainer.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 // The moment of the last save.
 #pragma once
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 namespace hm {
 

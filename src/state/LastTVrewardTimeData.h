@@ -1,6 +1,6 @@
 // A rewarded-video time record. The cooldown keeps its own time and key; nothing fills this one.
 #pragma once
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 namespace hm {
 

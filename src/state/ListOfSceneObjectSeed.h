@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Time.h"
+#include "platform/basics/Math.h"
+#include "platform/time/Time.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 // The names the game's code reads and writes on the object container (system:/Containers/Object).
 #pragma once
-#include "platform/ParameterNames.h"
+#include "platform/params/ParameterNames.h"
 
 namespace hm::ObjectParameters {
 

@@ -1,6 +1,6 @@
 #include "state/ResetProgress.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "state/FormatDataFlow.h"
 #include "state/UserData.h"
 

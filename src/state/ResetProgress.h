@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ParameterContainer.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/SaveStore.h"
+#include "platform/save/SaveStore.h"
 #include "state/ObjectParameters.h"
 #include "state/SaveMemory.h"
 

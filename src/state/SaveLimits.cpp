@@ -5,7 +5,7 @@
 #include "data/TableReader.h"
 #include "data/tentacles.h"
 #include "data/woods.h"
-#include "platform/ContentFolder.h"
+#include "platform/core/ContentFolder.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 // Writes the current time as the save time, for the first start: the seed spawner measures the time
 // away from it, so it must exist before the main screen first opens.
 #pragma once
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 #include "state/UserData.h"
 
 namespace hm {

@@ -1,7 +1,7 @@
 // Enters a harvest at the front of the harvest log, which keeps the 60 newest.
 #pragma once
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -2,8 +2,8 @@
 
 #include "data/MasterDataImporter.h"
 #include "data/SheetText.h"
-#include "platform/Engine.h"
-#include "platform/SaveStore.h"
+#include "platform/core/Engine.h"
+#include "platform/save/SaveStore.h"
 
 namespace hm {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "data/ImporterDefault.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/RichText.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/draw/RichText.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 // The names the game's code reads and writes on a seed's own container (the Seed template in main.yaml).
 #pragma once
-#include "platform/ParameterNames.h"
+#include "platform/params/ParameterNames.h"
 
 namespace hm::SeedParameters {
 

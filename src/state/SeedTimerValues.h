@@ -1,7 +1,7 @@
 // What a seed's grow timer tells the save: when its grow time began and how long it is.
 // The timer on the seed object (or in its graph below it) implements this; the holder looks for it there.
 #pragma once
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 namespace hm {
 

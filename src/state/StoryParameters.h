@@ -1,6 +1,6 @@
 // The names the game's code reads and writes on the story container (system:/Containers/Story).
 #pragma once
-#include "platform/ParameterNames.h"
+#include "platform/params/ParameterNames.h"
 
 namespace hm::StoryParameters {
 

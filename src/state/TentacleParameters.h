@@ -1,7 +1,7 @@
 // The names the game's code reads and writes on the holdings container (system:/Containers/Tentacle).
 // Creatures and spirits held are counted under their id after a prefix ("Item12", "Sprit3").
 #pragma once
-#include "platform/ParameterNames.h"
+#include "platform/params/ParameterNames.h"
 
 namespace hm::TentacleParameters {
 

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "platform/Engine.h"
-#include "platform/SaveStore.h"
+#include "platform/core/Engine.h"
+#include "platform/save/SaveStore.h"
 #include "state/SaveLayout.h"
 #include "state/SeedTimerValues.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <set>
 
-#include "platform/Component.h"
-#include "platform/ParameterContainer.h"
+#include "platform/core/Component.h"
+#include "platform/params/ParameterContainer.h"
 #include "state/PlayerRecords.h"
 
 namespace hm {

@@ -1,6 +1,6 @@
 // A date-time value that authored graphs may declare as a variable of their own.
 #pragma once
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 namespace hm {
 

@@ -1,8 +1,8 @@
 // The date-time type lastDateTime as the graphs use it: a variable, input and output slots, a flexible field.
 #pragma once
-#include "platform/fsm/DataSlot.h"
-#include "platform/fsm/FlexibleField.h"
-#include "platform/fsm/Variable.h"
+#include "platform/params/fsm/DataSlot.h"
+#include "platform/params/fsm/FlexibleField.h"
+#include "platform/params/fsm/Variable.h"
 #include "state/lastDateTime.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "platform/ClassRegistry.h"
+#include "platform/core/ClassRegistry.h"
 #include "state/ResetProgress.h"
 #include "state/CheckSaveData.h"
 #include "state/FormatData.h"

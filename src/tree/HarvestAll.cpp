@@ -1,7 +1,7 @@
 #include "tree/HarvestAll.h"
 
-#include "platform/Engine.h"
-#include "platform/ParameterContainer.h"
+#include "platform/core/Engine.h"
+#include "platform/params/ParameterContainer.h"
 #include "state/SeedParameters.h"
 
 namespace hm {

@@ -4,9 +4,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/RuntimeOnly.h"
+#include "platform/input/Button.h"
+#include "platform/core/Component.h"
+#include "platform/basics/RuntimeOnly.h"
 
 namespace hm {
 

@@ -4,7 +4,7 @@
 
 #include "data/InfoOfItem.h"
 #include "data/RareChengeToStar.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "data/SpritesList.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/RichText.h"
-#include "platform/RuntimeOnly.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/RichText.h"
+#include "platform/basics/RuntimeOnly.h"
 
 namespace hm {
 

@@ -6,10 +6,10 @@
 
 #include "data/InfoOfStory.h"
 #include "data/SpritesList.h"
-#include "platform/RichText.h"
-#include "platform/Slider.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/SaturatedInt.h"
+#include "platform/draw/RichText.h"
+#include "platform/input/Slider.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/basics/SaturatedInt.h"
 
 namespace hm {
 

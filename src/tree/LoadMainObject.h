@@ -3,10 +3,10 @@
 #pragma once
 #include "data/ImporterDefault.h"
 #include "data/SpritesList.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
-#include "platform/Sprite.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/basics/Sprite.h"
 #include "state/ObjectParameters.h"
 #include "state/StoryParameters.h"
 

@@ -2,7 +2,7 @@
 // in the object container (system:/Containers/Object), which is saved, so a welcome not yet seen comes
 // back after the app is closed.
 #pragma once
-#include "platform/ParameterNames.h"
+#include "platform/params/ParameterNames.h"
 
 namespace hm::MainValuesParameters {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

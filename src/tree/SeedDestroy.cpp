@@ -1,7 +1,7 @@
 #include "tree/SeedDestroy.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 // Removes the state machine's own object (a harvested seed) at the end of the frame.
 #pragma once
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,9 +1,9 @@
 #include "tree/SeedGetEffect.h"
 #include "state/SeedParameters.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/draw/SpriteRenderer.h"
 
 namespace hm {
 

@@ -2,9 +2,9 @@
 // strip once and then goes: the get strip of a harvest goes on after the harvested seed has gone, so the
 // harvest itself counts at the tap.
 #pragma once
-#include "platform/ParameterContainer.h"
-#include "platform/SpriteStripAnimation.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/SpriteStripAnimation.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 #include "state/SeedParameters.h"
 
 namespace hm {

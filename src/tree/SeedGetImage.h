@@ -4,9 +4,9 @@
 
 #include "data/ImporterDefault.h"
 #include "data/STemplateDataBase.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 #include "state/SeedParameters.h"
 
 namespace hm {

@@ -1,8 +1,8 @@
 // Follows its link once the seed held in a parameter has grown (its TimeUP): tested when the state begins
 // and at every update while it runs. A screen opened for a growing seed (its feeding) follows the seed.
 #pragma once
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

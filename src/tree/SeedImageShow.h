@@ -2,10 +2,10 @@
 // picture still lands on the seed. A picture that is a strip animation plays on the seed's own strip
 // player, so the seed keeps one renderer (and its taps) through every stage.
 #pragma once
-#include "platform/ParameterContainer.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/SpriteStripAnimation.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/draw/SpriteStripAnimation.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 #include "state/SeedParameters.h"
 
 namespace hm {

@@ -1,6 +1,6 @@
 #include "tree/ShowHarvest.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "tree/HarvestCard.h"
 
 namespace hm {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "tree/TimeSeed.h"
 
 namespace hm {

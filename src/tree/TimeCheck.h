@@ -7,9 +7,9 @@
 #pragma once
 #include <string>
 
-#include "platform/ParameterReference.h"
-#include "platform/RichText.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

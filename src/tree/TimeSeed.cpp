@@ -1,7 +1,7 @@
 #include "tree/TimeSeed.h"
 #include "state/ObjectParameters.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

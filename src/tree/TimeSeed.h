@@ -1,9 +1,9 @@
 // A seed's grow timer, on the UTC clock: draws the grow time when it wakes, marks the seed grown after it.
 #pragma once
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
-#include "platform/fsm/StateBehaviour.h"
-#include "platform/Time.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
+#include "platform/time/Time.h"
 #include "state/SeedTimerValues.h"
 #include "state/ObjectParameters.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 // Stops scaled time while its state runs (animations pause; seeds, on the UTC clock, go on growing).
 #pragma once
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/SpriteRenderer.h"
 
 namespace hm {
 

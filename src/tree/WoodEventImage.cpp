@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/SpriteRenderer.h"
 #include "tree/WoodImage.h"
 #include "tree/WoodSystem.h"
 

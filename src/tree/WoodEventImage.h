@@ -2,10 +2,10 @@
 // picture may also pass: tinted, it grows, rises and fades over `seconds`, then goes (0: it stays); and
 // it may stand over the tree's own picture, wherever the level puts that (alongTree).
 #pragma once
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
+#include "platform/basics/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
 #include "tree/WoodSystem.h"
 
 namespace hm {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "tree/WoodSystem.h"
 
 namespace hm {

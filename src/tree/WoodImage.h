@@ -1,11 +1,11 @@
 // The tree's picture for its level, and the level and hit-point display.
 #pragma once
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
-#include "platform/RichText.h"
-#include "platform/Slider.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/draw/RichText.h"
+#include "platform/input/Slider.h"
 #include "tree/WoodSystem.h"
 #include "state/ObjectParameters.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "tree/WoodImage.h"
 #include "tree/WoodSystem.h"
 #include "tree/shokuManager.h"

@@ -1,9 +1,9 @@
 // Carries out a tree level-up once the graph has raised the level.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RichText.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 #include "tree/WoodImage.h"
 #include "tree/WoodSystem.h"
 #include "tree/shokuManager.h"

@@ -2,10 +2,10 @@
 #pragma once
 #include "data/ImporterDefault.h"
 #include "data/MasterDataImporter.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
 #include "state/ObjectParameters.h"
 
 namespace hm {

@@ -1,7 +1,7 @@
 // Refreshes the tree's level and hit-point display after a tap or a level-up.
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/fsm/StateBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/graphs/fsm/StateBehaviour.h"
 
 namespace hm {
 

@@ -1,4 +1,4 @@
-#include "platform/ClassRegistry.h"
+#include "platform/core/ClassRegistry.h"
 #include "tree/HarvestAll.h"
 #include "tree/HarvestCard.h"
 #include "tree/LoadMainObject.h"

@@ -12,14 +12,14 @@
 
 #include "data/InfoOfItem.h"
 #include "data/TemplateOfTentacles.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/SaveStore.h"
+#include "platform/draw/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/save/SaveStore.h"
 #include "state/SaveLayout.h"
 #include "state/SeedTimerValues.h"
 #include "state/UserData.h"
 #include "tree/WoodSystem.h"
-#include "platform/SaturatedInt.h"
+#include "platform/basics/SaturatedInt.h"
 
 namespace hm {
 

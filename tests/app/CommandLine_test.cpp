@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
-#include "platform/ContentFolder.h"
+#include "platform/core/ContentFolder.h"
 #include "state/TempFolder.h"
 
 namespace hm {

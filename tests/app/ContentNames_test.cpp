@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ContentCommand.h"
+#include "app/authoring/ContentCommand.h"
 #include "app/GameClasses.h"
 #include "data/NameCheck.h"
-#include "platform/ClassReference.h"
-#include "platform/ContentFolder.h"
+#include "platform/core/ClassReference.h"
+#include "platform/core/ContentFolder.h"
 #include "state/TempFolder.h"
 
 namespace hm {

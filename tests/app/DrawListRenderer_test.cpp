@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/frontend/FrontEnd.h"
-#include "platform/SpriteAddressLoader.h"
+#include "platform/draw/SpriteAddressLoader.h"
 #include "support/ArtFolder.h"
 #include "support/ShippedGame.h"
 

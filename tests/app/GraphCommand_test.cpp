@@ -1,4 +1,4 @@
-#include "app/GraphCommand.h"
+#include "app/authoring/GraphCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
-#include "platform/ContentFolder.h"
-#include "platform/fsm/StateMachine.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/graphs/fsm/StateMachine.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

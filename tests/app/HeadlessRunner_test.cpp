@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/ParameterContainer.h"
+#include "platform/params/ParameterContainer.h"
 #include "state/SaveLayout.h"
 #include "state/TempFolder.h"
 #include "state/UserData.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/frontend/FrontEnd.h"
-#include "platform/KeyboardFocus.h"
-#include "platform/ParameterContainer.h"
+#include "platform/draw/KeyboardFocus.h"
+#include "platform/params/ParameterContainer.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

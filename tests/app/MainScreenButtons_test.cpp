@@ -8,10 +8,10 @@
 
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
-#include "platform/Image.h"
-#include "platform/RichText.h"
-#include "platform/SpriteAddressLoader.h"
-#include "platform/SpriteHologram.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/RichText.h"
+#include "platform/draw/SpriteAddressLoader.h"
+#include "platform/draw/SpriteHologram.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

@@ -11,8 +11,8 @@
 #include "app/Language.h"
 #include "app/frontend/FrontEnd.h"
 #include "data/MasterDataImporter.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RichText.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/RichText.h"
 #include "state/TempFolder.h"
 
 namespace hm {

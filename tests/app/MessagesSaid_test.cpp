@@ -6,8 +6,8 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/MessageToast.h"
-#include "platform/Image.h"
-#include "platform/RichText.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/RichText.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

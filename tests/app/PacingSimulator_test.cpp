@@ -1,6 +1,6 @@
 // The simulator itself: habit files, a visit as a start of the app, the same seed giving the same run,
 // and the command that writes the CSV files and the plot.
-#include "app/PacingSimulator.h"
+#include "app/authoring/PacingSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
-#include "app/PacingPlot.h"
-#include "platform/DrawList.h"
-#include "platform/TextMeasurer.h"
+#include "app/authoring/PacingPlot.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/TextMeasurer.h"
 #include "data/TempDir.h"
-#include "platform/SaveStore.h"
+#include "platform/save/SaveStore.h"
 #include "state/SaveLayout.h"
 #include "state/UserData.h"
 

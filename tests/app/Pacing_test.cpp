@@ -12,8 +12,8 @@
 #include <map>
 #include <sstream>
 
-#include "app/PacingSimulator.h"
-#include "platform/ContentFolder.h"
+#include "app/authoring/PacingSimulator.h"
+#include "platform/core/ContentFolder.h"
 #include "support/PacingRuns.h"
 
 namespace hm {

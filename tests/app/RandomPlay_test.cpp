@@ -12,8 +12,8 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/BackTarget.h"
-#include "platform/DrawList.h"
-#include "platform/TextMeasurer.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/TextMeasurer.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

@@ -1,10 +1,10 @@
-#include "app/SceneLoadCycles.h"
+#include "app/authoring/SceneLoadCycles.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/ContentFolder.h"
+#include "platform/core/ContentFolder.h"
 #include "state/TempFolder.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "app/ScreenLayoutCheck.h"
+#include "app/authoring/ScreenLayoutCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "data/TempDir.h"
-#include "platform/ContentFolder.h"
+#include "platform/core/ContentFolder.h"
 
 namespace hm {
 namespace {

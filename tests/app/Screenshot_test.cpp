@@ -14,9 +14,9 @@
 #include "app/Language.h"
 
 #include <sstream>
-#include "platform/Label.h"
-#include "platform/RichText.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/RichText.h"
+#include "platform/draw/SpriteRenderer.h"
 
 namespace hm {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/frontend/SdlSound.h"
-#include "platform/AudioMixer.h"
-#include "platform/Button.h"
-#include "platform/PlayerSettings.h"
+#include "platform/services/AudioMixer.h"
+#include "platform/input/Button.h"
+#include "platform/services/PlayerSettings.h"
 #include "state/TempFolder.h"
 
 namespace hm {

@@ -10,11 +10,11 @@
 
 #include "data/InfoOfItem.h"
 #include "glue/BackTarget.h"
-#include "platform/Camera.h"
-#include "platform/DrawList.h"
-#include "platform/ParameterContainer.h"
-#include "platform/ScrollRect.h"
-#include "platform/TextComponent.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/DrawList.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/input/ScrollRect.h"
+#include "platform/draw/TextComponent.h"
 #include "support/ShippedGame.h"
 #include "tree/shokuManager.h"
 

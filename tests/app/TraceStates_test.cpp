@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
-#include "platform/fsm/StateMachine.h"
+#include "platform/graphs/fsm/StateMachine.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

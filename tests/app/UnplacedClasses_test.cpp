@@ -1,12 +1,12 @@
-#include "app/UnplacedClasses.h"
+#include "app/authoring/UnplacedClasses.h"
 
 #include <gtest/gtest.h>
 
 #include "app/GameClasses.h"
 #include "data/TempDir.h"
-#include "platform/ParameterContainer.h"
-#include "platform/fsm/SetParameter.h"
-#include "platform/fsm/StateMachine.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/graphs/fsm/SetParameter.h"
+#include "platform/graphs/fsm/StateMachine.h"
 
 namespace hm {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "data/MasterDataImporter.h"
 #include "data/SpritesList.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
-#include "platform/RichText.h"
+#include "platform/input/Button.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/Label.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
+#include "platform/draw/RichText.h"
 #include "support/TestEngine.h"
 #include "tree/TreeWorld.h"
 

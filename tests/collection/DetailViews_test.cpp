@@ -6,8 +6,8 @@
 #include "collection/SetSpriteData.h"
 #include "collection/shokuDictionary.h"
 #include "collection/storyDictionary.h"
-#include "platform/JapaneseLineBreaker.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/JapaneseLineBreaker.h"
+#include "platform/draw/SpriteRenderer.h"
 
 namespace hm {
 namespace {

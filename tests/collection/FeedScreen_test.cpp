@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/MasterDataImporter.h"
-#include "platform/RichText.h"
+#include "platform/draw/RichText.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

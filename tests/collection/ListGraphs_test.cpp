@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/GraphFixture.h"
-#include "platform/Image.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RichText.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/draw/Image.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/flow/Flowchart.h"
 
 namespace hm {
 namespace {

@@ -6,9 +6,9 @@
 #include "collection/SaleSystem.h"
 #include "collection/ShopSystem.h"
 #include "collection/TimeUpSet.h"
-#include "platform/flow/Flowchart.h"
-#include "platform/flow/SetVariable.h"
-#include "platform/fsm/StateMachine.h"
+#include "platform/graphs/flow/Flowchart.h"
+#include "platform/graphs/flow/SetVariable.h"
+#include "platform/graphs/fsm/StateMachine.h"
 #include "tree/TreeWorld.h"
 
 namespace hm {

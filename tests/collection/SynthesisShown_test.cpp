@@ -6,7 +6,7 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/MessageToast.h"
-#include "platform/RichText.h"
+#include "platform/draw/RichText.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/InfoOfItem.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RichText.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/Label.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/RichText.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

@@ -5,8 +5,8 @@
 #include "data/InfoOfItem.h"
 #include "data/TemplateOfTentacles.h"
 #include "data/TempDir.h"
-#include "platform/ContentFolder.h"
-#include "platform/SceneLoader.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/load/SceneLoader.h"
 #include "support/TestEngine.h"
 
 namespace hm {

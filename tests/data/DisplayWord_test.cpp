@@ -8,7 +8,7 @@
 #include "data/MasterDataImporter.h"
 #include "data/TableReader.h"
 #include "data/TypeChangeToText.h"
-#include "platform/ContentFolder.h"
+#include "platform/core/ContentFolder.h"
 
 namespace hm {
 namespace {

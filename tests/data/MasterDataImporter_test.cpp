@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/TempDir.h"
-#include "platform/ContentFolder.h"
+#include "platform/core/ContentFolder.h"
 #include "support/TestEngine.h"
 
 namespace hm {

@@ -4,7 +4,7 @@
 
 #include "glue/BackTarget.h"
 #include "glue/TutorialGuide.h"
-#include "platform/RichText.h"
+#include "platform/draw/RichText.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

@@ -6,13 +6,13 @@
 
 #include "glue/FlowStateParamInt.h"
 #include "glue/GlueFixture.h"
-#include "platform/Button.h"
-#include "platform/EventSystem.h"
-#include "platform/Image.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RichText.h"
-#include "platform/SceneLoader.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/input/Button.h"
+#include "platform/input/EventSystem.h"
+#include "platform/draw/Image.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/RichText.h"
+#include "platform/load/SceneLoader.h"
+#include "platform/graphs/flow/Flowchart.h"
 
 namespace hm {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "app/GameClasses.h"
 #include "platform/GraphFixture.h"
-#include "platform/RecordingAudioMixer.h"
-#include "platform/RecordingCameraEffects.h"
-#include "platform/fsm/StateMachine.h"
+#include "platform/services/RecordingAudioMixer.h"
+#include "platform/services/RecordingCameraEffects.h"
+#include "platform/graphs/fsm/StateMachine.h"
 
 namespace hm::test {
 

@@ -4,9 +4,9 @@
 #include "glue/LoadSpriteForAddressble.h"
 #include "glue/MultiDeviceAspect.h"
 #include "glue/SafeAreaPadding.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/Canvas.h"
+#include "platform/graphs/flow/Flowchart.h"
 #include "support/ArtFolder.h"
 #include "support/TestEngine.h"
 

@@ -9,11 +9,11 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/SettingsPanel.h"
-#include "platform/AudioMixer.h"
-#include "platform/LocalAudioMixer.h"
-#include "platform/PlayerSettings.h"
-#include "platform/Slider.h"
-#include "platform/TextComponent.h"
+#include "platform/services/AudioMixer.h"
+#include "platform/services/LocalAudioMixer.h"
+#include "platform/services/PlayerSettings.h"
+#include "platform/input/Slider.h"
+#include "platform/draw/TextComponent.h"
 #include "state/TempFolder.h"
 #include "support/ShippedGame.h"
 

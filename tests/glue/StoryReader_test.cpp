@@ -7,10 +7,10 @@
 #include "data/MasterDataImporter.h"
 #include "glue/SayStoryLines.h"
 #include "platform/GraphFixture.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RichText.h"
-#include "platform/flow/Dialogue.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/flow/Dialogue.h"
+#include "platform/graphs/flow/Flowchart.h"
 
 namespace hm {
 namespace {

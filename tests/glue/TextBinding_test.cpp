@@ -6,10 +6,10 @@
 #include "glue/ParameterToUI.h"
 #include "glue/TextSetFromDataBase.h"
 #include "glue/TextSetLineBreak.h"
-#include "platform/fsm/StateMachine.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/graphs/fsm/StateMachine.h"
+#include "platform/graphs/flow/Flowchart.h"
 #include "platform/GraphFixture.h"
-#include "platform/Label.h"
+#include "platform/draw/Label.h"
 
 namespace hm {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/TutorialGuide.h"
-#include "platform/RichText.h"
+#include "platform/draw/RichText.h"
 #include "glue/WelcomeBack.h"
 #include "support/ShippedGame.h"
 

@@ -1,17 +1,17 @@
-#include "platform/LocalCameraEffects.h"
+#include "platform/services/LocalCameraEffects.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/DrawList.h"
-#include "platform/Image.h"
-#include "platform/SpriteAddressLoader.h"
-#include "platform/SpriteHologram.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMeasurer.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/Canvas.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/SpriteAddressLoader.h"
+#include "platform/draw/SpriteHologram.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/draw/TextMeasurer.h"
 #include "support/ArtFolder.h"
 #include "support/TestEngine.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ClassReference.h"
+#include "platform/core/ClassReference.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/GameClasses.h"
-#include "platform/Ref.h"
-#include "platform/fsm/StateLink.h"
+#include "platform/core/Ref.h"
+#include "platform/graphs/fsm/StateLink.h"
 
 namespace hm {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "GraphFixture.h"
 #include "app/GameClasses.h"
-#include "platform/Button.h"
-#include "platform/ClassRegistry.h"
-#include "platform/flow/Flowchart.h"
-#include "platform/flow/Wait.h"
-#include "platform/fsm/StateMachine.h"
-#include "platform/fsm/TapTransition.h"
+#include "platform/input/Button.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/graphs/flow/Flowchart.h"
+#include "platform/graphs/flow/Wait.h"
+#include "platform/graphs/fsm/StateMachine.h"
+#include "platform/graphs/fsm/TapTransition.h"
 #include "tree/TimeStop.h"
 
 namespace hm {

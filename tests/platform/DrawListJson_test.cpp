@@ -1,8 +1,8 @@
-#include "platform/DrawListJson.h"
+#include "platform/draw/DrawListJson.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "support/TestEngine.h"
 
 namespace hm {

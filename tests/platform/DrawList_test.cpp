@@ -1,18 +1,18 @@
-#include "platform/DrawList.h"
+#include "platform/draw/DrawList.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Slider.h"
-#include "platform/SpriteAddressLoader.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/input/Button.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/Canvas.h"
+#include "platform/input/EventSystem.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/Label.h"
+#include "platform/input/Slider.h"
+#include "platform/draw/SpriteAddressLoader.h"
+#include "platform/draw/SpriteRenderer.h"
 #include "support/ArtFolder.h"
 #include "support/TestEngine.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/ParameterContainer.h"
+#include "platform/input/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/params/ParameterContainer.h"
 #include "support/TestEngine.h"
 
 namespace hm {

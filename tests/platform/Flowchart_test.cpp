@@ -1,14 +1,14 @@
-#include "platform/flow/Flowchart.h"
+#include "platform/graphs/flow/Flowchart.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/Label.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RichText.h"
-#include "platform/flow/Dialogue.h"
+#include "platform/draw/Label.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/RichText.h"
+#include "platform/graphs/flow/Dialogue.h"
 #include "GraphFixture.h"
 
 namespace hm {

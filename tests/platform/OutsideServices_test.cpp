@@ -10,16 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/FileAnalyticsService.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/LocalAdvertService.h"
-#include "platform/LocalServices.h"
-#include "platform/LocalShareSheet.h"
-#include "platform/Routine.h"
-#include "platform/Scene.h"
-#include "platform/ServiceSettings.h"
-#include "platform/StoreReview.h"
+#include "platform/services/FileAnalyticsService.h"
+#include "platform/core/GameObject.h"
+#include "platform/draw/Label.h"
+#include "platform/services/LocalAdvertService.h"
+#include "platform/services/LocalServices.h"
+#include "platform/services/LocalShareSheet.h"
+#include "platform/basics/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/services/ServiceSettings.h"
+#include "platform/services/StoreReview.h"
 #include "support/TestEngine.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "platform/ParameterUseCheck.h"
+#include "platform/params/ParameterUseCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "app/GameClasses.h"
-#include "platform/SceneLoader.h"
+#include "platform/load/SceneLoader.h"
 
 namespace hm {
 namespace {

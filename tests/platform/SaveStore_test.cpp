@@ -1,4 +1,4 @@
-#include "platform/SaveStore.h"
+#include "platform/save/SaveStore.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Math.h"
+#include "platform/basics/Math.h"
 #include "state/TempFolder.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "platform/SceneLoader.h"
+#include "platform/load/SceneLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ParameterContainer.h"
-#include "platform/ParameterReference.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/params/ParameterReference.h"
 #include "support/TestEngine.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "platform/ScenePrefetch.h"
+#include "platform/load/ScenePrefetch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "platform/ScrollRect.h"
+#include "platform/input/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/DrawList.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/Image.h"
+#include "platform/input/Button.h"
+#include "platform/draw/Canvas.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/GridLayoutGroup.h"
+#include "platform/draw/Image.h"
 #include "support/TestEngine.h"
 
 namespace hm {

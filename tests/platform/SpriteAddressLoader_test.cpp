@@ -1,4 +1,4 @@
-#include "platform/SpriteAddressLoader.h"
+#include "platform/draw/SpriteAddressLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "platform/SpriteStripAnimation.h"
+#include "platform/draw/SpriteStripAnimation.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/DrawList.h"
-#include "platform/SpriteAddressLoader.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMeasurer.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/SpriteAddressLoader.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/draw/TextMeasurer.h"
 #include "support/ArtFolder.h"
 #include "support/TestEngine.h"
 

@@ -1,17 +1,17 @@
-#include "platform/fsm/StateMachine.h"
+#include "platform/graphs/fsm/StateMachine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/ParameterContainer.h"
-#include "platform/flow/Flowchart.h"
-#include "platform/fsm/SetParameter.h"
-#include "platform/fsm/FlexibleField.h"
-#include "platform/fsm/TapTransition.h"
-#include "platform/fsm/TimeTransition.h"
+#include "platform/input/Button.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/graphs/flow/Flowchart.h"
+#include "platform/graphs/fsm/SetParameter.h"
+#include "platform/params/fsm/FlexibleField.h"
+#include "platform/graphs/fsm/TapTransition.h"
+#include "platform/graphs/fsm/TimeTransition.h"
 #include "GraphFixture.h"
 
 namespace hm {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/GameClasses.h"
-#include "platform/ParameterContainer.h"
-#include "platform/SceneLoader.h"
-#include "platform/flow/Dialogue.h"
-#include "platform/flow/Flowchart.h"
-#include "platform/fsm/StateMachine.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/load/SceneLoader.h"
+#include "platform/graphs/flow/Dialogue.h"
+#include "platform/graphs/flow/Flowchart.h"
+#include "platform/graphs/fsm/StateMachine.h"
 #include "support/TestEngine.h"
 
 namespace hm {

@@ -1,10 +1,10 @@
-#include "platform/TextLayout.h"
+#include "platform/draw/TextLayout.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/JapaneseLineBreaker.h"
-#include "platform/Label.h"
-#include "platform/RichTextMarkup.h"
+#include "platform/draw/JapaneseLineBreaker.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/RichTextMarkup.h"
 #include "support/TestEngine.h"
 
 namespace hm {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/LatestTimeClock.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/time/LatestTimeClock.h"
+#include "platform/time/Random.h"
+#include "platform/time/Time.h"
 
 namespace hm {
 namespace {

@@ -10,9 +10,9 @@ fuzz_test "$2" '/dev/shm/hollowmere-fuzz-*'
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$src/src")
 declare -A sources=(
   [csv_reader]="src/data/CsvReader.cpp"
-  [now]="src/platform/Time.cpp"
+  [now]="src/platform/time/Time.cpp"
   [tap_script]="src/app/ScriptedTapsReading.cpp"
-  [save_decoder]="src/platform/SaveStore.cpp src/platform/SaveStoreEntries.cpp src/platform/SaveRecordJson.cpp src/platform/Time.cpp src/platform/Log.cpp src/state/SaveLayout.cpp"
+  [save_decoder]="src/platform/save/SaveStore.cpp src/platform/save/SaveStoreEntries.cpp src/platform/save/SaveRecordJson.cpp src/platform/time/Time.cpp src/platform/basics/Log.cpp src/state/SaveLayout.cpp"
 )
 pids=()
 for t in "${!sources[@]}"; do

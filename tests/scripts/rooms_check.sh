@@ -36,10 +36,10 @@ while IFS='|' read -r name file line expected; do
     fail=1
   fi
 done <<'CASES'
-an object including the scene loader|platform/GameObject.h|#include "platform/SceneLoader.h"|src/platform/GameObject.h:
-the clock including the engine|platform/Clock.cpp|#include "platform/Engine.h"|includes platform/Engine.h of core, which room time may not use (it may use: basics)
-a parameter container including a graph|platform/ParameterContainer.cpp|#include "platform/fsm/StateMachine.h"|includes platform/fsm/StateMachine.h of graphs, which room params may not use
-the platform including the game|platform/DrawList.cpp|#include "state/UserData.h"|includes state/UserData.h of state, which room draw may not use
+an object including the scene loader|platform/core/GameObject.h|#include "platform/load/SceneLoader.h"|src/platform/core/GameObject.h:
+the clock including the engine|platform/time/Clock.cpp|#include "platform/core/Engine.h"|includes platform/core/Engine.h of core, which room time may not use (it may use: basics)
+a parameter container including a graph|platform/params/ParameterContainer.cpp|#include "platform/graphs/fsm/StateMachine.h"|includes platform/graphs/fsm/StateMachine.h of graphs, which room params may not use
+the platform including the game|platform/draw/DrawList.cpp|#include "state/UserData.h"|includes state/UserData.h of state, which room draw may not use
 the game including the front end|tree/WoodSystem.cpp|#include "app/GameSession.h"|includes app/GameSession.h of the front end (src/app), which room tree may not use
 the data tables including the tree|data/MasterDataImporter.h|#include "tree/shokuManager.h"|includes tree/shokuManager.h of tree, which room data may not use
 the records including the tree|state/UserData.cpp|#include "tree/shokuManager.h"|includes tree/shokuManager.h of tree, which room state may not use
@@ -50,11 +50,11 @@ CASES
 # The line number points at the include.
 rm -rf "$work/src"
 cp -r "$src/src" "$work/src"
-lines=$(wc -l <"$work/src/platform/Clock.cpp")
-printf '#include "platform/Engine.h"\n' >>"$work/src/platform/Clock.cpp"
+lines=$(wc -l <"$work/src/platform/time/Clock.cpp")
+printf '#include "platform/core/Engine.h"\n' >>"$work/src/platform/time/Clock.cpp"
 check "$work/src"
-if ! grep -F "src/platform/Clock.cpp:$((lines + 1)): includes platform/Engine.h" <<<"$out" >/dev/null; then
-  echo "rooms_check: the refusal does not name line $((lines + 1)) of src/platform/Clock.cpp" >&2
+if ! grep -F "src/platform/time/Clock.cpp:$((lines + 1)): includes platform/core/Engine.h" <<<"$out" >/dev/null; then
+  echo "rooms_check: the refusal does not name line $((lines + 1)) of src/platform/time/Clock.cpp" >&2
   printf '%s\n' "$out" >&2
   fail=1
 fi

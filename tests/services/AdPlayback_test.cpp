@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/LocalAdvertService.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RecordingAdvertService.h"
-#include "platform/ServiceSettings.h"
-#include "platform/fsm/StateMachine.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
+#include "platform/services/LocalAdvertService.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/services/RecordingAdvertService.h"
+#include "platform/services/ServiceSettings.h"
+#include "platform/graphs/fsm/StateMachine.h"
+#include "platform/core/GameObject.h"
+#include "platform/draw/Label.h"
+#include "platform/core/Scene.h"
 #include "services/Addformat.h"
 #include "services/StateVideoAds.h"
-#include "platform/SceneLoader.h"
+#include "platform/load/SceneLoader.h"
 #include "support/SceneFileWorld.h"
 #include "support/TestEngine.h"
 

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessRunner.h"
-#include "platform/ParameterContainer.h"
-#include "platform/SceneLoader.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/load/SceneLoader.h"
 #include "services/AnalyticsEndGames.h"
 
 namespace hm {

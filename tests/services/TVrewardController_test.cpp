@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/MasterDataImporter.h"
-#include "platform/Button.h"
-#include "platform/RecordingCameraEffects.h"
-#include "platform/SaveStore.h"
+#include "platform/input/Button.h"
+#include "platform/services/RecordingCameraEffects.h"
+#include "platform/save/SaveStore.h"
 #include "state/SaveLayout.h"
 #include "state/TempFolder.h"
 #include "support/TestEngine.h"

@@ -6,8 +6,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
-#include "platform/ParameterContainer.h"
-#include "platform/SaveStore.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/save/SaveStore.h"
 #include "state/SaveLayout.h"
 #include "state/TempFolder.h"
 

@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "platform/ParameterContainer.h"
-#include "platform/SaturatedInt.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/basics/SaturatedInt.h"
 #include "support/ShippedGame.h"
 
 namespace hm {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
-#include "platform/SaveStore.h"
+#include "platform/save/SaveStore.h"
 #include "state/TempFolder.h"
 
 namespace hm {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/HeadlessRunner.h"
-#include "platform/SaveStore.h"
+#include "platform/save/SaveStore.h"
 #include "state/TempFolder.h"
 #include "state/UserData.h"
 

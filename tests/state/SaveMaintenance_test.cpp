@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/HeadlessRunner.h"
-#include "platform/SaveStore.h"
-#include "platform/flow/Flowchart.h"
+#include "platform/save/SaveStore.h"
+#include "platform/graphs/flow/Flowchart.h"
 #include "state/FormatDataFlow.h"
 #include "state/TempFolder.h"
 #include "state/CheckSaveData.h"

@@ -8,7 +8,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
-#include "platform/SaveStore.h"
+#include "platform/save/SaveStore.h"
 #include "state/TempFolder.h"
 
 namespace hm {

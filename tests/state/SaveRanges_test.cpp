@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "app/HeadlessRunner.h"
-#include "platform/ParameterContainer.h"
-#include "platform/SaveStore.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/save/SaveStore.h"
 #include "state/SaveLayout.h"
 #include "state/TempFolder.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/SaveStore.h"
+#include "platform/save/SaveStore.h"
 #include "state/SaveLayout.h"
 #include "state/SeedTimerValues.h"
 #include "state/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/SceneLoader.h"
+#include "platform/load/SceneLoader.h"
 #include "state/TempFolder.h"
 #include "state/lastDateTimeVariable.h"
 #include "support/TestEngine.h"

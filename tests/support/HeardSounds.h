@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SoundPlayer.h"
+#include "platform/services/SoundPlayer.h"
 
 namespace hm::test {
 

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/ContentFolder.h"
+#include "platform/core/ContentFolder.h"
 
 namespace hm::test {
 

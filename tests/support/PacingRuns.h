@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "app/PacingSimulator.h"
+#include "app/authoring/PacingSimulator.h"
 
 namespace hm::test {
 

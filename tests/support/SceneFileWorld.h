@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameClasses.h"
-#include "platform/SceneLoader.h"
+#include "platform/load/SceneLoader.h"
 #include "support/TestEngine.h"
 
 namespace hm::test {

@@ -9,7 +9,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "data/MasterDataImporter.h"
-#include "platform/ParameterContainer.h"
+#include "platform/params/ParameterContainer.h"
 #include "state/TempFolder.h"
 
 namespace hm::test {

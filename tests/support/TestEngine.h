@@ -1,6 +1,6 @@
 // An engine on a manual clock and a seeded random source, with a log the test can read.
 #pragma once
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace hm::test {
 

@@ -8,8 +8,8 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/MessageToast.h"
-#include "platform/ParameterContainer.h"
-#include "platform/RichText.h"
+#include "platform/params/ParameterContainer.h"
+#include "platform/draw/RichText.h"
 #include "support/ShippedGame.h"
 #include "tree/HarvestCard.h"
 #include "tree/TimeCheck.h"

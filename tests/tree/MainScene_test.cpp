@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "data/MasterDataImporter.h"
-#include "platform/RichText.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/RichText.h"
+#include "platform/draw/SpriteRenderer.h"
 #include "support/ShippedGame.h"
 #include "state/UserData.h"
 #include "tree/TimeSeed.h"

@@ -9,11 +9,11 @@
 
 #include "data/MasterDataImporter.h"
 #include "glue/BackTarget.h"
-#include "platform/Button.h"
-#include "platform/LocalCameraEffects.h"
+#include "platform/input/Button.h"
+#include "platform/services/LocalCameraEffects.h"
 #include "data/MasterDataImporter.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/SpriteStripAnimation.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/draw/SpriteStripAnimation.h"
 #include "tree/WoodEventImage.h"
 #include "support/ShippedGame.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/SpritesList.h"
-#include "platform/RichText.h"
-#include "platform/Slider.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/RichText.h"
+#include "platform/input/Slider.h"
+#include "platform/draw/SpriteRenderer.h"
 #include "tree/LoadMainObject.h"
 #include "tree/SpawnerWorld.h"
 #include "tree/WoodEventImage.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fsm/StateMachine.h"
+#include "platform/graphs/fsm/StateMachine.h"
 #include "tree/SeedAutoGlow.h"
 #include "tree/SeedGetImage.h"
 #include "tree/SpawnerWorld.h"

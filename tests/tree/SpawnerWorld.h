@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/SaveStore.h"
+#include "platform/save/SaveStore.h"
 #include "tree/WoodSystem.h"
 #include "tree/shokuManager.h"
 #include "tree/TreeWorld.h"

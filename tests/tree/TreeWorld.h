@@ -7,8 +7,8 @@
 #include "data/MasterDataImporter.h"
 #include "data/STemplate.h"
 #include "data/STemplateDataBase.h"
-#include "platform/Engine.h"
-#include "platform/ParameterContainer.h"
+#include "platform/core/Engine.h"
+#include "platform/params/ParameterContainer.h"
 #include "support/TestEngine.h"
 
 namespace hm::test {

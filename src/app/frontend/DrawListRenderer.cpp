@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SpriteAddressLoader.h"
+#include "platform/draw/SpriteAddressLoader.h"
 
 namespace hm {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/frontend/Fonts.h"
-#include "platform/DrawList.h"
-#include "platform/Log.h"
+#include "platform/draw/DrawList.h"
+#include "platform/basics/Log.h"
 
 namespace hm {
 

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "platform/TextMeasurer.h"
+#include "platform/draw/TextMeasurer.h"
 
 namespace hm {
 

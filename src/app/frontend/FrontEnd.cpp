@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "glue/BackTarget.h"
-#include "platform/ContentFolder.h"
-#include "platform/Image.h"
-#include "platform/Slider.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/ContentFolder.h"
+#include "platform/draw/Image.h"
+#include "platform/input/Slider.h"
+#include "platform/draw/SpriteRenderer.h"
 
 namespace hm {
 

@@ -13,11 +13,11 @@
 #include "app/frontend/DrawListRenderer.h"
 #include "app/frontend/Fonts.h"
 #include "app/StartTrace.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/KeyboardFocus.h"
-#include "platform/ScreenCapture.h"
-#include "platform/SpriteAddressLoader.h"
+#include "platform/draw/DrawList.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/KeyboardFocus.h"
+#include "platform/draw/ScreenCapture.h"
+#include "platform/draw/SpriteAddressLoader.h"
 
 namespace hm {
 

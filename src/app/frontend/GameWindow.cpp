@@ -8,8 +8,8 @@
 #include "app/ScriptedTaps.h"
 #include "app/frontend/FrontEnd.h"
 #include "app/frontend/SdlSound.h"
-#include "platform/FreedPages.h"
-#include "platform/UserFolders.h"
+#include "platform/basics/FreedPages.h"
+#include "platform/basics/UserFolders.h"
 
 namespace hm {
 

@@ -10,7 +10,7 @@
 
 #include "app/StartTrace.h"
 
-#include "platform/Math.h"
+#include "platform/basics/Math.h"
 
 namespace hm {
 

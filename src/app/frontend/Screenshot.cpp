@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/frontend/FrontEnd.h"
-#include "platform/DrawListJson.h"
+#include "platform/draw/DrawListJson.h"
 
 namespace hm {
 

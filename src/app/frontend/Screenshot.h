@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SpriteAddressLoader.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/SpriteAddressLoader.h"
 
 namespace hm {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "app/LateLibrary.h"
-#include "platform/AudioMixer.h"
-#include "platform/Button.h"
-#include "platform/PlayerSettings.h"
+#include "platform/services/AudioMixer.h"
+#include "platform/input/Button.h"
+#include "platform/services/PlayerSettings.h"
 
 namespace hm {
 

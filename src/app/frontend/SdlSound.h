@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SoundPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/services/SoundPlayer.h"
 
 namespace hm {
 

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/TextLayout.h"
-#include "platform/TextMeasurer.h"
+#include "platform/draw/TextLayout.h"
+#include "platform/draw/TextMeasurer.h"
 
 namespace hm {
 

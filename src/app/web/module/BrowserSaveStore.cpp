@@ -15,8 +15,8 @@
 #include <iterator>
 #include <map>
 
-#include "platform/SaveRecordJson.h"
-#include "platform/SaveStore.h"
+#include "platform/save/SaveRecordJson.h"
+#include "platform/save/SaveStore.h"
 
 extern "C" {
 // The page's storage: get answers the value's length (-1 when there is none) and copies at most

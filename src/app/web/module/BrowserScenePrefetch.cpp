@@ -1,6 +1,6 @@
 // The browser has no threads for the game: nothing is parsed ahead, and every scene file is read when
 // it is loaded (the bundled trees are quick to read).
-#include "platform/ScenePrefetch.h"
+#include "platform/load/ScenePrefetch.h"
 
 namespace hm {
 

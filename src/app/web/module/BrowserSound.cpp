@@ -1,8 +1,8 @@
 #include "app/web/module/BrowserSound.h"
 
-#include "platform/AudioMixer.h"
-#include "platform/Button.h"
-#include "platform/PlayerSettings.h"
+#include "platform/services/AudioMixer.h"
+#include "platform/input/Button.h"
+#include "platform/services/PlayerSettings.h"
 
 extern "C" {
 __attribute__((import_module("hm"), import_name("sound_effect"))) void hm_sound_effect(const char* name, int length);

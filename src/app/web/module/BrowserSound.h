@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SoundPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/services/SoundPlayer.h"
 
 namespace hm {
 

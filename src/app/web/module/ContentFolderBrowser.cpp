@@ -1,5 +1,5 @@
 // In the browser the content is the page's bundle, laid out under /content by its file system.
-#include "platform/ContentFolder.h"
+#include "platform/core/ContentFolder.h"
 
 namespace hm {
 

@@ -18,9 +18,9 @@
 #include "app/Language.h"
 #include "app/web/module/BrowserSound.h"
 #include "glue/BackTarget.h"
-#include "platform/DrawList.h"
-#include "platform/DrawListJson.h"
-#include "platform/TextMeasurer.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/DrawListJson.h"
+#include "platform/draw/TextMeasurer.h"
 
 #define HM_IMPORT(name) __attribute__((import_module("hm"), import_name(#name)))
 #define HM_EXPORT(name) extern "C" __attribute__((export_name(#name)))
