@@ -22,11 +22,6 @@ struct MessagesSaid : ::testing::TestWithParam<const char*>, test::ShippedGame {
         engine().loadScene("main", LoadSceneMode::Additive);
         frames(2, 1.0 / 60);
     }
-    std::string ui(int id) {
-        auto* registry = MasterDataImporter::From(find("system", "/Importer"));
-        registry->textID = id;
-        return registry->UISelect();
-    }
     // What the main screen's message toast shows now ("" when it shows nothing).
     std::string toast() {
         GameObject* holder = engine().findWithTag("Toast");

@@ -15,18 +15,7 @@ namespace {
 
 // A new game in the language of the test.
 struct FeedScreen : ::testing::TestWithParam<const char*>, test::ShippedGame {
-    FeedScreen() {
-        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 3);
-        runner->session().setLanguage(std::string(GetParam()));
-        // The tutorial read: its pages would hold the game's time.
-        container("Scene").setInt("TutorialStep", 31);
-        frames(2, 1.0 / 60);
-    }
-    std::string ui(int id) {
-        auto* registry = MasterDataImporter::From(find("system", "/Importer"));
-        registry->textID = id;
-        return registry->UISelect();
-    }
+    FeedScreen() { launchIn(GetParam()); }
     static ParameterContainer& params(GameObject* o) { return *o->getComponent<ParameterContainer>(); }
     // A seed the tree dropped (ids 1 to 24) that has most of its grow time still to go, its graphs running.
     GameObject* youngSeed() {

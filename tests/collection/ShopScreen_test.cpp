@@ -13,17 +13,7 @@ namespace hm {
 namespace {
 
 struct ShopScreen : ::testing::TestWithParam<const char*>, test::ShippedGame {
-    ShopScreen() {
-        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 3);
-        runner->session().setLanguage(std::string(GetParam()));
-        container("Scene").setInt("TutorialStep", 31);
-        frames(2, 1.0 / 60);
-    }
-    std::string ui(int id) {
-        auto* registry = MasterDataImporter::From(find("system", "/Importer"));
-        registry->textID = id;
-        return registry->UISelect();
-    }
+    ShopScreen() { launchIn(GetParam()); }
     // The texts on screen in /UI/Panel/Message now, one after the other.
     std::string shown() {
         std::string out;

@@ -13,17 +13,7 @@ namespace hm {
 namespace {
 
 struct SynthesisShown : ::testing::TestWithParam<const char*>, test::ShippedGame {
-    SynthesisShown() {
-        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 3);
-        runner->session().setLanguage(std::string(GetParam()));
-        container("Scene").setInt("TutorialStep", 31);
-        frames(2, 1.0 / 60);
-    }
-    std::string ui(int id) {
-        auto* registry = MasterDataImporter::From(find("system", "/Importer"));
-        registry->textID = id;
-        return registry->UISelect();
-    }
+    SynthesisShown() { launchIn(GetParam()); }
     static ParameterContainer& params(GameObject* o) { return *o->getComponent<ParameterContainer>(); }
     std::string text(const char* scene, const std::string& path) { return find(scene, path)->getComponent<RichText>()->text; }
     // The page of creature `id`, from its entry in the encyclopedia.

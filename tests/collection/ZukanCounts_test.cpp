@@ -14,17 +14,7 @@ namespace hm {
 namespace {
 
 struct ZukanCounts : ::testing::TestWithParam<const char*>, test::ShippedGame {
-    ZukanCounts() {
-        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 3);
-        runner->session().setLanguage(std::string(GetParam()));
-        container("Scene").setInt("TutorialStep", 31);
-        frames(2, 1.0 / 60);
-    }
-    std::string ui(int id) {
-        auto* registry = MasterDataImporter::From(find("system", "/Importer"));
-        registry->textID = id;
-        return registry->UISelect();
-    }
+    ZukanCounts() { launchIn(GetParam()); }
     // The text of a label of the encyclopedia as shown: "<hidden>" when it is not.
     std::string shown(const std::string& path) {
         GameObject* o = find("zukan", path);

@@ -47,6 +47,18 @@ struct ShippedGame {
     }
     // The first-start pages read: a page up holds the game's time, and most runs play past it.
     void skipTutorial() { container("Scene").setInt("TutorialStep", 31); }
+    // A new game in `language`, its first-start pages read, as most screen tests begin.
+    void launchIn(const std::string& language, DateTime at = DateTime::fromCivil(2026, 1, 1, 9, 0, 0)) {
+        launch(at, 3);
+        runner->session().setLanguage(language);
+        skipTutorial();
+        frames(2, 1.0 / 60);
+    }
+    // The interface text `id` in the run's language.
+    std::string ui(int id) {
+        registry().textID = id;
+        return registry().UISelect();
+    }
     GameObject* find(const char* scene, const std::string& path) {
         Scene* s = engine().findScene(scene);
         return s ? s->findByPath(path) : nullptr;

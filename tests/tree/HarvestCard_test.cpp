@@ -24,17 +24,7 @@ namespace {
 
 // A new game in the language of the test, its tutorial read.
 struct Harvests : ::testing::TestWithParam<const char*>, test::ShippedGame {
-    Harvests() {
-        launch(DateTime::fromCivil(2026, 1, 1, 9, 0, 0), 3);
-        runner->session().setLanguage(std::string(GetParam()));
-        container("Scene").setInt("TutorialStep", 31);
-        frames(2, 1.0 / 60);
-    }
-    MasterDataImporter& registry() { return *MasterDataImporter::From(find("system", "/Importer")); }
-    std::string ui(int id) {
-        registry().textID = id;
-        return registry().UISelect();
-    }
+    Harvests() { launchIn(GetParam()); }
     static ParameterContainer& params(GameObject* o) { return *o->getComponent<ParameterContainer>(); }
     std::vector<GameObject*> seeds(bool grown) {
         std::vector<GameObject*> out;
