@@ -10,6 +10,9 @@ build="$(cd "$(dirname "$bin")" && pwd)"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# The package is made from the plain build; a sanitizer build leaves the distribution's hardening out.
+grep -q '^HOLLOWMERE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null &&
+  { echo "SKIP: the package is made from the plain build, not a sanitizer build"; exit 77; }
 for tool in lintian appstreamcli desktop-file-validate dpkg-deb readelf; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (tools/setup.sh installs it)"
 done
